@@ -5271,11 +5271,11 @@ Sostituirlo?</translation>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome utente esiste già.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5294,7 +5294,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -5302,66 +5302,66 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dell&apos;account non riuscita!</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta dei permessi utente non riuscita!</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del livello utente non riuscita!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del nome utente non riuscita!</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica della password non riuscita!</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dei permessi utente non riuscita!</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica utente</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito!</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea amministratore</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia utente</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco utente</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare il superutente.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5369,15 +5369,15 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password inserite non corrispondono.</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del superutente non riuscita.</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -5389,7 +5389,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune telecamere sono in live o in riproduzione. Arrestarle?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5397,19 +5397,19 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente non esiste.</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata.</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito.</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocco utente</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -5420,19 +5420,19 @@ Sostituirlo?</translation>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi utente</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica utente</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina utente</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;utente selezionato?</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Sostituirlo?</translation>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non può contenere nessuno dei seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non può contenere nessuno dei seguenti caratteri:</translation>
     </message>
 </context>
 <context>
@@ -5464,46 +5464,46 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...(%1/100)</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation type="unfinished"></translation>
+        <translation>montaggio riuscito</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>montaggio non riuscito</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file istantanea</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file video</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di registro</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -5511,7 +5511,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia utente</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -5527,35 +5527,35 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo massimo</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello di controllo</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mappa</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca eventi</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5563,23 +5563,23 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;trumenti</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione telecamere</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione telecamere</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione utenti</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione DVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -5587,7 +5587,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -5595,82 +5595,82 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione vocale</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri procedura guidata</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze del software open source</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione finestra</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni dispositivi sono in trasmissione vocale o in interfono. Arrestarli prima.</translation>
     </message>
 </context>
 <context>
     <name>CutModeWidget</name>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Soffitto</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Parete</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>Zoom In (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avanti (+)</translation>
     </message>
     <message>
         <source>Zoom Out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom indietro (-)</translation>
     </message>
     <message>
         <source>Call Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama preset</translation>
     </message>
     <message>
         <source>Set Preset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta posizione preset</translation>
     </message>
     <message>
         <source>Call/Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia/arresta ronda</translation>
     </message>
     <message>
         <source>Edit Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ronda</translation>
     </message>
     <message>
         <source>Add Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi preset</translation>
     </message>
     <message>
         <source>Preset </source>
@@ -5678,114 +5678,114 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Patrol </source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda </translation>
     </message>
     <message>
         <source>Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>reading the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura del tipo di montaggio non riuscita.</translation>
     </message>
     <message>
         <source>setting the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione del tipo di montaggio non riuscita.</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset %1: %2s</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile modificare completamente la ronda; viene mostrato ciò che la telecamera contiene ora.</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda non riuscita: scegliere prima una finestra PTZ.</translation>
     </message>
     <message>
         <source>FishEye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>180Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 180°</translation>
     </message>
     <message>
         <source>360Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360°</translation>
     </message>
     <message>
         <source>360Panorama + 1 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 1 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 3 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 6 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 6 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 8 PTZ</translation>
     </message>
     <message>
         <source>2 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>2 PTZ</translation>
     </message>
     <message>
         <source>4 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>4 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 3 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 8 PTZ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 3 PTZ</translation>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 8 PTZ</translation>
     </message>
     <message>
         <source>setting the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione del preset non riuscita.</translation>
     </message>
     <message>
         <source>removing the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione del preset non riuscita.</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia trasmissione</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta trasmissione</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: trasmissione.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della trasmissione non riuscito!</translation>
     </message>
     <message>
         <source>All</source>
@@ -5793,11 +5793,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuntare per trasmettere a tutti i dispositivi, togliere la spunta per arrestare</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: spuntare per trasmettere a questo dispositivo, togliere la spunta per arrestare</translation>
     </message>
 </context>
 <context>
@@ -5812,19 +5812,19 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie dispositivo</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di sicurezza</translation>
     </message>
     <message>
         <source>Net Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato rete</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>A rischio</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -5840,56 +5840,56 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attivato</translation>
     </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ronda n.</translation>
     </message>
 </context>
 <context>
     <name>FileReplace</name>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno.</translation>
     </message>
     <message>
         <source>No permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna autorizzazione di scrittura in questa posizione.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è di sola lettura.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste.</translation>
     </message>
     <message>
         <source>A folder has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste una cartella con questo nome.</translation>
     </message>
     <message>
         <source>That is not a file that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file scrivibile.</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso è troppo lungo.</translation>
     </message>
 </context>
 <context>
     <name>FilterModel</name>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCORSO</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +5900,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -5924,14 +5924,14 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-00-00 00-00-00</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i gruppi</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,54 @@ Sostituirlo?</translation>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello di
+controllo</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello di controllo</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista
+principale</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale (2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale (3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale (4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista
+mappa</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mappa</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca
+eventi</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca eventi</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5991,16 +5995,18 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione
+telecamere</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione gruppi</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro
+locale</translation>
     </message>
     <message>
         <source>Log Search</source>
@@ -6009,25 +6015,28 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione
+utenti</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione utenti</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione
+dispositivi</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione dispositivi</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione
+NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -6036,25 +6045,28 @@ Management</source>
     <message>
         <source>Stream
 Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di
+streaming</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione
+telecamere</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione telecamere</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di
+sistema</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -6063,30 +6075,31 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi ed
+eventi</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi ed eventi</translation>
     </message>
 </context>
 <context>
     <name>KestrelNvr</name>
     <message>
         <source>%1 through server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tramite il server %2</translation>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sul server IP %2</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sul DDNS %2</translation>
     </message>
     <message>
         <source>Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo %1</translation>
     </message>
 </context>
 <context>
@@ -6105,66 +6118,66 @@ Event</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome esiste già.</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;IP non può essere vuoto.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo IP non è corretto.</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo IP esiste già.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n. di porta deve essere compreso tra 554 e 65535.</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dei parametri dell&apos;intervallo di porte non riuscito!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ampiezza dell&apos;intervallo di porte non può essere inferiore a 200.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta di ascolto non può coincidere con la porta privata.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Dominio</translation>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server IP</translation>
     </message>
     <message>
         <source>zkDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>zkDDNS</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Nome di dominio:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6172,19 +6185,19 @@ Event</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dispositivo:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6192,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie dispositivo:</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6200,23 +6213,23 @@ Event</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Regione</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Current Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account corrente</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6224,22 +6237,22 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo con il nome</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6250,50 +6263,50 @@ Event</source>
     <name>KestrelUiForMac::AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-registrazione:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-registrazione:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridondante:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione audio:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita CABAC:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di flusso:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di bitrate:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -6301,85 +6314,85 @@ Event</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza fotogrammi:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di fotogramma:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo fotogrammi I:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di codifica video:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessità di codifica:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita salto fotogrammi</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CActiveDeviceDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6387,14 +6400,14 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmEventClass</name>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmEvent</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6402,19 +6415,19 @@ Event</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella allarmi</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia video</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6422,26 +6435,26 @@ Event</source>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia dispositivo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmPreviewClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo allarme:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di allarme:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>precedente</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6449,22 +6462,22 @@ Event</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi online</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6475,29 +6488,29 @@ Event</source>
     <name>KestrelUiForMac::CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>CComplexCalendarTimePopup</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione rapida</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CCustomLayoutEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6509,22 +6522,22 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome layout:</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla unione</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6544,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dispositivi online</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6555,104 +6568,104 @@ Event</source>
     <name>KestrelUiForMac::CEMapAddHotspotClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome punto attivo:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera associata:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore punto attivo:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona punto attivo:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapAddRegionClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome area attiva:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa associata:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore area attiva:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona area attiva:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapInputInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome mappa:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso mappa:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una mappa</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della mappa non è presente.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella allarmi</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla mappa superiore</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mappa</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappa</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappa</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi mappa</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi telecamera</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -6672,14 +6685,14 @@ Event</source>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi area attiva</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>CEventSearch</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -6691,31 +6704,31 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della ricerca</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6731,7 +6744,7 @@ Event</source>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma successivo</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6739,14 +6752,14 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -6777,34 +6790,34 @@ Event</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta riuscita</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>I dispositivi si possono aggiungere da Gestione dispositivi o da Importazione telecamere</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo software gestisce le telecamere di sorveglianza per gruppi</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il gruppo in cui importare le telecamere di sorveglianza</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera aggiunta!</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6823,11 +6836,11 @@ Event</source>
     <name>KestrelUiForMac::CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dispositivo</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -6835,22 +6848,22 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa selezione</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa tutto</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -6861,42 +6874,42 @@ Event</source>
     <name>KestrelUiForMac::CLayoutNameEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome layout:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLddpComebackDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di esportazione:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di importazione:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di sicurezza:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6904,57 +6917,57 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di registro:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CLocalLogWidget</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di registro:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotipo:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -6965,7 +6978,7 @@ Event</source>
     <name>KestrelUiForMac::CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
@@ -6981,7 +6994,7 @@ Event</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (meno di 5 MB)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6989,11 +7002,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia visualizzazione</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7017,26 +7030,26 @@ Event</source>
     </message>
     <message>
         <source>Cycle settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni sequenza</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata ronda:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità ronda:</translation>
     </message>
 </context>
 <context>
@@ -7055,7 +7068,7 @@ Event</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Call Preset</source>
@@ -7063,7 +7076,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
@@ -7075,7 +7088,7 @@ Event</source>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -7095,7 +7108,7 @@ Event</source>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -7114,38 +7127,38 @@ Event</source>
     <name>KestrelUiForMac::CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica per file</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica per periodo</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -7157,35 +7170,35 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica marcatori</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione totale dei file selezionati:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero su disco:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -7193,7 +7206,7 @@ Event</source>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>da 0 a 32768</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7244,14 +7257,14 @@ Event</source>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi analisi</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
@@ -7259,7 +7272,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
@@ -7271,38 +7284,38 @@ Event</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi marcatori</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca per n. di carta</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file:</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincrona</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione sincronizzata</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Play</source>
@@ -7326,11 +7339,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta tutto</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -7338,32 +7351,32 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>CQuit</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire dal programma?</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSMSManageClass</name>
     <message>
         <source>CNVRManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CNVRManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7386,110 +7399,110 @@ Event</source>
     <name>KestrelUiForMac::CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CStreamConfig</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi video:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni telecamera:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di interfaccia:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità immagine principale:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso principale (normale):</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file al giorno:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità immagine secondaria:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso secondario:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita parametri evento</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità immagine evento:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso principale (evento):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi audio:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di codifica audio:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ingresso audio:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia in...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7501,15 +7514,15 @@ Event</source>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione registrazione:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -7521,155 +7534,155 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione istantanee:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nome telecamera</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome telecamera:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra data</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato data:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ora:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra giorno della settimana</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita zone privacy</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in sovrimpressione:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita rilevamento movimento</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione inserimento:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso sonoro</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio al centro</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso a monitor</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio immagine a FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva uscita allarme</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva registrazione</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita rilevamento manomissione</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita rilevamento perdita video</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit al secondo:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di dati:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di stop:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parità:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di flusso:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocollo:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo PTZ:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di telecamera:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa server di streaming</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area intera</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7677,16 +7690,17 @@ Event</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni
+immagine</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -7694,19 +7708,19 @@ Settings</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>Manomissione</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita video</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -7714,177 +7728,177 @@ Settings</source>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo host</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamStateClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome telecamera:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanenza videowall:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservazione registri:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni schermo:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata riproduzione istantanea:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick COM:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità immagine:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni di rete:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni CPU:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita barra strumenti</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso automatico</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità riproduzione NVR</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina live</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione automatica ora:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita evidenziazione</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automatico tipo di flusso</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella file video:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella immagini:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella file di configurazione remota:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia video:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso allarme:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia dispositivo:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server SMTP:</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di cifratura:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non cifrato</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta SMTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittente:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario:</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova e-mail</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7895,49 +7909,49 @@ Settings</source>
     <name>KestrelUiForMac::CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserConfigWidget</name>
     <message>
         <source>CUserConfigWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserConfigWidget</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di base</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di utente:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Amministratore</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7945,18 +7959,18 @@ Settings</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserManagementClass</name>
     <message>
         <source>CUserManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagement</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7975,25 +7989,25 @@ Settings</source>
     <name>KestrelUiForMac::CVolumeWidgetUi</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CutModeWidget</name>
     <message>
         <source>Mounting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di montaggio</translation>
     </message>
     <message>
         <source>Expand Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di correzione</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8001,30 +8015,30 @@ Settings</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza su una finestra</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza su più finestre</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di permanenza</translation>
     </message>
     <message>
         <source>20s</source>
@@ -8032,7 +8046,7 @@ Settings</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -8048,57 +8062,57 @@ Settings</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile configurare durante il live.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::EditPatrolDlg</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di permanenza (s):</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::LddpClassUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basic Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Informazioni di base&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo MAC:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie dispositivo:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Informazioni di rete&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -8106,7 +8120,7 @@ Settings</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password per modificare la rete:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8114,7 +8128,7 @@ Settings</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Ripristina password predefinita:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Comeback</source>
@@ -8122,7 +8136,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna (Lddp si aggiorna ogni 15 secondi)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8130,11 +8144,11 @@ Settings</source>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dispositivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -8145,11 +8159,11 @@ Settings</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
 </context>
 <context>
@@ -8160,55 +8174,55 @@ Settings</source>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dispositivo</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dispositivo:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dispositivo:</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali analogici:</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali IP:</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo canale IP:</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali in uso:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischi:</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi allarme:</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite allarme:</translation>
     </message>
     <message>
         <source>IP Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali IP</translation>
     </message>
     <message>
         <source>Add Channels</source>
@@ -8220,23 +8234,23 @@ Settings</source>
     </message>
     <message>
         <source>Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
@@ -8247,42 +8261,42 @@ Settings</source>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione porte</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta di ascolto RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta privata:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore intervallo porte:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore intervallo porte:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione canali</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleDaySelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>All</source>
@@ -8290,35 +8304,35 @@ Settings</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Festivo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8333,15 +8347,15 @@ Settings</source>
     <name>KestrelUiForMac::ScheduleWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Command</source>
@@ -8349,15 +8363,15 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando evento</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8372,19 +8386,19 @@ Settings</source>
     <name>KestrelUiForMac::StatusMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di utente:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di accesso:</translation>
     </message>
 </context>
 <context>
@@ -8395,49 +8409,49 @@ Settings</source>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia in:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso file:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un superutente per accedere.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superutente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso automatico</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8448,7 +8462,7 @@ Settings</source>
     <name>KestrelUiForMac::VardConnectLoginWidgetClass</name>
     <message>
         <source>VardConnectLoginWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>VardConnectLoginWidget</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -8459,25 +8473,25 @@ Settings</source>
     <name>KestrelUiForMac::ViewBorder</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ViewWidget</name>
     <message>
         <source>ViewWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewWidget</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 The Kestrel Project. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -8485,23 +8499,23 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>v0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>v0.0.0</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di telecamere gestite:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8512,22 +8526,22 @@ Settings</source>
     <name>KestrelUiForMac::pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>File di registro</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di registro</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di registro (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -8563,27 +8577,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora operazione</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo principale</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotipo</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore remoto</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore locale</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo host remoto</translation>
     </message>
     <message>
         <source>Description</source>
@@ -8591,15 +8605,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro non corrisponde!</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro remoto</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro locale</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -8611,27 +8625,27 @@ Settings</source>
     </message>
     <message>
         <source>Reading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura %1%</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro è troncato: termina a metà. Sono mostrate le righe prima del taglio.</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro è danneggiato alla riga %1. Sono mostrate le righe precedenti.</translation>
     </message>
     <message>
         <source>The log file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro è vuoto.</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file di registro: non contiene alcun documento XML.</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dichiara entità, cosa che i file di registro non fanno mai; non viene letto.</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
@@ -8912,7 +8926,7 @@ Settings</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella allarmi</translation>
     </message>
     <message>
         <source>Go to map</source>
@@ -9036,7 +9050,7 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
@@ -9556,7 +9570,7 @@ Settings</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome esiste già.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
@@ -10100,7 +10114,7 @@ Settings</source>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
@@ -10152,7 +10166,7 @@ Settings</source>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione telecamere</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
@@ -10188,11 +10202,11 @@ Settings</source>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione dispositivi</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione gruppi</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -10232,11 +10246,11 @@ Settings</source>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Amministratore</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
 </context>
 <context>
@@ -10259,11 +10273,11 @@ Settings</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attivato</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -10350,7 +10364,7 @@ Settings</source>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di sicurezza</translation>
     </message>
     <message>
         <source>IP</source>
@@ -10384,7 +10398,7 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Festivo</translation>
     </message>
 </context>
 <context>
@@ -10463,7 +10477,7 @@ Settings</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Copy to</source>
