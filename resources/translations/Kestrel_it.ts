@@ -8649,15 +8649,15 @@ immagine</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro supera %1 MB e non viene letto.</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo del file di registro supera %1 caratteri; il file non viene letto.</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di registro non può essere letto.</translation>
     </message>
 </context>
 <context>
@@ -8672,14 +8672,14 @@ immagine</translation>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie NVR</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
 </context>
 <context>
@@ -8690,11 +8690,11 @@ immagine</translation>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail inviata.</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia live</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8702,7 +8702,7 @@ immagine</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea live</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
@@ -8718,11 +8718,11 @@ immagine</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia interfono</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta interfono</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -8738,23 +8738,23 @@ immagine</translation>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta riproduzione</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia download della riproduzione</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta download della riproduzione</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea in riproduzione</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -8766,63 +8766,63 @@ immagine</translation>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi mappa</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto attivo</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica punto attivo</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi punto attivo</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi area attiva</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica area attiva</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi area attiva</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail inviata</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio e-mail non riuscito</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia rotazione automatica</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta rotazione automatica</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione preset PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione traccia PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione ronda PTZ</translation>
     </message>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>avvio del live non riuscito.</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8834,7 +8834,7 @@ immagine</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea in riproduzione remota</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
@@ -8850,19 +8850,19 @@ immagine</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: controllo PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: istantanea.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: registrazione.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: configurazione telecamere.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -8874,39 +8874,39 @@ immagine</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: riproduzione file video.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: interfono.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: sincronizzazione ora.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: backup delle istantanee locali.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: backup delle registrazioni locali.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: trasmissione audio.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: configurazione mappe.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune telecamere non hanno il permesso di live.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera non ha il permesso di live.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8922,7 +8922,7 @@ immagine</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia allarmi</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -8930,7 +8930,7 @@ immagine</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla mappa</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -8942,7 +8942,7 @@ immagine</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricerca delle registrazioni remote è limitata a un periodo di un giorno.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8958,11 +8958,11 @@ immagine</translation>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>accesso non riuscito.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione dell&apos;ora non riuscita.</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -8974,7 +8974,7 @@ immagine</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>controllo PTZ non riuscito.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -8982,71 +8982,71 @@ immagine</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora non può essere vuota.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocità non può essere vuota.</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è in uso o illeggibile, il client non può avviarsi: %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è illeggibile e non può essere spostato: %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è illeggibile. È stato spostato in %1 e può essere riparato.</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di database manca o è di sola lettura: %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database preparato non è stato usato, la sua versione non corrisponde al database di riferimento. È conservato in: %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del database di riferimento non riuscita: il database di riferimento non esiste.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del database di riferimento non riuscita: impossibile copiare il database.</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzione del database non riuscita: impossibile copiare il database.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del database non riuscito: impossibile copiare il database.</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita: la versione del database non è valida. Percorso del database: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita: la versione è più recente del database di riferimento.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita: impossibile copiare il database.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita, codice di errore:</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione deve riparare un database.</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione del database non riuscita: il database danneggiato non può essere ricostruito.</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -9054,519 +9054,519 @@ immagine</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Halden VMS for Mac</translation>
     </message>
     <message>
         <source>Vard-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore logico del database!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di campo nell&apos;importazione del database!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di campo nel confronto dei database!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di campo nell&apos;interrogazione del database!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non connesso.</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione DNS del dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al dispositivo non riuscito.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del dispositivo non validi.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del dispositivo deve essere univoco, così come la coppia indirizzo e porta.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del dispositivo deve essere univoco, così come il suo identificativo.</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del canale fuori intervallo.</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del dispositivo fuori intervallo.</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è un encoder.</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo esiste già.</translation>
     </message>
     <message>
         <source>A device at this address is still being removed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dispositivo a questo indirizzo è ancora in fase di rimozione. Riprovare tra poco.</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del canale non valido.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità PTZ non valida.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del preset fuori intervallo.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale è vuoto.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale non esiste.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera esiste già.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del gruppo non validi.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli indici dei gruppi devono essere diversi.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice della telecamera fuori intervallo.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della telecamera non validi.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder non connesso.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione DNS del decoder non riuscita.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al decoder non riuscito.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del decoder non validi.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del decoder deve essere univoco, così come la coppia indirizzo e porta.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del decoder deve essere univoco, così come il suo identificativo.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del canale del decoder fuori intervallo.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice dell&apos;uscita del decoder fuori intervallo.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del decoder fuori intervallo.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è un decoder.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder esiste già.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dell&apos;uscita del decoder non validi.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere la risoluzione.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della mappa non validi.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del punto attivo non validi.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR non connesso.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione DNS dell&apos;NVR non riuscita.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all&apos;NVR non riuscito.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dell&apos;NVR non validi.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;NVR deve essere univoco, così come la coppia indirizzo e porta.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;NVR deve essere univoco, così come il suo identificativo.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice dell&apos;NVR fuori intervallo.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è un NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;NVR esiste già.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del server di streaming non validi.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La coppia indirizzo e porta del server di streaming deve essere univoca.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del server SMTP non valido.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente del server SMTP non valido.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del server SMTP non valida.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del destinatario non valido.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del mittente non valido.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei file video non valida.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella delle istantanee non valida.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei file di configurazione remota non valida.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;audio di rilevamento movimento non valido.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;audio di allarme anomalia video non valido.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;audio di allarme ingresso allarme non valido.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;audio di allarme anomalia dispositivo non valido.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente non valido.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password non valida.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi utente inseriti non validi.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del livello utente.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello utente non concede questo permesso.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera non esiste.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non esiste.</translation>
     </message>
     <message>
         <source>Language mismatch between the device and client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua del dispositivo non corrisponde a quella del client.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione del file istantanea non riuscita!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione del file scaricato o della clip non riuscita!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario arrestare la riproduzione.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera non disponibile.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei file sul DVR non riuscita.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei file sull&apos;NVR non riuscita.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei file sul NAS non riuscita.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file da riprodurre.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore non è inizializzato.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di riproduzione non validi.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riproduzione non è stata avviata.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip non riuscita.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere il flusso.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file al momento.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del file non riuscita.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del lettore non riuscita.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera disattivata o inesistente.</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risorsa per l&apos;analisi dei dati.</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingresso allarme non esiste.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione annullata dall&apos;utente.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatore di registrazione non trovato.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento del marcatore di registrazione non riuscito.</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere la risorsa di controllo della riproduzione.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei file intelligenti non riuscita.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il DVR è offline.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;NVR è offline.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto.</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modulo live non è inizializzato.</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun flusso è stato assegnato al modulo live.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;handle della finestra è nullo.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa finestra è già in live.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale o il dispositivo non esiste.</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è connesso o l&apos;accesso non è riuscito.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo del dispositivo è errato.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione dei dati del flusso è errata.</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei parametri del flusso non riuscita.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il live è avviato in modalità canale.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il live è avviato in modalità flusso.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i dati dal dispositivo multimediale.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il live non è stato avviato.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;handle è errato.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio è già in riproduzione.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;audio non riuscito.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo flusso non sta riproducendo audio.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto dell&apos;audio non riuscito.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione è già avviata.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione non è stata avviata.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione non è supportata dal server di streaming.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale non è disponibile.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun flusso ricevuto.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non dispone della funzione di cattura immagini.</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dell&apos;e-mail non riuscita.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta degli allegati non riuscita.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dell&apos;e-mail non riuscito.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -9574,43 +9574,43 @@ immagine</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio sul disco rigido non è sufficiente.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere le informazioni del disco rigido.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere un canale di decodifica disponibile!</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di errore è %1.</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente o password errati. Verificare il nome utente e la password.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante. L&apos;utente connesso non ha il permesso di eseguire questa operazione sul dispositivo.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;SDK non è inizializzato. Chiamare l&apos;interfaccia NET_KX_Init() prima delle altre interfacce.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canale errato. Il dispositivo non ha il canale corrispondente, oppure il canale è disattivato.</translation>
     </message>
     <message>
         <source>The number of clients connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di client connessi al dispositivo supera il massimo.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versioni dell&apos;SDK e del dispositivo non corrispondono.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -9618,499 +9618,499 @@ immagine</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dei dati al dispositivo non riuscito.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione dei dati dal dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo o rete occupati: timeout della risposta alla richiesta.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati trasmessi non sono corretti: errore nei dati inviati al dispositivo o ricevuti da esso.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;ordine delle chiamate.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout del comando del dispositivo.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di porta seriale errato. La porta seriale indicata per l&apos;invio dei dati non esiste.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di porta allarme errato.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di parametro.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale è in stato di errore.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun disco rigido.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di disco rigido errato. Il disco rigido da formattare non esiste.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco rigido del dispositivo è pieno.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del disco rigido del dispositivo.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non supporta questa funzione.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è occupato (dedicato alla multi-decodifica).</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica sul dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato della password inserita non è corretto.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formattazione del disco rigido in corso, operazione non eseguibile.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di allocazione delle risorse. La memoria del dispositivo potrebbe essere insufficiente.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione sul dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il software non è riuscito ad acquisire la voce o ad aprire l&apos;uscita audio durante l&apos;interfono o la trasmissione vocale.</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è in interfono con un altro software client.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora inserita non è corretta.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file indicato per la riproduzione.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di un file non riuscita.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di un file non riuscita.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione precedente non è terminata.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;ora di riproduzione corrente.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione non riuscita.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato del file inserito non è corretto.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso è errato.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di allocazione delle risorse. La memoria del PC potrebbe essere insufficiente.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore della modalità della scheda audio. La modalità di riproduzione audio in uso non corrisponde a quella configurata.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer insufficiente.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del socket non riuscita.</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione del socket non riuscita.</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di connessioni di registrazione o di live supera il massimo supportato dall&apos;SDK.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente non esiste. L&apos;ID utente registrato è stato annullato o non è disponibile.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura nella memoria flash del dispositivo non riuscita durante l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del dispositivo non riuscito.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda di decodifica è già inizializzata.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di utenti connessi ha raggiunto il massimo.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;IP o l&apos;indirizzo MAC del PC locale.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale del dispositivo non ha avviato la codifica.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo IP non corrisponde.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo MAC non corrisponde.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua non corrispondente. La lingua del firmware non corrisponde a quella del dispositivo.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di canali di riproduzione ha raggiunto il massimo.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio insufficiente per il backup del file.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo di backup.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>La profondità di colore dell&apos;immagine non corrisponde.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensioni superano 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dell&apos;immagine supera 100K.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dell&apos;SDK del lettore dalla cartella corrente non riuscito.</translation>
     </message>
     <message>
         <source>Failed to load Vemrid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di Vemrid non riuscito.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda audio è usata in modo esclusivo da un&apos;altra applicazione.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adesione al gruppo multicast non riuscita.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del file di registro non riuscita.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazione del socket non riuscita.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il socket è chiuso.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID utente è in uso in un&apos;altra operazione.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolto non riuscito.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del programma SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file non riuscita.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formattazione di un disco rigido di sola lettura non è consentita.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella configurazione degli utenti remoti esiste già un utente con lo stesso nome.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello del dispositivo non corrisponde durante l&apos;importazione dei parametri.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua non corrisponde durante l&apos;importazione dei parametri.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione del software non corrisponde durante l&apos;importazione dei parametri.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale IP non è online per il live.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di registrazione ha raggiunto il limite di marcatori.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già esistente.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di array ha raggiunto il limite.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di dischi virtuali ha raggiunto il limite.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli slot dei dischi virtuali sono pieni.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco fisico per la ricostruzione dell&apos;array è in stato di errore.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco fisico per la ricostruzione dell&apos;array è impostato come disco di riserva.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco fisico per la ricostruzione dell&apos;array non è libero.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile migrare dal tipo di array attuale al nuovo tipo.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migrazione è stata sospesa.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migrazione è stata annullata.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita! Eliminare prima il disco virtuale presente nell&apos;array.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco fisico di destinazione fa parte del disco virtuale ed è funzionante.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco fisico indicato è assegnato a un disco virtuale.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di dischi fisici non è adatto al livello RAID indicato.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco virtuale indicato è funzionante.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione in background (BGA) in corso.</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un disco virtuale con un&apos;unità ATAPI.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migrazione non è necessaria.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dischi fisici non sono dello stesso tipo.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun disco virtuale nell&apos;array indicato.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio del disco è troppo piccolo per usarlo come disco di riserva.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è già assegnato come disco di riserva di un array.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca un disco in un array.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazioni insufficienti.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro inserito non valido.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allocazione della memoria non riuscita.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del file non riuscita.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del thread o dell&apos;evento non riuscita.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del file sono sconosciuti.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del file non riuscita.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere le informazioni del file.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file corrispondente trovato.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostarsi alla posizione indicata.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere la dimensione del flusso.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;intestazione del flusso.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore della cartella dei file.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione non supportata.</translation>
     </message>
     <message>
         <source>Connect the Media failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al supporto multimediale non riuscita.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di caricamento all&apos;inizializzazione del server di streaming.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del server di streaming.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è terminata.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La query SQL è errata.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è bloccato.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio del server di streaming non riuscito.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere lo stato del server di streaming.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri non sono corretti.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;operazione sul file video.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale video nel video.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore della libreria di analisi dei fotogrammi.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inizializzato.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -10118,43 +10118,43 @@ immagine</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella creazione del thread di rilevamento dei dischi.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario riparare l&apos;indice.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di inizializzazione dell&apos;oggetto di gestione indici.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella creazione dell&apos;oggetto di gestione indici.</translation>
     </message>
     <message>
         <source>The parameter is empty or incorrect format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il parametro è vuoto o in formato non corretto.</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token di accesso non valido o scaduto: ottenere un nuovo token di accesso.</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non esiste.</translation>
     </message>
     <message>
         <source>Illegal deviceSerial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie del dispositivo non valido.</translation>
     </message>
     <message>
         <source>API call exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella chiamata API.</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di sistema insufficienti, tutti i live verranno arrestati.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -10170,27 +10170,27 @@ immagine</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta programmazione registrazione</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci file remoti</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica file remoti</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione remota</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup istantanee locali</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup registrazioni locali</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -10198,7 +10198,7 @@ immagine</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione parametri dispositivi</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -10218,7 +10218,7 @@ immagine</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il software</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -10226,23 +10226,23 @@ immagine</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione parametri mappe</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa | esporta file di configurazione</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci tutti i registri</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci tutti gli utenti</translation>
     </message>
     <message>
         <source>SuperUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Superutente</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -10257,11 +10257,11 @@ immagine</translation>
     <name>QtLddp</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta del dispositivo deve essere compresa tra 2000 e 65535.</translation>
     </message>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>indietro</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10281,31 +10281,31 @@ immagine</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un dispositivo.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo IP non può essere vuoto.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP non corretto.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La subnet mask non può essere vuota.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask non corretta.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dei parametri di rete non riuscita!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di rete modificati.</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -10333,15 +10333,15 @@ immagine</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi dispositivi esistono già.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere questo dispositivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere questi dispositivi?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10356,11 +10356,11 @@ immagine</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dispositivo</translation>
     </message>
     <message>
         <source>Safe Status</source>
@@ -10372,11 +10372,11 @@ immagine</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -10405,7 +10405,7 @@ immagine</translation>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione modello</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10413,19 +10413,19 @@ immagine</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea programmata</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea su evento</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello giornaliero</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni lavorativi</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10433,43 +10433,43 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello allarme</translation>
     </message>
     <message>
         <source>Template01</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello01</translation>
     </message>
     <message>
         <source>Template02</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello02</translation>
     </message>
     <message>
         <source>Template03</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello03</translation>
     </message>
     <message>
         <source>Template04</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello04</translation>
     </message>
     <message>
         <source>Template05</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello05</translation>
     </message>
     <message>
         <source>Template06</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello06</translation>
     </message>
     <message>
         <source>Template07</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello07</translation>
     </message>
     <message>
         <source>Template08</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello08</translation>
     </message>
     <message>
         <source>Template09</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello09</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10485,7 +10485,7 @@ immagine</translation>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modelli</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10493,11 +10493,11 @@ immagine</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del modello non può essere vuoto.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome di modello esiste già.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10505,15 +10505,15 @@ immagine</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del modello di programmazione non riuscito.</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di programmazione è stato modificato. Salvarlo ora?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare modello?</translation>
     </message>
 </context>
 <context>
@@ -10524,11 +10524,11 @@ immagine</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -10536,42 +10536,42 @@ immagine</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <source>The picture file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine è vuoto.</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine supera %1 MiB.</translation>
     </message>
     <message>
         <source>The file is not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un&apos;immagine.</translation>
     </message>
     <message>
         <source>The file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un&apos;immagine PNG, JPEG o BMP.</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine supera %1 x %1 pixel.</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine è troncato: l&apos;immagine è incompleta.</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
 </context>
 <context>
@@ -10585,7 +10585,7 @@ immagine</translation>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le telecamere</translation>
     </message>
 </context>
 <context>
@@ -10611,7 +10611,7 @@ immagine</translation>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli utenti</translation>
     </message>
 </context>
 </TS>
