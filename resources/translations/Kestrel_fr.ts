@@ -1099,7 +1099,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation>Patientez</translation>
+        <translation>En attente</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Patientez</translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -3443,7 +3443,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Image</translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3530,7 +3530,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Patientez</translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3550,11 +3550,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation>Le segment</translation>
+        <translation>La période</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>l&apos;heure de début doit précéder l&apos;heure de fin.</translation>
+        <translation>: l&apos;heure de début doit précéder l&apos;heure de fin.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -3877,7 +3877,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation>Changer</translation>
+        <translation>Basculer</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -4258,7 +4258,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Patientez</translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Please select download file.</source>
@@ -4413,7 +4413,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Image</translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -5812,7 +5812,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation>N° de série de l&apos;appareil</translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Safe Status</source>
@@ -5912,7 +5912,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Image</translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -7335,7 +7335,7 @@ Event</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Image</translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -8100,7 +8100,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>N° de série de l&apos;appareil :</translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -1099,7 +1099,7 @@ Sostituirlo?</translation>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation>Attendere</translation>
+        <translation>In attesa</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Attendere</translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -3443,7 +3443,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Fotogramma</translation>
+        <translation>Fotogramma per fotogramma</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3530,7 +3530,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Attendere</translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3550,11 +3550,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation>Il segmento</translation>
+        <translation>Il periodo</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>l&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
+        <translation>: l&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -3877,7 +3877,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation>Cambia</translation>
+        <translation>Commuta</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -4258,7 +4258,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Attendere</translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Please select download file.</source>
@@ -4413,7 +4413,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Fotogramma</translation>
+        <translation>Fotogramma per fotogramma</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -5812,7 +5812,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation>N. di serie dispositivo</translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Safe Status</source>
@@ -5912,7 +5912,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Fotogramma</translation>
+        <translation>Fotogramma per fotogramma</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -6349,11 +6349,11 @@ eventi</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation>Continua</translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation>Continua:</translation>
+        <translation>Continuo:</translation>
     </message>
     <message>
         <source>Resolution:</source>
@@ -7335,7 +7335,7 @@ eventi</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Fotogramma</translation>
+        <translation>Fotogramma per fotogramma</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -8100,7 +8100,7 @@ immagine</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>N. di serie dispositivo:</translation>
+        <translation>N. di serie:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8351,7 +8351,7 @@ immagine</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation>Continua</translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Event</source>
