@@ -72,11 +72,11 @@
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Max Bitrate:</source>
-        <translation>Débit max :</translation>
+        <translation>Débit max&#xa0;:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation>Débit :</translation>
+        <translation>Débit&#xa0;:</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi : chiffres, minuscules, majuscules et caractères spéciaux.</translation>
+        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi&#xa0;: chiffres, minuscules, majuscules et caractères spéciaux.</translation>
     </message>
     <message>
         <source>Use printable ASCII characters only: letters, digits, spaces and the symbols of an English keyboard.</source>
-        <translation>Utilisez uniquement des caractères ASCII imprimables : lettres, chiffres, espaces et symboles d&apos;un clavier anglais.</translation>
+        <translation>Utilisez uniquement des caractères ASCII imprimables&#xa0;: lettres, chiffres, espaces et symboles d&apos;un clavier anglais.</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation>Échec de la création du groupe !</translation>
+        <translation>Échec de la création du groupe&#xa0;!</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>%1 login failed: the account&apos;s area is not served by this client.</source>
-        <translation>Échec de la connexion à %1 : la région du compte n&apos;est pas desservie par ce client.</translation>
+        <translation>Échec de la connexion à %1&#xa0;: la région du compte n&apos;est pas desservie par ce client.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation>ID de l&apos;appareil :</translation>
+        <translation>ID de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation>Adresse du serveur :</translation>
+        <translation>Adresse du serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation>Nom de domaine de l&apos;appareil :</translation>
+        <translation>Nom de domaine de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Modify device failed!</source>
-        <translation>Échec de la modification de l&apos;appareil !</translation>
+        <translation>Échec de la modification de l&apos;appareil&#xa0;!</translation>
     </message>
     <message>
         <source>Add</source>
@@ -372,23 +372,23 @@
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation>Ajout réussi !</translation>
+        <translation>Ajout réussi&#xa0;!</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation>Importation réussie !</translation>
+        <translation>Importation réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation>Échec de l&apos;importation !</translation>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation>Appareils dont l&apos;importation a échoué :</translation>
+        <translation>Appareils dont l&apos;importation a échoué&#xa0;:</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation>Échec de l&apos;ajout !</translation>
+        <translation>Échec de l&apos;ajout&#xa0;!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation>Appareils en échec :</translation>
+        <translation>Appareils en échec&#xa0;:</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation>Un canal de cet appareil est en vue en direct ou en enregistrement. Arrêtez-le avant de continuer !</translation>
+        <translation>Un canal de cet appareil est en vue en direct ou en enregistrement. Arrêtez-le avant de continuer&#xa0;!</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
@@ -463,15 +463,15 @@
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation>Adresse DNS :</translation>
+        <translation>Adresse DNS&#xa0;:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation>Échec de la modification du NVR !</translation>
+        <translation>Échec de la modification du NVR&#xa0;!</translation>
     </message>
     <message>
         <source>Add</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation>Ajout réussi !</translation>
+        <translation>Ajout réussi&#xa0;!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -498,7 +498,7 @@
     <name>CAddSMSDlg</name>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation>Échec de la modification du serveur de flux !</translation>
+        <translation>Échec de la modification du serveur de flux&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -553,23 +553,23 @@
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation>Voulez-vous vraiment effacer les informations d&apos;alarme ?</translation>
+        <translation>Voulez-vous vraiment effacer les informations d&apos;alarme&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation>Voulez-vous vraiment effacer les informations d&apos;événement ?</translation>
+        <translation>Voulez-vous vraiment effacer les informations d&apos;événement&#xa0;?</translation>
     </message>
     <message>
         <source>Alarm preview: this feature comes in a later version of the client.</source>
-        <translation>Vue d&apos;alarme : cette fonction arrivera dans une version ultérieure du client.</translation>
+        <translation>Vue d&apos;alarme&#xa0;: cette fonction arrivera dans une version ultérieure du client.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation>Droit insuffisant : e-mail.</translation>
+        <translation>Droit insuffisant&#xa0;: e-mail.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation>Voulez-vous configurer l&apos;e-mail ?</translation>
+        <translation>Voulez-vous configurer l&apos;e-mail&#xa0;?</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation>L&apos;annotation n&apos;a pas été enregistrée dans le journal d&apos;alarmes : l&apos;alarme a été journalisée pour un autre utilisateur ou ne l&apos;a pas été du tout.</translation>
+        <translation>L&apos;annotation n&apos;a pas été enregistrée dans le journal d&apos;alarmes&#xa0;: l&apos;alarme a été journalisée pour un autre utilisateur ou ne l&apos;a pas été du tout.</translation>
     </message>
 </context>
 <context>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Les alarmes et événements ne sont pas encore affichés : ce panneau arrivera dans une version ultérieure.</translation>
+        <translation>Les alarmes et événements ne sont pas encore affichés&#xa0;: ce panneau arrivera dans une version ultérieure.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation>Cette opération arrêtera toutes les séquences de vue en direct. Voulez-vous continuer ?</translation>
+        <translation>Cette opération arrêtera toutes les séquences de vue en direct. Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation>Échec du démarrage de la lecture !</translation>
+        <translation>Échec du démarrage de la lecture&#xa0;!</translation>
     </message>
     <message>
         <source>Select Video File</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation>Échec de la capture !</translation>
+        <translation>Échec de la capture&#xa0;!</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
@@ -766,7 +766,7 @@
     <name>CConfigTransfer</name>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation>Droit insuffisant : importation du fichier de configuration.</translation>
+        <translation>Droit insuffisant&#xa0;: importation du fichier de configuration.</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation>Échec de l&apos;importation de la base de données : l&apos;importation de ce fichier n&apos;est pas autorisée. </translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;: l&apos;importation de ce fichier n&apos;est pas autorisée. </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation>Droit insuffisant : exportation du fichier de configuration.</translation>
+        <translation>Droit insuffisant&#xa0;: exportation du fichier de configuration.</translation>
     </message>
     <message>
         <source>Export Database File</source>
@@ -816,7 +816,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
@@ -884,19 +884,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>NVR &quot;%1&quot;: %2</source>
-        <translation>NVR « %1 » : %2</translation>
+        <translation>NVR « %1 »&#xa0;: %2</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot;: %2</source>
-        <translation>Appareil « %1 » : %2</translation>
+        <translation>Appareil « %1 »&#xa0;: %2</translation>
     </message>
     <message>
         <source>The devices of the database cannot be read: %1</source>
-        <translation>Les appareils de la base de données ne peuvent pas être lus : %1</translation>
+        <translation>Les appareils de la base de données ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to import database, these rows hold values that cannot be used:</source>
-        <translation>Échec de l&apos;importation de la base de données, ces lignes contiennent des valeurs inutilisables :</translation>
+        <translation>Échec de l&apos;importation de la base de données, ces lignes contiennent des valeurs inutilisables&#xa0;:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
@@ -915,11 +915,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation>Cette opération arrêtera toutes les séquences de vue en direct. Voulez-vous continuer ?</translation>
+        <translation>Cette opération arrêtera toutes les séquences de vue en direct. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation>Vue principale : vue en direct et lecture ; opérations vidéo </translation>
+        <translation>Vue principale&#xa0;: vue en direct et lecture&#xa0;; opérations vidéo </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
@@ -927,7 +927,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation>Vue carte : gestion et affichage des cartes et points actifs ; opérations sur les cartes </translation>
+        <translation>Vue carte&#xa0;: gestion et affichage des cartes et points actifs&#xa0;; opérations sur les cartes </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
@@ -935,27 +935,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation>Recherche d&apos;événements : recherche et lecture des enregistrements d&apos;événements.</translation>
+        <translation>Recherche d&apos;événements&#xa0;: recherche et lecture des enregistrements d&apos;événements.</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation>Lecture : recherche et lecture des enregistrements distants.</translation>
+        <translation>Lecture&#xa0;: recherche et lecture des enregistrements distants.</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation>Import de caméras : ajout, modification et suppression de groupes ; import/export de caméras.</translation>
+        <translation>Import de caméras&#xa0;: ajout, modification et suppression de groupes&#xa0;; import/export de caméras.</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation>Recherche dans le journal local : recherche, consultation et sauvegarde des journaux locaux (alarmes, opérations, système).</translation>
+        <translation>Recherche dans le journal local&#xa0;: recherche, consultation et sauvegarde des journaux locaux (alarmes, opérations, système).</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user. Assign operating permission to each user.</source>
-        <translation>Gestion des utilisateurs : ajout, modification et suppression des utilisateurs ; attribution des droits de chacun.</translation>
+        <translation>Gestion des utilisateurs&#xa0;: ajout, modification et suppression des utilisateurs&#xa0;; attribution des droits de chacun.</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation>Gestion des DVR : ajout, modification et suppression des encodeurs ; configuration des paramètres </translation>
+        <translation>Gestion des DVR&#xa0;: ajout, modification et suppression des encodeurs&#xa0;; configuration des paramètres </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
@@ -963,7 +963,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation>Gestion des NVR : ajout, modification et suppression des serveurs de stockage ; configuration des paramètres </translation>
+        <translation>Gestion des NVR&#xa0;: ajout, modification et suppression des serveurs de stockage&#xa0;; configuration des paramètres </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
@@ -971,11 +971,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation>Serveur de flux : ajout, modification et suppression des serveurs de flux ; configuration des paramètres </translation>
+        <translation>Serveur de flux&#xa0;: ajout, modification et suppression des serveurs de flux&#xa0;; configuration des paramètres </translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation>Configuration caméra : configuration des paramètres des caméras </translation>
+        <translation>Configuration caméra&#xa0;: configuration des paramètres des caméras </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
@@ -1042,45 +1042,45 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to save the modified layout settings?</source>
-        <translation>Voulez-vous enregistrer les modifications de la disposition ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de la disposition&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected custom layout?</source>
-        <translation>Voulez-vous vraiment supprimer la disposition personnalisée sélectionnée ?</translation>
+        <translation>Voulez-vous vraiment supprimer la disposition personnalisée sélectionnée&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation>Échec de l&apos;exportation de la base de données : impossible d&apos;accéder au fichier. </translation>
+        <translation>Échec de l&apos;exportation de la base de données&#xa0;: impossible d&apos;accéder au fichier. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation>Échec de l&apos;exportation de la base de données : impossible d&apos;accéder au dossier. </translation>
+        <translation>Échec de l&apos;exportation de la base de données&#xa0;: impossible d&apos;accéder au dossier. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation>Échec de l&apos;exportation de la base de données : le fichier de base de données n&apos;existe pas. </translation>
+        <translation>Échec de l&apos;exportation de la base de données&#xa0;: le fichier de base de données n&apos;existe pas. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation>Échec de l&apos;exportation de la base de données : les fichiers de base de données n&apos;ont pas pu être traités. </translation>
+        <translation>Échec de l&apos;exportation de la base de données&#xa0;: les fichiers de base de données n&apos;ont pas pu être traités. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation>Échec de l&apos;exportation de la base de données : échec de la compression des fichiers. Code d&apos;erreur : </translation>
+        <translation>Échec de l&apos;exportation de la base de données&#xa0;: échec de la compression des fichiers. Code d&apos;erreur&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>Invalid parameters: </source>
-        <translation>Paramètres non valides : </translation>
+        <translation>Paramètres non valides&#xa0;: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to decompress database files. Error Code: </source>
-        <translation>Échec de l&apos;importation de la base de données : échec de la décompression des fichiers. Code d&apos;erreur : </translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;: échec de la décompression des fichiers. Code d&apos;erreur&#xa0;: </translation>
     </message>
     <message>
         <source>No imported database. </source>
@@ -1088,7 +1088,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation>Base de données non reconnue : </translation>
+        <translation>Base de données non reconnue&#xa0;: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
@@ -1110,7 +1110,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation>Droit insuffisant : ajout d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: ajout d&apos;appareil.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
@@ -1142,7 +1142,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation>Droit insuffisant : suppression d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: suppression d&apos;appareil.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1150,11 +1150,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation>Un canal de cet appareil est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer ?</translation>
+        <translation>Un canal de cet appareil est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Remove Device</source>
@@ -1162,11 +1162,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation>Droit insuffisant : configuration à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: configuration à distance.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
     <message>
         <source>Remote setting</source>
@@ -1178,11 +1178,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 Login expired. Login again.</source>
-        <translation>%1 : session expirée. Reconnectez-vous.</translation>
+        <translation>%1&#xa0;: session expirée. Reconnectez-vous.</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation>Droit insuffisant : modification d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: modification d&apos;appareil.</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -1198,7 +1198,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation>Échec de l&apos;opération !</translation>
+        <translation>Échec de l&apos;opération&#xa0;!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
@@ -1206,7 +1206,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation>Échec de l&apos;importation !</translation>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -1218,7 +1218,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation>Importation réussie !</translation>
+        <translation>Importation réussie&#xa0;!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -1230,7 +1230,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec :</translation>
+        <translation>Canaux en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -1238,7 +1238,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation>Échec de la création du groupe !</translation>
+        <translation>Échec de la création du groupe&#xa0;!</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -1327,11 +1327,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation>Capacité totale du disque (Go) :</translation>
+        <translation>Capacité totale du disque (Go)&#xa0;:</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation>Espace libre total (Go) :</translation>
+        <translation>Espace libre total (Go)&#xa0;:</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
@@ -1339,23 +1339,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation>Agrégation :</translation>
+        <translation>Agrégation&#xa0;:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation>LAN1 :</translation>
+        <translation>LAN1&#xa0;:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation>LAN2 :</translation>
+        <translation>LAN2&#xa0;:</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation>Envoi : %1 kbps</translation>
+        <translation>Envoi&#xa0;: %1 kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation>Réception : %1 kbps</translation>
+        <translation>Réception&#xa0;: %1 kbps</translation>
     </message>
 </context>
 <context>
@@ -1374,19 +1374,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation>Date de création :</translation>
+        <translation>Date de création&#xa0;:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation>Taille (Ko) :</translation>
+        <translation>Taille (Ko)&#xa0;:</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
@@ -1394,7 +1394,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation>Droit insuffisant : sauvegarde des captures.</translation>
+        <translation>Droit insuffisant&#xa0;: sauvegarde des captures.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1402,7 +1402,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation>Certains fichiers existent déjà. Voulez-vous les remplacer ?</translation>
+        <translation>Certains fichiers existent déjà. Voulez-vous les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -1422,7 +1422,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation>Fichiers :</translation>
+        <translation>Fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Save as successed.</source>
@@ -1430,7 +1430,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation>Échec de l&apos;enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Delete File</source>
@@ -1438,11 +1438,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation>Voulez-vous vraiment supprimer les fichiers sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les fichiers sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation>Échec de la suppression du fichier !</translation>
+        <translation>Échec de la suppression du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -1465,7 +1465,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation>Taille (Mo) :</translation>
+        <translation>Taille (Mo)&#xa0;:</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
@@ -1473,7 +1473,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation>Droit insuffisant : sauvegarde des enregistrements.</translation>
+        <translation>Droit insuffisant&#xa0;: sauvegarde des enregistrements.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1547,7 +1547,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The map file is cut: its picture is incomplete.</source>
-        <translation>Le fichier de carte est tronqué : son image est incomplète.</translation>
+        <translation>Le fichier de carte est tronqué&#xa0;: son image est incomplète.</translation>
     </message>
 </context>
 <context>
@@ -1651,15 +1651,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation>Les points actifs et zones actives de cette carte seront supprimés. Voulez-vous vraiment supprimer cette carte ?</translation>
+        <translation>Les points actifs et zones actives de cette carte seront supprimés. Voulez-vous vraiment supprimer cette carte&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation>Voulez-vous vraiment supprimer ce point actif ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce point actif&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation>Voulez-vous vraiment supprimer les zones actives ?</translation>
+        <translation>Voulez-vous vraiment supprimer les zones actives&#xa0;?</translation>
     </message>
     <message>
         <source>There is no map.</source>
@@ -1765,7 +1765,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation>Droit insuffisant : capture à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: capture à distance.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
@@ -1773,7 +1773,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation>Droit insuffisant : enregistrement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: enregistrement à distance.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -1785,7 +1785,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>Channel_</source>
@@ -1821,7 +1821,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Erreur réseau pendant la lecture à distance : la lecture est interrompue.</translation>
+        <translation>Erreur réseau pendant la lecture à distance&#xa0;: la lecture est interrompue.</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
@@ -1844,7 +1844,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation>Voulez-vous arrêter la lecture ?</translation>
+        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
@@ -1852,7 +1852,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation>Voulez-vous arrêter la lecture et continuer ?</translation>
+        <translation>Voulez-vous arrêter la lecture et continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
@@ -1884,7 +1884,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation>Échec du démarrage de la lecture à distance !</translation>
+        <translation>Échec du démarrage de la lecture à distance&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1939,11 +1939,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation>Échec du démarrage du téléchargement à distance !</translation>
+        <translation>Échec du démarrage du téléchargement à distance&#xa0;!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -2058,7 +2058,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation>Droit insuffisant : ajout de groupe.</translation>
+        <translation>Droit insuffisant&#xa0;: ajout de groupe.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2097,11 +2097,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation>Échec de la création du groupe !</translation>
+        <translation>Échec de la création du groupe&#xa0;!</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation>Droit insuffisant : modification de groupe.</translation>
+        <translation>Droit insuffisant&#xa0;: modification de groupe.</translation>
     </message>
     <message>
         <source>Modify Group</source>
@@ -2109,7 +2109,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation>Droit insuffisant : modification de caméra.</translation>
+        <translation>Droit insuffisant&#xa0;: modification de caméra.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -2117,7 +2117,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation>Droit insuffisant : suppression de caméra.</translation>
+        <translation>Droit insuffisant&#xa0;: suppression de caméra.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2125,19 +2125,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation>Cette caméra est en vue en direct ou en lecture. Voulez-vous vraiment la supprimer ?</translation>
+        <translation>Cette caméra est en vue en direct ou en lecture. Voulez-vous vraiment la supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation>Droit insuffisant : suppression de groupe.</translation>
+        <translation>Droit insuffisant&#xa0;: suppression de groupe.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation>Une caméra de ce groupe est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer ?</translation>
+        <translation>Une caméra de ce groupe est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
@@ -2149,11 +2149,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation>Échec du renommage de la caméra !</translation>
+        <translation>Échec du renommage de la caméra&#xa0;!</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation>Droit insuffisant : gestion des caméras.</translation>
+        <translation>Droit insuffisant&#xa0;: gestion des caméras.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
@@ -2161,7 +2161,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation>Échec du déplacement des caméras !</translation>
+        <translation>Échec du déplacement des caméras&#xa0;!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -2169,7 +2169,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation>Caméras en échec :</translation>
+        <translation>Caméras en échec&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2188,11 +2188,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation>Importation réussie !</translation>
+        <translation>Importation réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation>Échec de l&apos;importation !</translation>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -2204,7 +2204,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec :</translation>
+        <translation>Canaux en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -2216,7 +2216,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
+        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
@@ -2232,7 +2232,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation>Droit insuffisant : ajout de groupe.</translation>
+        <translation>Droit insuffisant&#xa0;: ajout de groupe.</translation>
     </message>
     <message>
         <source>Please select camera.</source>
@@ -2240,7 +2240,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation>Une caméra de ce groupe est en vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
+        <translation>Une caméra de ce groupe est en vue en direct. Voulez-vous vraiment l&apos;arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
@@ -2248,7 +2248,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation>Droit insuffisant : ajout d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: ajout d&apos;appareil.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
@@ -2268,7 +2268,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation>Droit insuffisant : modification d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: modification d&apos;appareil.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -2284,15 +2284,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation>Droit insuffisant : suppression d&apos;appareil.</translation>
+        <translation>Droit insuffisant&#xa0;: suppression d&apos;appareil.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation>Un canal de cet appareil est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer ?</translation>
+        <translation>Un canal de cet appareil est en vue en direct ou en lecture. Voulez-vous vraiment le supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Remove Device</source>
@@ -2300,11 +2300,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation>Droit insuffisant : configuration à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: configuration à distance.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
     <message>
         <source>Remote setting</source>
@@ -2326,7 +2326,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation>Échec de l&apos;ajout du repère !</translation>
+        <translation>Échec de l&apos;ajout du repère&#xa0;!</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
@@ -2338,7 +2338,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation> Droit insuffisant : enregistrement à distance.</translation>
+        <translation> Droit insuffisant&#xa0;: enregistrement à distance.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -2378,15 +2378,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation>Téléchargement terminé !</translation>
+        <translation>Téléchargement terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>Erreur pendant la lecture de la caméra %1 : lecture arrêtée !</translation>
+        <translation>Erreur pendant la lecture de la caméra %1&#xa0;: lecture arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>Erreur pendant le téléchargement de la caméra %1 : téléchargement arrêté !</translation>
+        <translation>Erreur pendant le téléchargement de la caméra %1&#xa0;: téléchargement arrêté&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2408,11 +2408,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation>Table différente :</translation>
+        <translation>Table différente&#xa0;:</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation>Table absente :</translation>
+        <translation>Table absente&#xa0;:</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -2508,15 +2508,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation>Échec de l&apos;armement, appareil : %s, code d&apos;erreur : %d.</translation>
+        <translation>Échec de l&apos;armement, appareil&#xa0;: %s, code d&apos;erreur&#xa0;: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation>Échec de l&apos;armement, NVR : %s, code d&apos;erreur : %d.</translation>
+        <translation>Échec de l&apos;armement, NVR&#xa0;: %s, code d&apos;erreur&#xa0;: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation>Échec de l&apos;armement, décodeur : %s, code d&apos;erreur : %d.</translation>
+        <translation>Échec de l&apos;armement, décodeur&#xa0;: %s, code d&apos;erreur&#xa0;: %d.</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
@@ -2564,7 +2564,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation>Erreur de base de données, réinstallez la base de données. Code :</translation>
+        <translation>Erreur de base de données, réinstallez la base de données. Code&#xa0;:</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
@@ -2596,11 +2596,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation>La résolution d&apos;affichage est inférieure à 1024*768. Voulez-vous vraiment démarrer le programme ?</translation>
+        <translation>La résolution d&apos;affichage est inférieure à 1024*768. Voulez-vous vraiment démarrer le programme&#xa0;?</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation>Le client ne peut pas démarrer : %1</translation>
+        <translation>Le client ne peut pas démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -2608,11 +2608,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation>Erreur de base de données détectée, redémarrez le programme. Code d&apos;erreur : %1.</translation>
+        <translation>Erreur de base de données détectée, redémarrez le programme. Code d&apos;erreur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation>Erreur inconnue détectée, redémarrez le programme. Code d&apos;erreur de premier niveau : %1. Code d&apos;erreur de second niveau : %2.</translation>
+        <translation>Erreur inconnue détectée, redémarrez le programme. Code d&apos;erreur de premier niveau&#xa0;: %1. Code d&apos;erreur de second niveau&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2650,7 +2650,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation>Échec de la restauration du mot de passe par défaut !</translation>
+        <translation>Échec de la restauration du mot de passe par défaut&#xa0;!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -2662,7 +2662,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation>Échec de l&apos;opération !</translation>
+        <translation>Échec de l&apos;opération&#xa0;!</translation>
     </message>
     <message>
         <source>Export failed.</source>
@@ -2697,11 +2697,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation>Heure du repère :</translation>
+        <translation>Heure du repère&#xa0;:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation>Nom du repère :</translation>
+        <translation>Nom du repère&#xa0;:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
@@ -2780,11 +2780,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation>Échec de l&apos;ouverture du fichier !</translation>
+        <translation>Échec de l&apos;ouverture du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation>Échec de la sauvegarde : %1</translation>
+        <translation>Échec de la sauvegarde&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3023,7 +3023,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation>Droit insuffisant : e-mail.</translation>
+        <translation>Droit insuffisant&#xa0;: e-mail.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3031,14 +3031,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation>Voulez-vous configurer l&apos;e-mail ?</translation>
+        <translation>Voulez-vous configurer l&apos;e-mail&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewInstantBar</name>
     <message>
         <source>Search failed!</source>
-        <translation>Échec de la recherche !</translation>
+        <translation>Échec de la recherche&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
@@ -3053,15 +3053,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation>Cette opération arrêtera la vue en direct. Voulez-vous continuer ?</translation>
+        <translation>Cette opération arrêtera la vue en direct. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation>Cette opération arrêtera la séquence du groupe en cours. Voulez-vous continuer ?</translation>
+        <translation>Cette opération arrêtera la séquence du groupe en cours. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
+        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3079,7 +3079,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CMainWindow</name>
     <message>
         <source>No close software privilege.</source>
-        <translation>Droit insuffisant : fermeture du logiciel.</translation>
+        <translation>Droit insuffisant&#xa0;: fermeture du logiciel.</translation>
     </message>
 </context>
 <context>
@@ -3217,11 +3217,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Groups holding the camera of this channel: %1</source>
-        <translation>Groupes contenant la caméra de ce canal : %1</translation>
+        <translation>Groupes contenant la caméra de ce canal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saving the IP channels failed!</source>
-        <translation>Échec de l&apos;enregistrement des canaux IP !</translation>
+        <translation>Échec de l&apos;enregistrement des canaux IP&#xa0;!</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -3229,7 +3229,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Searching record files failed!</source>
-        <translation>Échec de la recherche des enregistrements !</translation>
+        <translation>Échec de la recherche des enregistrements&#xa0;!</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
@@ -3237,7 +3237,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3272,11 +3272,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation>Voulez-vous vraiment supprimer le NVR sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le NVR sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3359,7 +3359,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
@@ -3367,11 +3367,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation>Échec de la suppression du préréglage : </translation>
+        <translation>Échec de la suppression du préréglage&#xa0;: </translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation>Arrêtez l&apos;enregistrement du motif !</translation>
+        <translation>Arrêtez l&apos;enregistrement du motif&#xa0;!</translation>
     </message>
     <message>
         <source>Track</source>
@@ -3423,7 +3423,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>
-        <translation>Droit insuffisant : lecture à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: lecture à distance.</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
@@ -3467,7 +3467,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation>Voulez-vous arrêter la lecture ?</translation>
+        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
@@ -3483,7 +3483,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation>Échec de l&apos;activation de la lecture synchronisée !</translation>
+        <translation>Échec de l&apos;activation de la lecture synchronisée&#xa0;!</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -3491,7 +3491,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation>Échec du réglage du volume !</translation>
+        <translation>Échec du réglage du volume&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3546,7 +3546,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>The segment</source>
@@ -3562,23 +3562,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation>Échec du démarrage du téléchargement à distance !</translation>
+        <translation>Échec du démarrage du téléchargement à distance&#xa0;!</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
-        <translation>Échec du téléchargement de la période 1 : aucune vidéo à télécharger.</translation>
+        <translation>Échec du téléchargement de la période 1&#xa0;: aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 2 download failed, there is not videos to download.</source>
-        <translation>Échec du téléchargement de la période 2 : aucune vidéo à télécharger.</translation>
+        <translation>Échec du téléchargement de la période 2&#xa0;: aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 3 download failed, there is not videos to download.</source>
-        <translation>Échec du téléchargement de la période 3 : aucune vidéo à télécharger.</translation>
+        <translation>Échec du téléchargement de la période 3&#xa0;: aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 4 download failed, there is not videos to download.</source>
-        <translation>Échec du téléchargement de la période 4 : aucune vidéo à télécharger.</translation>
+        <translation>Échec du téléchargement de la période 4&#xa0;: aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -3645,7 +3645,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation>Voulez-vous vraiment supprimer le repère ?</translation>
+        <translation>Voulez-vous vraiment supprimer le repère&#xa0;?</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
@@ -3679,7 +3679,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation>Caméras dont la recherche de fichiers a échoué :</translation>
+        <translation>Caméras dont la recherche de fichiers a échoué&#xa0;:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
@@ -3694,7 +3694,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CPlaybackWnd</name>
     <message>
         <source>Add tag failed, there is no video playback.</source>
-        <translation>Échec de l&apos;ajout du repère : aucune vidéo en lecture.</translation>
+        <translation>Échec de l&apos;ajout du repère&#xa0;: aucune vidéo en lecture.</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
@@ -3702,7 +3702,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation>Droit insuffisant : lecture à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: lecture à distance.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3778,7 +3778,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -3790,7 +3790,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Erreur réseau pendant la lecture à distance : la lecture est interrompue.</translation>
+        <translation>Erreur réseau pendant la lecture à distance&#xa0;: la lecture est interrompue.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3814,7 +3814,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation>Droit insuffisant : capture à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: capture à distance.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
@@ -3826,7 +3826,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation>Droit insuffisant : enregistrement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: enregistrement à distance.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -3948,11 +3948,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation>Échec de la vue en direct !</translation>
+        <translation>Échec de la vue en direct&#xa0;!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation>Droit insuffisant : vue en direct.</translation>
+        <translation>Droit insuffisant&#xa0;: vue en direct.</translation>
     </message>
 </context>
 <context>
@@ -3963,7 +3963,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation>Droit insuffisant : vue en direct.</translation>
+        <translation>Droit insuffisant&#xa0;: vue en direct.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
@@ -3995,7 +3995,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation>Cette caméra est en cours d&apos;enregistrement ; continuer arrêtera d&apos;abord l&apos;enregistrement. Voulez-vous vraiment continuer ?</translation>
+        <translation>Cette caméra est en cours d&apos;enregistrement&#xa0;; continuer arrêtera d&apos;abord l&apos;enregistrement. Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -4203,7 +4203,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation>Échec du démarrage de la lecture à distance !</translation>
+        <translation>Échec du démarrage de la lecture à distance&#xa0;!</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
@@ -4238,7 +4238,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation>Limitation du débit (kbps) :</translation>
+        <translation>Limitation du débit (kbps)&#xa0;:</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4266,11 +4266,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation>Échec du démarrage du téléchargement à distance !</translation>
+        <translation>Échec du démarrage du téléchargement à distance&#xa0;!</translation>
     </message>
     <message>
         <source>Manual Stop</source>
@@ -4313,7 +4313,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation>Échec de la configuration à distance !</translation>
+        <translation>Échec de la configuration à distance&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4356,11 +4356,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation>Des caméras sont en vue en direct via ce serveur de flux. Voulez-vous vraiment le supprimer ?</translation>
+        <translation>Des caméras sont en vue en direct via ce serveur de flux. Voulez-vous vraiment le supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation>Voulez-vous vraiment supprimer le serveur de flux sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le serveur de flux sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
@@ -4382,7 +4382,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CSelectCutNum</name>
     <message>
         <source>Standard Screen Layout:</source>
-        <translation>Disposition standard de l&apos;écran :</translation>
+        <translation>Disposition standard de l&apos;écran&#xa0;:</translation>
     </message>
     <message>
         <source>Custom Screen Layout</source>
@@ -4510,7 +4510,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation>Configuration des paramètres d&apos;affichage : OSD, masque de confidentialité, etc.</translation>
+        <translation>Configuration des paramètres d&apos;affichage&#xa0;: OSD, masque de confidentialité, etc.</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
@@ -4550,35 +4550,35 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation>Les paramètres de qualité ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres de qualité ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation>Les paramètres d&apos;enregistrement ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres d&apos;enregistrement ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation>Les paramètres d&apos;affichage ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres d&apos;affichage ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation>Les paramètres de mouvement ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres de mouvement ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation>Les paramètres de sabotage ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres de sabotage ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation>Les paramètres de perte vidéo ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres de perte vidéo ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation>Les paramètres PTZ ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres PTZ ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation>Les paramètres de connexion ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
+        <translation>Les paramètres de connexion ont été modifiés. Voulez-vous les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4586,7 +4586,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l&apos;enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -4690,19 +4690,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation>Image : luminosité</translation>
+        <translation>Image&#xa0;: luminosité</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation>Image : contraste</translation>
+        <translation>Image&#xa0;: contraste</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation>Image : saturation</translation>
+        <translation>Image&#xa0;: saturation</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation>Image : teinte</translation>
+        <translation>Image&#xa0;: teinte</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
@@ -4746,7 +4746,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation>Échec de l&apos;enregistrement ! Caméras en échec :</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;! Caméras en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
@@ -4963,7 +4963,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
-        <translation>Ces paramètres n&apos;ont pas été enregistrés : %1.</translation>
+        <translation>Ces paramètres n&apos;ont pas été enregistrés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
@@ -5119,7 +5119,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation>Voulez-vous quand même enregistrer les dossiers ?</translation>
+        <translation>Voulez-vous quand même enregistrer les dossiers&#xa0;?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -5131,7 +5131,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation>Voulez-vous enregistrer les paramètres système modifiés ?</translation>
+        <translation>Voulez-vous enregistrer les paramètres système modifiés&#xa0;?</translation>
     </message>
     <message>
         <source>File does not exist.</source>
@@ -5195,7 +5195,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
-        <translation>Les identifiants ne sont jamais envoyés sans chiffrement : choisissez SSL ou STARTTLS.</translation>
+        <translation>Les identifiants ne sont jamais envoyés sans chiffrement&#xa0;: choisissez SSL ou STARTTLS.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
@@ -5249,7 +5249,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation>Voulez-vous vraiment supprimer le repère ?</translation>
+        <translation>Voulez-vous vraiment supprimer le repère&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -5302,27 +5302,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation>Échec de l&apos;enregistrement du compte !</translation>
+        <translation>Échec de l&apos;enregistrement du compte&#xa0;!</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation>Échec de l&apos;ajout des droits de l&apos;utilisateur !</translation>
+        <translation>Échec de l&apos;ajout des droits de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation>Échec de la modification du niveau de l&apos;utilisateur !</translation>
+        <translation>Échec de la modification du niveau de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation>Échec de la modification du nom d&apos;utilisateur !</translation>
+        <translation>Échec de la modification du nom d&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation>Échec de la modification du mot de passe !</translation>
+        <translation>Échec de la modification du mot de passe&#xa0;!</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation>Échec de la modification des droits de l&apos;utilisateur !</translation>
+        <translation>Échec de la modification des droits de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Modify User</source>
@@ -5330,7 +5330,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation>Enregistrement réussi !</translation>
+        <translation>Enregistrement réussi&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -5389,7 +5389,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation>Des caméras sont en vue en direct ou en lecture. Voulez-vous les arrêter ?</translation>
+        <translation>Des caméras sont en vue en direct ou en lecture. Voulez-vous les arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5432,7 +5432,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur sélectionné&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Voulez-vous le remplacer ?</translation>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation>La saisie ne peut contenir aucun des caractères suivants :</translation>
+        <translation>La saisie ne peut contenir aucun des caractères suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation>La saisie ne peut contenir aucun des caractères suivants :</translation>
+        <translation>La saisie ne peut contenir aucun des caractères suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -5694,15 +5694,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation>Préréglage %1 : %2s</translation>
+        <translation>Préréglage %1&#xa0;: %2s</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation>La patrouille n&apos;a pas pu être entièrement modifiée ; elle montre ce que la caméra contient actuellement.</translation>
+        <translation>La patrouille n&apos;a pas pu être entièrement modifiée&#xa0;; elle montre ce que la caméra contient actuellement.</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation>Échec de la patrouille : choisissez d&apos;abord une fenêtre PTZ.</translation>
+        <translation>Échec de la patrouille&#xa0;: choisissez d&apos;abord une fenêtre PTZ.</translation>
     </message>
     <message>
         <source>FishEye</source>
@@ -5781,11 +5781,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation>Droit insuffisant : diffusion.</translation>
+        <translation>Droit insuffisant&#xa0;: diffusion.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation>Échec du démarrage de la diffusion !</translation>
+        <translation>Échec du démarrage de la diffusion&#xa0;!</translation>
     </message>
     <message>
         <source>All</source>
@@ -5797,7 +5797,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation>%1 : cochez pour diffuser vers cet appareil, décochez pour arrêter</translation>
+        <translation>%1&#xa0;: cochez pour diffuser vers cet appareil, décochez pour arrêter</translation>
     </message>
 </context>
 <context>
@@ -6138,7 +6138,7 @@ Event</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation>Échec de l&apos;enregistrement des paramètres de la plage de ports !</translation>
+        <translation>Échec de l&apos;enregistrement des paramètres de la plage de ports&#xa0;!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
@@ -6173,15 +6173,15 @@ Event</source>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation>IP/Nom de domaine :</translation>
+        <translation>IP/Nom de domaine&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -6189,15 +6189,15 @@ Event</source>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6205,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation>N° de série de l&apos;appareil :</translation>
+        <translation>N° de série de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6248,15 +6248,15 @@ Event</source>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation>IP :</translation>
+        <translation>IP&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6267,15 +6267,15 @@ Event</source>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation>Pré-enregistrement :</translation>
+        <translation>Pré-enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation>Post-enregistrement :</translation>
+        <translation>Post-enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Day</source>
@@ -6283,15 +6283,15 @@ Event</source>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation>Redondant :</translation>
+        <translation>Redondant&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation>Enregistrement audio :</translation>
+        <translation>Enregistrement audio&#xa0;:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation>Activer CABAC :</translation>
+        <translation>Activer CABAC&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6302,15 +6302,15 @@ Event</source>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation>Type de flux :</translation>
+        <translation>Type de flux&#xa0;:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation>Type de débit :</translation>
+        <translation>Type de débit&#xa0;:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation>Débit max :</translation>
+        <translation>Débit max&#xa0;:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -6318,23 +6318,23 @@ Event</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation>Fréquence d&apos;images :</translation>
+        <translation>Fréquence d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation>Type d&apos;image :</translation>
+        <translation>Type d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation>Intervalle d&apos;images I :</translation>
+        <translation>Intervalle d&apos;images I&#xa0;:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Type d&apos;encodage vidéo :</translation>
+        <translation>Type d&apos;encodage vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Complexité d&apos;encodage :</translation>
+        <translation>Complexité d&apos;encodage&#xa0;:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -6353,19 +6353,19 @@ Event</source>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation>Continu :</translation>
+        <translation>Continu&#xa0;:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation>Intervalle :</translation>
+        <translation>Intervalle&#xa0;:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -6373,11 +6373,11 @@ Event</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation>Événement :</translation>
+        <translation>Événement&#xa0;:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation>Nombre :</translation>
+        <translation>Nombre&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6388,19 +6388,19 @@ Event</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi : chiffres, minuscules, majuscules et caractères spéciaux.</translation>
+        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi&#xa0;: chiffres, minuscules, majuscules et caractères spéciaux.</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Vérification :</translation>
+        <translation>Vérification&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6446,11 +6446,11 @@ Event</source>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation>Adresse de l&apos;alarme :</translation>
+        <translation>Adresse de l&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation>Type d&apos;alarme :</translation>
+        <translation>Type d&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>previous</source>
@@ -6522,7 +6522,7 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation>Nom de la disposition :</translation>
+        <translation>Nom de la disposition&#xa0;:</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -6572,19 +6572,19 @@ Event</source>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation>Nom du point actif :</translation>
+        <translation>Nom du point actif&#xa0;:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation>Caméra associée :</translation>
+        <translation>Caméra associée&#xa0;:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation>Couleur du point actif :</translation>
+        <translation>Couleur du point actif&#xa0;:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation>Icône du point actif :</translation>
+        <translation>Icône du point actif&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6595,19 +6595,19 @@ Event</source>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation>Nom de la zone active :</translation>
+        <translation>Nom de la zone active&#xa0;:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation>Carte associée :</translation>
+        <translation>Carte associée&#xa0;:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation>Couleur de la zone active :</translation>
+        <translation>Couleur de la zone active&#xa0;:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation>Icône de la zone active :</translation>
+        <translation>Icône de la zone active&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6618,11 +6618,11 @@ Event</source>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation>Nom de la carte :</translation>
+        <translation>Nom de la carte&#xa0;:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation>Chemin de la carte :</translation>
+        <translation>Chemin de la carte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6704,23 +6704,23 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation>E/S :</translation>
+        <translation>E/S&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -6810,7 +6810,7 @@ Event</source>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation>Caméra ajoutée !</translation>
+        <translation>Caméra ajoutée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -6867,7 +6867,7 @@ Event</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6878,7 +6878,7 @@ Event</source>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation>Nom de la disposition :</translation>
+        <translation>Nom de la disposition&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6889,7 +6889,7 @@ Event</source>
     </message>
     <message>
         <source>Export File:</source>
-        <translation>Fichier d&apos;export :</translation>
+        <translation>Fichier d&apos;export&#xa0;:</translation>
     </message>
     <message>
         <source>Export</source>
@@ -6897,7 +6897,7 @@ Event</source>
     </message>
     <message>
         <source>Import File:</source>
-        <translation>Fichier d&apos;import :</translation>
+        <translation>Fichier d&apos;import&#xa0;:</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6905,19 +6905,19 @@ Event</source>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation>Code de sécurité :</translation>
+        <translation>Code de sécurité&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi : chiffres, minuscules, majuscules et caractères spéciaux.</translation>
+        <translation>Le mot de passe doit comporter de 8 à 16 caractères et combiner au moins deux types parmi&#xa0;: chiffres, minuscules, majuscules et caractères spéciaux.</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Vérification :</translation>
+        <translation>Vérification&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6928,7 +6928,7 @@ Event</source>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation>Type de journal :</translation>
+        <translation>Type de journal&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6939,31 +6939,31 @@ Event</source>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation>Type de journal :</translation>
+        <translation>Type de journal&#xa0;:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Heure de début :</translation>
+        <translation>Heure de début&#xa0;:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation>Sous-type :</translation>
+        <translation>Sous-type&#xa0;:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Heure de fin :</translation>
+        <translation>Heure de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -7041,15 +7041,15 @@ Event</source>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation>Préréglage :</translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation>Durée de patrouille :</translation>
+        <translation>Durée de patrouille&#xa0;:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation>Vitesse de patrouille :</translation>
+        <translation>Vitesse de patrouille&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -7131,15 +7131,15 @@ Event</source>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Heure de début :</translation>
+        <translation>Heure de début&#xa0;:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Heure de fin :</translation>
+        <translation>Heure de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -7194,15 +7194,15 @@ Event</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Taille totale des fichiers sélectionnés :</translation>
+        <translation>Taille totale des fichiers sélectionnés&#xa0;:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation>Espace disque restant :</translation>
+        <translation>Espace disque restant&#xa0;:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation>Limitation du débit (kbps) :</translation>
+        <translation>Limitation du débit (kbps)&#xa0;:</translation>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
@@ -7303,7 +7303,7 @@ Event</source>
     </message>
     <message>
         <source>File Type:</source>
-        <translation>Type de fichier :</translation>
+        <translation>Type de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Synchronous</source>
@@ -7362,7 +7362,7 @@ Event</source>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7410,31 +7410,31 @@ Event</source>
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation>Luminosité :</translation>
+        <translation>Luminosité&#xa0;:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation>Contraste :</translation>
+        <translation>Contraste&#xa0;:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation>Saturation :</translation>
+        <translation>Saturation&#xa0;:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation>Teinte :</translation>
+        <translation>Teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation>Netteté :</translation>
+        <translation>Netteté&#xa0;:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation>Réduction du bruit :</translation>
+        <translation>Réduction du bruit&#xa0;:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -7442,23 +7442,23 @@ Event</source>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation>Éléments vidéo :</translation>
+        <translation>Éléments vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation>Informations de la caméra :</translation>
+        <translation>Informations de la caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation>Type d&apos;interface :</translation>
+        <translation>Type d&apos;interface&#xa0;:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Qualité d&apos;image principale :</translation>
+        <translation>Qualité d&apos;image principale&#xa0;:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Flux principal (normal) :</translation>
+        <translation>Flux principal (normal)&#xa0;:</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -7466,15 +7466,15 @@ Event</source>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Taille des fichiers par jour :</translation>
+        <translation>Taille des fichiers par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Qualité d&apos;image secondaire :</translation>
+        <translation>Qualité d&apos;image secondaire&#xa0;:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation>Flux secondaire :</translation>
+        <translation>Flux secondaire&#xa0;:</translation>
     </message>
     <message>
         <source>Enable event param</source>
@@ -7482,23 +7482,23 @@ Event</source>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Qualité d&apos;image d&apos;événement :</translation>
+        <translation>Qualité d&apos;image d&apos;événement&#xa0;:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Flux principal (événement) :</translation>
+        <translation>Flux principal (événement)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation>Éléments audio :</translation>
+        <translation>Éléments audio&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Type d&apos;encodage audio :</translation>
+        <translation>Type d&apos;encodage audio&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation>Type d&apos;entrée audio :</translation>
+        <translation>Type d&apos;entrée audio&#xa0;:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
@@ -7518,7 +7518,7 @@ Event</source>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation>Planning d&apos;enregistrement :</translation>
+        <translation>Planning d&apos;enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Use NVR</source>
@@ -7534,7 +7534,7 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation>Planning de capture :</translation>
+        <translation>Planning de capture&#xa0;:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
@@ -7542,7 +7542,7 @@ Event</source>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation>Nom de la caméra :</translation>
+        <translation>Nom de la caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Display Date</source>
@@ -7550,11 +7550,11 @@ Event</source>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation>Format de date :</translation>
+        <translation>Format de date&#xa0;:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation>Format d&apos;heure :</translation>
+        <translation>Format d&apos;heure&#xa0;:</translation>
     </message>
     <message>
         <source>Display Week</source>
@@ -7566,7 +7566,7 @@ Event</source>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation>Taille de police OSD :</translation>
+        <translation>Taille de police OSD&#xa0;:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
@@ -7574,7 +7574,7 @@ Event</source>
     </message>
     <message>
         <source>Text display:</source>
-        <translation>Affichage de texte :</translation>
+        <translation>Affichage de texte&#xa0;:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
@@ -7582,7 +7582,7 @@ Event</source>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation>Planning d&apos;armement :</translation>
+        <translation>Planning d&apos;armement&#xa0;:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -7626,31 +7626,31 @@ Event</source>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation>Bits par seconde :</translation>
+        <translation>Bits par seconde&#xa0;:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation>Bits de données :</translation>
+        <translation>Bits de données&#xa0;:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation>Bits d&apos;arrêt :</translation>
+        <translation>Bits d&apos;arrêt&#xa0;:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>Parité :</translation>
+        <translation>Parité&#xa0;:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation>Contrôle de flux :</translation>
+        <translation>Contrôle de flux&#xa0;:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation>Protocole :</translation>
+        <translation>Protocole&#xa0;:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation>Adresse PTZ :</translation>
+        <translation>Adresse PTZ&#xa0;:</translation>
     </message>
     <message>
         <source>Test</source>
@@ -7658,7 +7658,7 @@ Event</source>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation>Type de caméra :</translation>
+        <translation>Type de caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
@@ -7666,7 +7666,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation>Serveur de flux :</translation>
+        <translation>Serveur de flux&#xa0;:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
@@ -7674,7 +7674,7 @@ Event</source>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
@@ -7747,46 +7747,46 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation>Nom du groupe :</translation>
+        <translation>Nom du groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation>Nom de la caméra :</translation>
+        <translation>Nom de la caméra&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation>Durée d&apos;affichage mur TV :</translation>
+        <translation>Durée d&apos;affichage mur TV&#xa0;:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation>Conservation des journaux :</translation>
+        <translation>Conservation des journaux&#xa0;:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation>Proportions d&apos;affichage :</translation>
+        <translation>Proportions d&apos;affichage&#xa0;:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation>Durée de relecture instantanée :</translation>
+        <translation>Durée de relecture instantanée&#xa0;:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation>Joystick COM :</translation>
+        <translation>Joystick COM&#xa0;:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation>Qualité d&apos;image :</translation>
+        <translation>Qualité d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation>Performances réseau :</translation>
+        <translation>Performances réseau&#xa0;:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation>Performances CPU :</translation>
+        <translation>Performances CPU&#xa0;:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
@@ -7810,7 +7810,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation>Synchronisation automatique de l&apos;heure :</translation>
+        <translation>Synchronisation automatique de l&apos;heure&#xa0;:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
@@ -7826,39 +7826,39 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation>Dossier des fichiers vidéo :</translation>
+        <translation>Dossier des fichiers vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation>Dossier des images :</translation>
+        <translation>Dossier des images&#xa0;:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation>Dossier des fichiers de configuration distante :</translation>
+        <translation>Dossier des fichiers de configuration distante&#xa0;:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation>Mouvement :</translation>
+        <translation>Mouvement&#xa0;:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation>Anomalie vidéo :</translation>
+        <translation>Anomalie vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation>Entrée d&apos;alarme :</translation>
+        <translation>Entrée d&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation>Anomalie d&apos;appareil :</translation>
+        <translation>Anomalie d&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation>Serveur SMTP :</translation>
+        <translation>Serveur SMTP&#xa0;:</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation>Type de chiffrement :</translation>
+        <translation>Type de chiffrement&#xa0;:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
@@ -7874,23 +7874,23 @@ d&apos;image</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation>Port SMTP :</translation>
+        <translation>Port SMTP&#xa0;:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation>Expéditeur :</translation>
+        <translation>Expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation>Destinataire :</translation>
+        <translation>Destinataire&#xa0;:</translation>
     </message>
     <message>
         <source>Test Email</source>
@@ -7931,7 +7931,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Type d&apos;utilisateur :</translation>
+        <translation>Type d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -7943,15 +7943,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation>Confirmation :</translation>
+        <translation>Confirmation&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8073,11 +8073,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation>Préréglage :</translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation>Durée d&apos;arrêt (s) :</translation>
+        <translation>Durée d&apos;arrêt (s)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8092,15 +8092,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>Version du logiciel :</translation>
+        <translation>Version du logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8108,19 +8108,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>Adresse IP :</translation>
+        <translation>Adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
+        <translation>Masque de sous-réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation>Saisissez le mot de passe pour modifier le réseau :</translation>
+        <translation>Saisissez le mot de passe pour modifier le réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8159,11 +8159,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8178,47 +8178,47 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série&#xa0;:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>Version du logiciel :</translation>
+        <translation>Version du logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Type d&apos;appareil :</translation>
+        <translation>Type d&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation>Canaux analogiques :</translation>
+        <translation>Canaux analogiques&#xa0;:</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation>Canaux IP :</translation>
+        <translation>Canaux IP&#xa0;:</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation>Premier canal IP :</translation>
+        <translation>Premier canal IP&#xa0;:</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation>Canaux utilisés :</translation>
+        <translation>Canaux utilisés&#xa0;:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation>Disques :</translation>
+        <translation>Disques&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation>Entrées d&apos;alarme :</translation>
+        <translation>Entrées d&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation>Sorties d&apos;alarme :</translation>
+        <translation>Sorties d&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>IP Channels</source>
@@ -8238,11 +8238,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation>Canal :</translation>
+        <translation>Canal&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
@@ -8265,19 +8265,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation>Port d&apos;écoute RTSP :</translation>
+        <translation>Port d&apos;écoute RTSP&#xa0;:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation>Port privé :</translation>
+        <translation>Port privé&#xa0;:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation>Limite haute de la plage de ports :</translation>
+        <translation>Limite haute de la plage de ports&#xa0;:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation>Limite basse de la plage de ports :</translation>
+        <translation>Limite basse de la plage de ports&#xa0;:</translation>
     </message>
     <message>
         <source>Channel Config</source>
@@ -8285,11 +8285,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8390,15 +8390,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Type d&apos;utilisateur :</translation>
+        <translation>Type d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation>Heure de connexion :</translation>
+        <translation>Heure de connexion&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8409,7 +8409,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation>Copier vers :</translation>
+        <translation>Copier vers&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8420,7 +8420,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation>Chemin du fichier :</translation>
+        <translation>Chemin du fichier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8435,19 +8435,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation>Super-utilisateur :</translation>
+        <translation>Super-utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Vérification :</translation>
+        <translation>Vérification&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
@@ -8495,7 +8495,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -8503,7 +8503,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>v0.0.0</source>
@@ -8511,7 +8511,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation>Nombre de caméras gérées :</translation>
+        <translation>Nombre de caméras gérées&#xa0;:</translation>
     </message>
     <message>
         <source>256</source>
@@ -8605,7 +8605,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation>Le fichier journal ne correspond pas !</translation>
+        <translation>Le fichier journal ne correspond pas&#xa0;!</translation>
     </message>
     <message>
         <source>Remote Log</source>
@@ -8629,7 +8629,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation>Le fichier journal est tronqué : il s&apos;arrête en cours de ligne. Les lignes précédant la coupure sont affichées.</translation>
+        <translation>Le fichier journal est tronqué&#xa0;: il s&apos;arrête en cours de ligne. Les lignes précédant la coupure sont affichées.</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
@@ -8641,11 +8641,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation>Ce fichier n&apos;est pas un fichier journal : il ne contient aucun document XML.</translation>
+        <translation>Ce fichier n&apos;est pas un fichier journal&#xa0;: il ne contient aucun document XML.</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation>Le fichier déclare des entités, ce que les fichiers journaux ne font jamais ; il n&apos;est pas lu.</translation>
+        <translation>Le fichier déclare des entités, ce que les fichiers journaux ne font jamais&#xa0;; il n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
@@ -8653,7 +8653,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation>Un champ du fichier journal dépasse %1 caractères ; le fichier n&apos;est pas lu.</translation>
+        <translation>Un champ du fichier journal dépasse %1 caractères&#xa0;; le fichier n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
@@ -8686,7 +8686,7 @@ d&apos;image</translation>
     <name>QObject</name>
     <message>
         <source>No email privilege.</source>
-        <translation>Droit insuffisant : e-mail.</translation>
+        <translation>Droit insuffisant&#xa0;: e-mail.</translation>
     </message>
     <message>
         <source>Email send successful.</source>
@@ -8826,7 +8826,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation>Échec du démarrage de la lecture à distance !</translation>
+        <translation>Échec du démarrage de la lecture à distance&#xa0;!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
@@ -8838,67 +8838,67 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>Erreur pendant le téléchargement de la caméra %1 : téléchargement arrêté !</translation>
+        <translation>Erreur pendant le téléchargement de la caméra %1&#xa0;: téléchargement arrêté&#xa0;!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>Erreur pendant la lecture de la caméra %1 : lecture arrêtée !</translation>
+        <translation>Erreur pendant la lecture de la caméra %1&#xa0;: lecture arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation>Droit insuffisant : vue en direct.</translation>
+        <translation>Droit insuffisant&#xa0;: vue en direct.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation>Droit insuffisant : commande PTZ.</translation>
+        <translation>Droit insuffisant&#xa0;: commande PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation>Droit insuffisant : capture.</translation>
+        <translation>Droit insuffisant&#xa0;: capture.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation>Droit insuffisant : enregistrement.</translation>
+        <translation>Droit insuffisant&#xa0;: enregistrement.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation>Droit insuffisant : configuration des caméras.</translation>
+        <translation>Droit insuffisant&#xa0;: configuration des caméras.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation>Droit insuffisant : lecture à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: lecture à distance.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation>Droit insuffisant : téléchargement à distance.</translation>
+        <translation>Droit insuffisant&#xa0;: téléchargement à distance.</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation>Droit insuffisant : lecture des fichiers vidéo.</translation>
+        <translation>Droit insuffisant&#xa0;: lecture des fichiers vidéo.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation>Droit insuffisant : interphonie.</translation>
+        <translation>Droit insuffisant&#xa0;: interphonie.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation>Droit insuffisant : synchronisation de l&apos;heure.</translation>
+        <translation>Droit insuffisant&#xa0;: synchronisation de l&apos;heure.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation>Droit insuffisant : sauvegarde des captures locales.</translation>
+        <translation>Droit insuffisant&#xa0;: sauvegarde des captures locales.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation>Droit insuffisant : sauvegarde des enregistrements locaux.</translation>
+        <translation>Droit insuffisant&#xa0;: sauvegarde des enregistrements locaux.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation>Droit insuffisant : diffusion audio.</translation>
+        <translation>Droit insuffisant&#xa0;: diffusion audio.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation>Droit insuffisant : configuration des cartes.</translation>
+        <translation>Droit insuffisant&#xa0;: configuration des cartes.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
@@ -8990,11 +8990,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation>La base de données est en cours d&apos;utilisation ou illisible, le client ne peut pas démarrer : %1</translation>
+        <translation>La base de données est en cours d&apos;utilisation ou illisible, le client ne peut pas démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation>La base de données est illisible et ne peut pas être mise de côté : %1</translation>
+        <translation>La base de données est illisible et ne peut pas être mise de côté&#xa0;: %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
@@ -9002,43 +9002,43 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation>Le fichier de base de données est absent ou en lecture seule : %1</translation>
+        <translation>Le fichier de base de données est absent ou en lecture seule&#xa0;: %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation>La base de données préparée n&apos;a pas été utilisée, sa version ne correspond pas à la base de référence. Elle est conservée ici : %1</translation>
+        <translation>La base de données préparée n&apos;a pas été utilisée, sa version ne correspond pas à la base de référence. Elle est conservée ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation>Échec de la copie de la base de référence : elle n&apos;existe pas.</translation>
+        <translation>Échec de la copie de la base de référence&#xa0;: elle n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation>Échec de la copie de la base de référence : copie impossible.</translation>
+        <translation>Échec de la copie de la base de référence&#xa0;: copie impossible.</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation>Échec du remplacement de la base de données : copie impossible.</translation>
+        <translation>Échec du remplacement de la base de données&#xa0;: copie impossible.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation>Échec de la mise à niveau de la base de données : copie impossible.</translation>
+        <translation>Échec de la mise à niveau de la base de données&#xa0;: copie impossible.</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation>Échec de l&apos;importation de la base de données : sa version n&apos;est pas valide. Chemin de la base : </translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;: sa version n&apos;est pas valide. Chemin de la base&#xa0;: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation>Échec de l&apos;importation de la base de données : sa version est plus récente que la base de référence.</translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;: sa version est plus récente que la base de référence.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation>Échec de l&apos;importation de la base de données : copie impossible.</translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;: copie impossible.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation>Échec de l&apos;importation de la base de données, code d&apos;erreur :</translation>
+        <translation>Échec de l&apos;importation de la base de données, code d&apos;erreur&#xa0;:</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
@@ -9046,7 +9046,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation>Échec de la réparation de la base de données : la base endommagée ne peut pas être reconstruite.</translation>
+        <translation>Échec de la réparation de la base de données&#xa0;: la base endommagée ne peut pas être reconstruite.</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -9062,19 +9062,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation>Erreur logique de la base de données !</translation>
+        <translation>Erreur logique de la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation>Erreur de champ à l&apos;importation de la base de données !</translation>
+        <translation>Erreur de champ à l&apos;importation de la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation>Erreur de champ à la comparaison des bases de données !</translation>
+        <translation>Erreur de champ à la comparaison des bases de données&#xa0;!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation>Erreur de champ à l&apos;interrogation de la base de données !</translation>
+        <translation>Erreur de champ à l&apos;interrogation de la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
@@ -9350,11 +9350,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation>Échec de la suppression du fichier de capture !</translation>
+        <translation>Échec de la suppression du fichier de capture&#xa0;!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation>Échec de la suppression du fichier téléchargé ou de l&apos;extrait !</translation>
+        <translation>Échec de la suppression du fichier téléchargé ou de l&apos;extrait&#xa0;!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
@@ -9582,7 +9582,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation>Impossible d&apos;obtenir un canal de décodage disponible !</translation>
+        <translation>Impossible d&apos;obtenir un canal de décodage disponible&#xa0;!</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
@@ -9626,11 +9626,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation>Appareil ou réseau occupé : délai de réponse à la requête dépassé.</translation>
+        <translation>Appareil ou réseau occupé&#xa0;: délai de réponse à la requête dépassé.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation>Les données transmises sont incorrectes : erreur dans les données envoyées à l&apos;appareil ou reçues de celui-ci.</translation>
+        <translation>Les données transmises sont incorrectes&#xa0;: erreur dans les données envoyées à l&apos;appareil ou reçues de celui-ci.</translation>
     </message>
     <message>
         <source>The called order error.</source>
@@ -9946,7 +9946,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation>Échec de l&apos;opération ! Supprimez d&apos;abord le disque virtuel de la grappe.</translation>
+        <translation>Échec de l&apos;opération&#xa0;! Supprimez d&apos;abord le disque virtuel de la grappe.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
@@ -10138,7 +10138,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation>Jeton d&apos;accès erroné ou expiré : obtenez un nouveau jeton d&apos;accès.</translation>
+        <translation>Jeton d&apos;accès erroné ou expiré&#xa0;: obtenez un nouveau jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
@@ -10301,7 +10301,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation>Échec de la modification des paramètres réseau !</translation>
+        <translation>Échec de la modification des paramètres réseau&#xa0;!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
@@ -10321,7 +10321,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation>Échec de l&apos;opération !</translation>
+        <translation>Échec de l&apos;opération&#xa0;!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
@@ -10337,11 +10337,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation>Voulez-vous vraiment ajouter cet appareil ?</translation>
+        <translation>Voulez-vous vraiment ajouter cet appareil&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation>Voulez-vous vraiment ajouter ces appareils ?</translation>
+        <translation>Voulez-vous vraiment ajouter ces appareils&#xa0;?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10509,11 +10509,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation>Le modèle de planning a été modifié. Voulez-vous l&apos;enregistrer maintenant ?</translation>
+        <translation>Le modèle de planning a été modifié. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation>Voulez-vous changer de modèle ?</translation>
+        <translation>Voulez-vous changer de modèle&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -10560,7 +10560,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation>Le fichier image est tronqué : son image est incomplète.</translation>
+        <translation>Le fichier image est tronqué&#xa0;: son image est incomplète.</translation>
     </message>
 </context>
 <context>
@@ -10592,7 +10592,7 @@ d&apos;image</translation>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation>Droit insuffisant : vue en direct.</translation>
+        <translation>Droit insuffisant&#xa0;: vue en direct.</translation>
     </message>
 </context>
 <context>
