@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Full Frame</source>
-        <translation>Images complètes</translation>
+        <translation>Temps réel</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1426,11 +1426,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation>Enregistrement réussi.</translation>
+        <translation>Fichiers enregistrés.</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
+        <translation>Échec de l&apos;enregistrement des fichiers&#xa0;!</translation>
     </message>
     <message>
         <source>Delete File</source>
@@ -3133,7 +3133,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
+        <translation>Paramètres enregistrés. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
@@ -3303,7 +3303,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation>Enregistrer le motif</translation>
+        <translation>Commencer l&apos;enregistrement du motif</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
@@ -4309,7 +4309,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
+        <translation>Paramètres enregistrés. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
@@ -4586,11 +4586,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
+        <translation>Échec de l&apos;enregistrement des paramètres&#xa0;!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation>Enregistrement réussi.</translation>
+        <translation>Paramètres enregistrés.</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
@@ -4622,7 +4622,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
+        <translation>Paramètres enregistrés. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>TCP</source>
@@ -4742,11 +4742,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation>Enregistrement réussi. Les paramètres seront pris en compte après le redémarrage de l&apos;appareil.</translation>
+        <translation>Paramètres enregistrés. Ils seront pris en compte après le redémarrage de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation>Échec de l&apos;enregistrement&#xa0;! Caméras en échec&#xa0;:</translation>
+        <translation>Échec de l&apos;enregistrement des paramètres&#xa0;! Caméras en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
@@ -4959,7 +4959,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation>Enregistrement réussi.</translation>
+        <translation>Paramètres enregistrés.</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
@@ -5330,7 +5330,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation>Enregistrement réussi&#xa0;!</translation>
+        <translation>Utilisateur enregistré&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -6237,7 +6237,7 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation>Nouveau groupe portant le nom</translation>
+        <translation>Créer un groupe du même nom</translation>
     </message>
 </context>
 <context>
@@ -7100,7 +7100,7 @@ Event</source>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation>Enregistrer le motif</translation>
+        <translation>Commencer l&apos;enregistrement du motif</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
@@ -7818,7 +7818,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation>Règle VCA</translation>
+        <translation>Règles VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
@@ -8363,7 +8363,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>Commande d&apos;événement</translation>
+        <translation>Événement/Commande</translation>
     </message>
     <message>
         <source>Other</source>

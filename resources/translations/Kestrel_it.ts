@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Full Frame</source>
-        <translation>Fotogrammi completi</translation>
+        <translation>Tempo reale</translation>
     </message>
     <message>
         <source>Video</source>
@@ -6237,7 +6237,7 @@ eventi</translation>
     </message>
     <message>
         <source>New group by name</source>
-        <translation>Nuovo gruppo con il nome</translation>
+        <translation>Crea un gruppo con lo stesso nome</translation>
     </message>
 </context>
 <context>
@@ -7818,7 +7818,7 @@ immagine</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation>Regola VCA</translation>
+        <translation>Regole VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
@@ -8363,7 +8363,7 @@ immagine</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>Comando evento</translation>
+        <translation>Evento/Comando</translation>
     </message>
     <message>
         <source>Other</source>
