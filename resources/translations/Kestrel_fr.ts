@@ -9066,15 +9066,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation>Erreur de champ à l&apos;importation de la base de données&#xa0;!</translation>
+        <translation>Échec de l&apos;importation de la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation>Erreur de champ à la comparaison des bases de données&#xa0;!</translation>
+        <translation>Échec de la comparaison des bases de données&#xa0;!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation>Erreur de champ à l&apos;interrogation de la base de données&#xa0;!</translation>
+        <translation>Échec de l&apos;interrogation de la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>

@@ -9066,15 +9066,15 @@ immagine</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation>Errore di campo nell&apos;importazione del database!</translation>
+        <translation>Importazione del database non riuscita!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation>Errore di campo nel confronto dei database!</translation>
+        <translation>Confronto dei database non riuscito!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation>Errore di campo nell&apos;interrogazione del database!</translation>
+        <translation>Interrogazione del database non riuscita!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
