@@ -5,5265 +5,5266 @@
     <name>AdvancedRecordCfg</name>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5초</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10초</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30초</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1분</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2분</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5분</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10분</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간은 0에서 60 사이입니다.</translation>
     </message>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>사전 녹화 없음</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15초</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20초</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25초</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 없음</translation>
     </message>
     <message>
         <source>Duration ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간은 %1에서 %2 사이입니다.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트:</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 프레임</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 및 오디오</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>가변</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>VARD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>VARD_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트는 %1에서 %2 사이입니다.</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 프레임 간격을 입력하세요.</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 프레임 간격은 1에서 400 사이입니다.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트를 입력하세요.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트는 32에서 16384 사이입니다.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1초</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2초</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3초</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4초</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5초</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>간격은 %1에서 %2 사이입니다.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>개수는 %1에서 %2 사이입니다.</translation>
     </message>
 </context>
 <context>
     <name>CActiveDeviceDialog</name>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 비밀번호가 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 8~16자입니다. 숫자, 영문 소문자, 영문 대문자, 특수 문자 중 두 종류 이상을 조합하여 사용하세요.</translation>
     </message>
     <message>
         <source>Use printable ASCII characters only: letters, digits, spaces and the symbols of an English keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄 가능한 ASCII 문자만 사용하세요: 영문자, 숫자, 공백 및 영문 키보드의 기호.</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>약함</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>강함</translation>
     </message>
 </context>
 <context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 추가</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 연결하지 못했습니다.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 가져오기</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 만들지 못했습니다!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 장치</translation>
     </message>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 계정으로 로그인하세요.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>환영합니다</translation>
     </message>
     <message>
         <source>Getting the region list failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>지역 목록을 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Please Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>지역을 선택하세요</translation>
     </message>
     <message>
         <source>%1 login failed: the account&apos;s area is not served by this client.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 로그인 실패: 이 계정의 지역은 이 클라이언트에서 지원되지 않습니다.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Log in to %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 %1에 로그인하세요.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>The password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>Select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 하나 이상 선택하세요.</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 번호는 2000에서 65535 사이입니다.</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 이름 / 일련번호</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>주소:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 주소:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 도메인 이름:</translation>
     </message>
     <message>
         <source>Modify device failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 수정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>추가하는 중...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>추가했습니다!</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져왔습니다!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오지 못한 장치:</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>추가하지 못했습니다!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 장치:</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 채널이 라이브 뷰 또는 녹화 중입니다. 먼저 중지한 후 진행하세요!</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치에서 음성 방송이 진행 중입니다. 먼저 중지하세요.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭을 입력하세요.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 별칭이 이미 있습니다.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>주소를 입력하세요.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>주소에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치가 이미 있습니다.</translation>
     </message>
     <message>
         <source>Device ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID를 입력하세요.</translation>
     </message>
     <message>
         <source>Device domain name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 도메인 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>This Device ID already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치 ID가 이미 있습니다.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 장치</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 번호는 2000에서 65535 사이입니다.</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>사설 도메인</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 주소:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>주소:</translation>
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR을 수정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>추가하는 중...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>추가했습니다!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 NVR이 이미 있습니다.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 식별자를 입력하세요.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버를 수정하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 라이브 뷰 켜기</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보 지우기</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 숨기기</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>표시</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>숨기기</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 라이브 뷰 끄기</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 정보를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 정보를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Alarm preview: this feature comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 라이브 뷰: 이 기능은 이후 버전의 클라이언트에서 제공됩니다.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 설정하시겠습니까?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>알람</translation>
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>메모가 알람 로그에 저장되지 않았습니다: 이 알람은 다른 사용자에 대해 기록되었거나 기록되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventPlaceholder</name>
     <message>
         <source>Show as Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>탭으로 표시</translation>
     </message>
     <message>
         <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람과 이벤트는 아직 표시되지 않습니다: 이 패널은 이후 버전에서 제공됩니다.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 시간</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 소스</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 상세</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 내용</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 보내기</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 메모</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
     <name>CBaseDragFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 순환 보기가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>재생을 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일 선택</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 찍지 못했습니다!</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 재생 시작</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 재생 중지</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CBasePreviewPlayFrame</name>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 녹화 시작</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 녹화 중지</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>방송</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>처리하는 중...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 시작했습니다.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 중지했습니다.</translation>
     </message>
     <message>
         <source>Broadcasting to %1 device(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 %1대에 방송하는 중입니다.</translation>
     </message>
     <message>
         <source>No broadcast is running. Tick the devices to broadcast to.</source>
-        <translation type="unfinished"></translation>
+        <translation>진행 중인 방송이 없습니다. 방송할 장치를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 순찰 경로 수가 이미 최대입니다.</translation>
     </message>
 </context>
 <context>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
 </context>
 <context>
     <name>CConfigTransfer</name>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 가져오기 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 파일을 선택하세요</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 파일</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스로 가져오는 중</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 가져오지 못했습니다. 이 파일은 가져올 수 없습니다. </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스로 가져오는 중입니다.</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 가져왔습니다. 소프트웨어를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 설정 파일 가져오기</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 내보내기 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 파일 내보내기</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내는 중</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보냈습니다.</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 설정 파일 내보내기</translation>
     </message>
     <message>
         <source>%1 is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 텍스트가 아닙니다.</translation>
     </message>
     <message>
         <source>%1 is longer than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2바이트보다 깁니다.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 번호가 1에서 65535 사이의 숫자가 아닙니다.</translation>
     </message>
     <message>
         <source>The login type is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 유형이 숫자가 아닙니다.</translation>
     </message>
     <message>
         <source>The login type is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 로그인 유형입니다.</translation>
     </message>
     <message>
         <source>Nick name</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 주소</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID</translation>
     </message>
     <message>
         <source>Multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>멀티캐스트 주소</translation>
     </message>
     <message>
         <source>NVR &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The devices of the database cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스의 장치를 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Failed to import database, these rows hold values that cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 가져오지 못했습니다. 다음 행에 사용할 수 없는 값이 있습니다:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>외 %1개.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 번호가 0에서 65535 사이의 숫자가 아닙니다.</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 순환 보기가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>메인 보기: 라이브 뷰와 재생, 영상 작업을 수행합니다 </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 캡처, 녹화, PTZ 제어 등).</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>전자 지도 보기: 전자 지도와 핫스팟을 관리하고 표시하며 전자 지도 작업을 수행합니다 </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 지도 확대/축소, 핫스팟 보기, 알람 표시 등).</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 검색: 이벤트 녹화 파일을 검색하고 재생합니다.</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생: 원격 녹화 파일을 검색하고 재생합니다.</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 가져오기: 그룹을 추가, 수정, 삭제하고 카메라를 가져오거나 내보냅니다.</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 로그 검색: 로컬 로그(알람, 작업, 시스템 로그)를 검색, 조회, 백업합니다.</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user. Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 관리: 사용자를 추가, 수정, 삭제하고 사용자별 작업 권한을 지정합니다.</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>DVR 관리: 인코딩 장치를 추가, 수정, 삭제하고 추가된 장치의 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 네트워크, 알람 입력/출력, HDD 등).</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리: 저장 서버를 추가, 수정, 삭제하고 추가된 저장 서버의 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 녹화 일정, 네트워크, HDD 등).</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버: 스트림 미디어 서버를 추가, 수정, 삭제하고 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 설정: 카메라 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 화질, 녹화 일정, 모션 감지 등).</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>일반 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 파일 저장 경로, 알람 소리, 이메일 등).</translation>
     </message>
 </context>
 <context>
     <name>CCustomLayoutEdit</name>
     <message>
         <source>3 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 4</translation>
     </message>
     <message>
         <source>5 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 5</translation>
     </message>
     <message>
         <source>6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6</translation>
     </message>
     <message>
         <source>Edit Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 레이아웃 편집</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 이름</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 이름이 이미 있습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>The custom layout file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 레이아웃 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다.</translation>
     </message>
     <message>
         <source>Do you want to save the modified layout settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>변경한 레이아웃 설정을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected custom layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 사용자 레이아웃을 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내지 못했습니다. 파일을 처리할 수 없습니다. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내지 못했습니다. 폴더를 처리할 수 없습니다. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내지 못했습니다. 데이터베이스 파일이 없습니다. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내지 못했습니다. 데이터베이스 파일을 처리하지 못했습니다. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 내보내지 못했습니다. 데이터베이스 파일을 압축하지 못했습니다. 오류 코드: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>Invalid parameters: </source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 매개변수: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to decompress database files. Error Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 가져오지 못했습니다. 데이터베이스 파일의 압축을 풀지 못했습니다. 오류 코드: </translation>
     </message>
     <message>
         <source>No imported database. </source>
-        <translation type="unfinished"></translation>
+        <translation>가져온 데이터베이스가 없습니다. </translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation type="unfinished"></translation>
+        <translation>인식할 수 없는 데이터베이스: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>가져올 수 있는 파일이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>대기</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR 추가</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수정</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 삭제 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 채널이 라이브 뷰 또는 재생 중입니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 장치를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 삭제</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 장치</translation>
     </message>
     <message>
         <source>%1 Login expired. Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 로그인이 만료되었습니다. 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화하는 중...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>작업하지 못했습니다!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 활성화되었습니다.</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 연결하지 못했습니다.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 가져오기</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져왔습니다!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 채널:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 만들지 못했습니다!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 하나 선택하세요.</translation>
     </message>
     <message>
         <source>Select a device first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 장치를 선택하세요.</translation>
     </message>
     <message>
         <source>Only inactive devices can be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>비활성 장치만 활성화할 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>경계 상태</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 경계 설정</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>경계 중</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>경계 해제됨</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>경계 설정</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>경계 해제</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTitleClass</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹으로 가져오기</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 정보를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 디스크 용량(GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 여유 공간(GB):</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 용량 정보를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>본딩:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>송신:%1kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>수신:%1kbps</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 스냅샷</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간은 종료 시간보다 빨라야 합니다.</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷은 한 달 이내 기간만 조회할 수 있습니다.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>경로:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 시간:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>크기(KB):</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진을 선택하세요.</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 파일 백업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 파일이 이미 있습니다. 덮어쓰시겠습니까?</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰는 중...</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일:</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장했습니다.</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장하지 못했습니다!</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 삭제하지 못했습니다!</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>사진</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기는 5M 미만이어야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 클립</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>크기(MB):</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립을 선택하세요.</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일 백업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>클립</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기는 5M 미만이어야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 카메라</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 이름</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 색상</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 정보</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 열기</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 없습니다.</translation>
     </message>
     <message>
         <source>The file path is longer than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로가 %1바이트보다 깁니다.</translation>
     </message>
     <message>
         <source>The map file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일이 %1 MiB보다 큽니다.</translation>
     </message>
     <message>
         <source>The map picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 그림이 %1 x %1 픽셀보다 큽니다.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일을 불러오지 못했습니다.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로를 입력하세요.</translation>
     </message>
     <message>
         <source>The map file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일이 PNG, JPEG 또는 BMP 그림이 아닙니다.</translation>
     </message>
     <message>
         <source>The map file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일이 잘려 있습니다: 그림이 불완전합니다.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 지도</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 이름</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 색상</translation>
     </message>
 </context>
 <context>
     <name>CEMapPickDialog</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>녹색</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>노란색</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>회색</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결했습니다.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결합니다.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>양방향 오디오 오류.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>여러 키워드는 공백으로 구분하세요.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 검색...</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 추가</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 수정</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 지도의 핫스팟과 핫 영역이 삭제됩니다. 이 지도를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 핫스팟을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도가 없습니다.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 추가</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도가 없거나 모든 지도가 이미 핫 영역에 연결되어 있습니다.</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 없습니다.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 추가</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 없거나 모든 카메라가 이미 핫스팟에 연결되어 있습니다.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 수정</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 수정</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>장치 </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간 동기화에 성공했습니다.</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 동기화</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간 동기화에 실패했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 전환</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 선택</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 스냅샷 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 찍지 못했습니다.</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 권한이 없습니다.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>소리를 켜지 못했습니다.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>채널_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 종료</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 중</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 시작</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 중지</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생이 끝났습니다.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>VOD 중 네트워크 오류가 발생하여 VOD가 중단되었습니다.</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 가져오기 시간이 초과되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>재생을 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 중지</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>재생을 중지하고 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>제로 채널은 이 기능을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 파일 조회</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>찾은 파일이 없습니다.</translation>
     </message>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 있는 채널이 없습니다.</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 채널에 원격 재생 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 시작</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생을 시작하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 중지</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 시간</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>대기</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드할 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드를 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 파일 다운로드 시작</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 파일 다운로드 중지</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 입력</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 지우기</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
 </context>
 <context>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹 이름이 이미 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>마법사</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>마법사 시작</translation>
     </message>
     <message>
         <source>Welcome to the </source>
-        <translation type="unfinished"></translation>
+        <translation>환영합니다: </translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> 감시 카메라 추가 마법사</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 마법사는 감시 카메라를 추가하고 정상적으로 운용하는 데 필요한 설정을 도와줍니다.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>알람</translation>
     </message>
 </context>
 <context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidget</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 이름 업데이트</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 만들지 못했습니다!</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수정</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수정</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 삭제 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 카메라는 라이브 뷰 또는 재생 중입니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 삭제 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라가 라이브 뷰 또는 재생 중입니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 삭제</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 삭제</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 이름을 업데이트하지 못했습니다!</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 작업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라가 라이브 뷰 또는 재생 중입니다.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 이동하지 못했습니다!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 카메라:</translation>
     </message>
 </context>
 <context>
     <name>CImportStream</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 가져오기</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져왔습니다!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 채널:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 연결하지 못했습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹은 순환 보기 중입니다. 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 모든 채널이 이미 그룹에 있습니다.</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 선택하세요.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 하나만 선택하세요.</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 선택하세요.</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 카메라가 라이브 뷰 중입니다. 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 채널이 이미 그룹에 있습니다.</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR 추가</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수정</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 삭제 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 채널이 라이브 뷰 또는 재생 중입니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 장치를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 삭제</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
 </context>
 <context>
     <name>CInstantPlayback</name>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다운로드를 중지하세요.</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 추가하지 못했습니다!</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> 원격 녹화 권한이 없습니다.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 재생</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 끄기</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생이 끝났습니다.</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 완료되었습니다!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 %1 재생 중 오류가 발생하여 재생을 중지합니다!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 %1 다운로드 중 오류가 발생하여 다운로드를 중지합니다!</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드가 현재 창 전환 모드입니다.</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드가 현재 PTZ 제어 모드입니다.</translation>
     </message>
 </context>
 <context>
     <name>CKestrelApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그아웃</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 테이블이 아닙니다:</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation type="unfinished"></translation>
+        <translation>테이블 없음:</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 카메라</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>제로 카메라</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 알람</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 가득 참 알람</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 손실 알람</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지 알람</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA 경계선 통과 알람</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA 침입 알람</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>초점 이탈 알람</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>얼굴 감지 알람</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>장면 변경 알람</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 이상 알람</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 급변 알람</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 미포맷 알람</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 읽기/쓰기 오류 알람</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 훼손 알람</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 표준 불일치 알람</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>불법 접근 알람</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 신호 이상</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 오류 알람</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이상</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>입력/녹화 해상도 불일치</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람을 설정하지 못했습니다. 장치 이름: %s, 오류 코드: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람을 설정하지 못했습니다. NVR 이름: %s, 오류 코드: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람을 설정하지 못했습니다. 디코더 이름: %s, 오류 코드: %d.</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>스위치 알람</translation>
     </message>
     <message>
         <source>Analog Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>아날로그 알람</translation>
     </message>
     <message>
         <source>Fault Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>고장 알람</translation>
     </message>
     <message>
         <source>Pull Out Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 보드 분리</translation>
     </message>
     <message>
         <source>Insert Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 보드 장착</translation>
     </message>
     <message>
         <source>Over temperature Max limits</source>
-        <translation type="unfinished"></translation>
+        <translation>최고 온도 한계 초과</translation>
     </message>
     <message>
         <source>Over Temperature Min Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>최저 온도 한계 초과</translation>
     </message>
     <message>
         <source>Fan State Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>팬 상태 이상</translation>
     </message>
     <message>
         <source>Sub System Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 시스템 이상</translation>
     </message>
     <message>
         <source>Optical Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>광학 이상</translation>
     </message>
     <message>
         <source>Front Panel Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>전면 패널 이상</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 오류가 발생했습니다. 데이터베이스를 다시 설치하세요. 코드:</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스를 업그레이드하는 중입니다.</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 디스크 이미지가 손상되었습니다. 복구를 시도합니다.</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>재부팅 후 적용됩니다.</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>매개변수를 초기화하는 중입니다. 잠시 기다려 주세요...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 초기화 중...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 복원 중...</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트가 이미 실행 중입니다.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 해상도가 1024*768보다 낮습니다. 프로그램을 시작하시겠습니까?</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트를 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리를 할당하지 못했습니다. 프로그램을 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 오류가 발생했습니다. 프로그램을 다시 시작하세요. 오류 코드: %1.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 오류가 발생했습니다. 프로그램을 다시 시작하세요. 1차 오류 코드: %1. 2차 오류 코드: %2.</translation>
     </message>
 </context>
 <context>
     <name>CLayoutNameEdit</name>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 이름</translation>
     </message>
     <message>
         <source>Add Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 레이아웃 추가</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>레이아웃 이름이 이미 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 비밀번호를 복원했습니다.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 비밀번호를 복원하지 못했습니다!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 비밀번호가 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>The password is reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 재설정되었습니다.</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>작업하지 못했습니다!</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내지 못했습니다.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 내보내기</translation>
     </message>
     <message>
         <source>Export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 가져오기</translation>
     </message>
     <message>
         <source>The file path is too long. Choose a file whose path is shorter than 260 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로가 너무 깁니다. 경로가 260바이트보다 짧은 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>Importing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오기에 성공했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름을 입력하세요.</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 시간</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>내용</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 이름</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 상세</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 메모</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 이름</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간은 종료 시간보다 빨라야 합니다.</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그는 한 달 이내 기간만 조회할 수 있습니다.</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 로그 검색</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> 이(가) 없습니다.</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업할 로그가 없습니다.</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰는 중...</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 로그 백업</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업했습니다.</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열지 못했습니다!</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 실패: %1</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>키워드는 공백으로 구분하세요.</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 백업</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>백업</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 백업 파일 선택</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로를 입력하세요.</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 알람</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 가득 참 알람</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 손실 알람</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지 알람</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 미포맷 알람</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 읽기/쓰기 오류 알람</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 훼손 알람</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 표준 불일치 알람</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>불법 접근 알람</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 신호 오류 알람</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 오류 알람</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA 경계선 통과 알람</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA 침입 알람</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>얼굴 감지 알람</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>초점 이탈 알람</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>장면 변경 알람</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 이상 알람</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 급변 알람</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 관리</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 관리</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 라이브 뷰</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 매개변수 설정</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 스냅샷 파일</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 재생</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 파일 백업</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 매개변수 설정</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 검색</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 백업</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>전자 지도 관리</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 보내기</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 매개변수 설정</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 관리</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 경계 설정</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그인</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그아웃</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 해제</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 로그</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 로그</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 로그</translation>
     </message>
 </context>
 <context>
     <name>CMainViewBottomBar</name>
     <message>
         <source>Show the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 패널 표시</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 패널 숨기기</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 중지</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 시작</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 설정하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewInstantBar</name>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>검색하지 못했습니다!</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 태그 다운로드를 중지하세요.</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 그룹 순환이 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹은 순환 보기 중입니다. 중지하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewStreamActions</name>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 상태를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 동기화했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 종료 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 클립</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 상태</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 설정</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 동기화</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>메인 스트림</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 스트림</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 메인 스트림</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 서브 스트림</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다. 다시 연결하면 적용됩니다.</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정했습니다. 다시 연결하면 적용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 시작</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중지</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 채널 수가 이미 최대입니다.</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannelInfoWidget</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 정보</translation>
     </message>
 </context>
 <context>
     <name>CNVRConfig</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>소스</translation>
     </message>
     <message>
         <source>Device Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 채널</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 시간</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>IP Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 채널 %1</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 추가</translation>
     </message>
     <message>
         <source>No group holds the camera of this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 채널의 카메라를 가진 그룹이 없습니다.</translation>
     </message>
     <message>
         <source>Groups holding the camera of this channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 채널의 카메라를 가진 그룹: %1</translation>
     </message>
     <message>
         <source>Saving the IP channels failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 채널을 저장하지 못했습니다!</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Searching record files failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일을 검색하지 못했습니다!</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 매개변수</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 추가</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 NVR을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 호출</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 추가/수정</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 삭제</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 호출</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 중지</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 시작</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 중지</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 호출</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 중지</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 지점 수정</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 위치 지정</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>와이퍼</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 추가</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 수정</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프리셋 이름이 이미 있습니다.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋을 삭제했습니다.</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 삭제 실패: </translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 패턴 기록을 중지하세요!</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 시간은 1에서 30 사이입니다.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 속도는 1에서 40 사이입니다.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 지점 추가</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 </translation>
     </message>
 </context>
 <context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
 </context>
 <context>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 선택</translation>
     </message>
 </context>
 <context>
     <name>CPlaceholderPage</name>
     <message>
         <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 페이지는 아직 만들어지지 않았습니다. 이후 버전의 클라이언트에서 제공됩니다.</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색할 카메라를 선택하세요.</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>카드 번호를 입력하세요.</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 펼치기</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 접기</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>재생을 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 창 수는 %1개를 넘을 수 없습니다.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>동기 재생을 설정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>소리를 켜지 못했습니다.</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨을 설정하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 시간</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>대기</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중 흐름 제어를 설정합니다.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정했습니다.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>구간</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간은 종료 시간보다 빨라야 합니다.</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간이 겹칩니다.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드를 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 1 다운로드 실패: 다운로드할 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Duration 2 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 2 다운로드 실패: 다운로드할 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Duration 3 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 3 다운로드 실패: 다운로드할 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Duration 4 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 4 다운로드 실패: 다운로드할 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 파일 다운로드 시작</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 파일 다운로드 중지</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 중지</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 태그 다운로드를 중지하세요.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearch</name>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 파일 조회</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 파일을 검색하지 못했습니다.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 검색에 실패한 카메라:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색이 완료되었습니다.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 파일이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Add tag failed, there is no video playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 추가 실패: 재생 중인 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다운로드를 중지하세요.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 프레임</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 제어</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>어안 보정</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 중</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생이 끝났습니다.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>VOD 중 네트워크 오류가 발생하여 VOD가 중단되었습니다.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 검색 영역을 그리세요.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 파일 편집</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 스냅샷 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 찍지 못했습니다.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 캡처</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 권한이 없습니다.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 종료</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 다운로드</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 상태</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 설정</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 중지</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>전환</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 켜기</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 프레임</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 재생</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 끄기</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰를 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결합니다.</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화할 디스크 여유 공간이 부족합니다.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결했습니다.</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 카메라는 녹화 중입니다. 계속하면 먼저 녹화가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>소리를 켜지 못했습니다.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 동기화했습니다.</translation>
     </message>
     <message>
         <source>Close Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 끄기</translation>
     </message>
     <message>
         <source>Open Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 켜기</translation>
     </message>
     <message>
         <source>Fish Eye expansion is not supported while in view cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 보기 중에는 어안 보정을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 위치 지정을 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 제어</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 상태</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 설정</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 동기화</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 중지</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>어안 보정</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 종료</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 프레임 재생</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 다운로드</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
 </context>
 <context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
 </context>
 <context>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
 </context>
 <context>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>일정</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>알람</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>접근 알람</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 | 모션</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>현금 인출 알람</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 &amp; 모션</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>현금 입금 알람</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>명령</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 녹화</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 녹화</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>진동 알람</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>환경 알람</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 알람</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생을 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 시작</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 중지</translation>
     </message>
 </context>
 <context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어(kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>대기</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드할 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드를 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 중지</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정했습니다.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 설정</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다. 다시 연결하면 적용됩니다.</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정에 실패했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 추가</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 스트림 미디어 서버를 통해 라이브 뷰 중인 카메라가 있습니다.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 수정</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버를 통해 라이브 뷰 중인 카메라가 있습니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 스트림 미디어 서버를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 삭제</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제했습니다. 다시 연결하면 적용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
 </context>
 <context>
     <name>CSelectCutNum</name>
     <message>
         <source>Standard Screen Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>표준 화면 레이아웃:</translation>
     </message>
     <message>
         <source>Custom Screen Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 화면 레이아웃</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
 </context>
 <context>
     <name>CSmallPlayerControls</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 비디오 파일은 음성을 지원하지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>CSmartMenu</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 그리기</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 영역</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 지우기</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 이벤트</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 이벤트</translation>
     </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>양방향 오디오를 시작하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 입력</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>라인 입력</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 주소는 0에서 255 사이입니다.</translation>
     </message>
     <message>
         <source>Configure video parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 밝기, 색조, 대비, 채도 등).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오의 화질, 해상도 및 기타 매개변수를 설정합니다.</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 일정을 설정합니다.</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD, 프라이버시 마스크 등 표시 매개변수를 설정합니다.</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 경계 일정, 알람 연동 동작, 감지 영역 등).</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>영상 훼손 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>Configure video loss detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 손실 감지 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., arming time, alarm triggered actions, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 경계 시간, 알람 연동 동작 등).</translation>
     </message>
     <message>
         <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 매개변수를 설정합니다(예: 전송 속도, 프로토콜, PTZ 주소 등).</translation>
     </message>
     <message>
         <source>Configure connection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>연결 매개변수를 설정합니다 </translation>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(예: 프로토콜, 스트림 유형, 스트림 미디어 서버 사용 여부 등).</translation>
     </message>
     <message>
         <source>The settings of this page could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 페이지의 설정을 장치에서 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>화질 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>표시 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 훼손 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 손실 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 못했습니다!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다.</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 훼손 감지 설정</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 손실 감지 설정</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 관리</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 대상</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 연결 설정</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다. 다시 연결하면 적용됩니다.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>MCAST</source>
-        <translation type="unfinished"></translation>
+        <translation>MCAST</translation>
     </message>
     <message>
         <source>RTP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD 설정</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 표시 설정</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>프라이버시 마스크 설정</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>감도(%1) </translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 카메라</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지 설정</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>표준</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>모드1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>모드2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>모드3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 설정: 밝기</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 설정: 대비</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 설정: 채도</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 설정: 색조</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 매개변수를 설정하지 못했습니다. </translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 설정</translation>
     </message>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>화질 설정</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 설정</translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다. 장치를 재부팅하면 매개변수가 적용됩니다.</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 실패! 실패한 카메라:</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>접속 카메라 정보를 설정하는 중...</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>접속 카메라 정보를 설정했습니다.</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>접속 카메라 정보를 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 NVR에 추가되지 않았습니다.</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>지원하지 않는 녹화 유형입니다.</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 설정</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-DD-YYYY</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MM-YYYY</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY MM DD</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM DD YYYY</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD MM YYYY</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>프라이버시 마스크 그리기</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD/이름/텍스트 그리기</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24시간</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12시간</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>작게</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>크게</translation>
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>투명, 깜박임</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>투명, 깜박임 없음</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>깜박임, 불투명</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>불투명, 깜박임 없음</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>홀수</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>짝수</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>메인 스트림</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>서브 스트림</translation>
     </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결합니다.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 상태</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>신호 상태</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 상태</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트(Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 수</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 IP 카메라</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 상태</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 안 함</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>손실</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>이상</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP 포트 번호는 1에서 65535 사이입니다.</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>이름에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>주소에는 기호 (&apos;)를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다.</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 설정을 저장하지 못했습니다: %1.</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일 경로가 변경되었습니다. 클라이언트를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 성능 설정이 변경되었습니다. 영상을 다시 재생하세요.</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 성능 설정이 변경되었습니다. 라이브 뷰를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Disconnect Background Videos in Single Live View has been changed, The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 라이브 뷰에서 백그라운드 영상 연결 끊기 설정이 변경되었습니다. 새 설정은 다시 연결한 후 적용됩니다.</translation>
     </message>
     <message>
         <source>The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 설정은 다시 연결한 후 적용됩니다.</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 설정이 기본 설정으로 복원되었습니다.</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 옵션</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>영상</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 소리</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일</translation>
     </message>
     <message>
         <source>Set frequently used parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 쓰는 매개변수를 설정합니다</translation>
     </message>
     <message>
         <source>(Log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(로그 만료 시간, 화질 등).</translation>
     </message>
     <message>
         <source>Configure image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 설정을 구성합니다</translation>
     </message>
     <message>
         <source>(display scale, play performance, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(표시 비율, 재생 성능 등).</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일, 캡처 이미지,</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정 파일 등의 저장 경로를 설정합니다.</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지, 비디오 이상,</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 입력, 장치 이상에 대한 알람 소리를 설정합니다.</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 송수신 매개변수를 설정합니다.</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5초</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10초</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20초</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30초</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1분</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2분</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3분</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5분</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10분</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>1주</translation>
     </message>
     <message>
         <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>보름</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1개월</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 열기</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일 폴더의 공간이 부족합니다.</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 파일 폴더의 공간이 부족합니다.</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>그래도 경로를 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 매개변수 설정</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>변경한 시스템 설정을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 없습니다.</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 테스트</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>테스트 이메일을 보냈습니다.</translation>
     </message>
     <message>
         <source>Attachment name</source>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일 이름</translation>
     </message>
     <message>
         <source>Attachment content.</source>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일 내용.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>보내는 중...</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1바이트보다 깁니다</translation>
     </message>
     <message>
         <source>The mail server&apos;s name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버 이름을 알 수 없습니다.</translation>
     </message>
     <message>
         <source>The mail server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 연결을 거부했습니다.</translation>
     </message>
     <message>
         <source>The mail server does not offer STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 STARTTLS를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버의 인증서를 신뢰할 수 없습니다.</translation>
     </message>
     <message>
         <source>The secure connection to the mail server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버와의 보안 연결에 실패했습니다.</translation>
     </message>
     <message>
         <source>The mail server cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 로그인을 거부했습니다.</translation>
     </message>
     <message>
         <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화 없이는 로그인 정보를 보내지 않습니다: SSL 또는 STARTTLS를 선택하세요.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 메일을 거부했습니다.</translation>
     </message>
     <message>
         <source>The attachment could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>A field of the mail settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 설정의 항목이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>The mail library could not send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 라이브러리가 메일을 보내지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CTagMenu</name>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 제어</translation>
     </message>
     <message>
         <source>Add Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 태그 추가</translation>
     </message>
     <message>
         <source>Add Customized Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 삭제</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -5281,7 +5282,7 @@ Do you want to replace it?</source>
     <name>CUserConfig</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
@@ -5289,7 +5290,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5297,7 +5298,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 비밀번호가 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>Register failed!</source>
@@ -5364,7 +5365,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5380,11 +5381,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그인</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
@@ -5392,7 +5393,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>User does not exist.</source>
@@ -5412,7 +5413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그아웃</translation>
     </message>
 </context>
 <context>
@@ -5438,7 +5439,7 @@ Do you want to replace it?</source>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
@@ -5459,7 +5460,7 @@ Do you want to replace it?</source>
     <name>CVardConnectLoginWidget</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중...</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
@@ -5506,7 +5507,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금</translation>
     </message>
     <message>
         <source>Switch User</source>
@@ -5514,15 +5515,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 옵션</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 설정 파일 가져오기</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 설정 파일 내보내기</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -5558,7 +5559,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -5582,7 +5583,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
@@ -5590,7 +5591,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 경계 설정</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
@@ -5673,7 +5674,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 </translation>
     </message>
     <message>
         <source>Patrol </source>
@@ -5788,7 +5789,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
@@ -5803,11 +5804,11 @@ Do you want to replace it?</source>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
@@ -5827,15 +5828,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>약함</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>강함</translation>
     </message>
     <message>
         <source>Active</source>
@@ -5895,7 +5896,7 @@ Do you want to replace it?</source>
     <name>FishEyeDialog</name>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>어안 보정</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5903,23 +5904,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
@@ -5985,7 +5986,7 @@ Search</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Camera
@@ -6003,7 +6004,7 @@ Log Search</source>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 검색</translation>
     </message>
     <message>
         <source>User
@@ -6030,7 +6031,7 @@ Management</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Stream
@@ -6057,7 +6058,7 @@ Option</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 옵션</translation>
     </message>
     <message>
         <source>Alarm
@@ -6092,15 +6093,15 @@ Event</source>
     <name>KestrelSMS</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭을 입력하세요.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 별칭이 이미 있습니다.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -6167,7 +6168,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -6187,7 +6188,7 @@ Event</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹으로 가져오기</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -6195,7 +6196,7 @@ Event</source>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 계정으로 로그인하세요.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -6219,7 +6220,7 @@ Event</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>New group by name</source>
@@ -6242,7 +6243,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
 </context>
 <context>
@@ -6296,7 +6297,7 @@ Event</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -6382,7 +6383,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 8~16자입니다. 숫자, 영문 소문자, 영문 대문자, 특수 문자 중 두 종류 이상을 조합하여 사용하세요.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6397,7 +6398,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>알람</translation>
     </message>
     <message>
         <source>Event</source>
@@ -6417,7 +6418,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 입력</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
@@ -6444,7 +6445,7 @@ Event</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -6467,7 +6468,7 @@ Event</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -6500,11 +6501,11 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>LayoutName:</source>
@@ -6527,19 +6528,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -6547,7 +6548,7 @@ Event</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화</translation>
     </message>
 </context>
 <context>
@@ -6655,19 +6656,19 @@ Event</source>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수정</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 삭제</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 추가</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 수정</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
@@ -6682,11 +6683,11 @@ Event</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 감지</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 입력</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -6718,15 +6719,15 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
@@ -6734,7 +6735,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -6749,30 +6750,30 @@ Event</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CGuideDialogClass</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>환영합니다</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6807,15 +6808,15 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -6830,7 +6831,7 @@ Event</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>Import Select</source>
@@ -6853,7 +6854,7 @@ Event</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름:</translation>
     </message>
 </context>
 <context>
@@ -6899,7 +6900,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 8~16자입니다. 숫자, 영문 소문자, 영문 대문자, 특수 문자 중 두 종류 이상을 조합하여 사용하세요.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6957,7 +6958,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>백업</translation>
     </message>
 </context>
 <context>
@@ -6968,15 +6969,15 @@ Event</source>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 패널 숨기기</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
@@ -6984,7 +6985,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -6996,23 +6997,23 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 시작</translation>
     </message>
     <message>
         <source>Cycle settings</source>
@@ -7042,15 +7043,15 @@ Event</source>
     <name>KestrelUiForMac::CPTZControlClass</name>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 위치 지정</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>와이퍼</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -7058,7 +7059,7 @@ Event</source>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 호출</translation>
     </message>
     <message>
         <source>...</source>
@@ -7066,11 +7067,11 @@ Event</source>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 추가/수정</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 삭제</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -7078,19 +7079,19 @@ Event</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 호출</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 중지</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 시작</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 중지</translation>
     </message>
     <message>
         <source>Patrol</source>
@@ -7098,15 +7099,15 @@ Event</source>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 호출</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 중지</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 지점 수정</translation>
     </message>
 </context>
 <context>
@@ -7148,11 +7149,11 @@ Event</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 시간</translation>
     </message>
     <message>
         <source>Time Period 1</source>
@@ -7188,7 +7189,7 @@ Event</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어(kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
@@ -7196,50 +7197,50 @@ Event</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDynamicFrameClass</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 그리기</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 영역</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 지우기</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 이벤트</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 이벤트</translation>
     </message>
     <message>
         <source>Close Analysis</source>
@@ -7254,7 +7255,7 @@ Event</source>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>...</source>
@@ -7262,11 +7263,11 @@ Event</source>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 태그 추가</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7305,23 +7306,23 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -7333,7 +7334,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -7366,19 +7367,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -7492,11 +7493,11 @@ Event</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화</translation>
     </message>
     <message>
         <source>Use DVR</source>
@@ -7512,11 +7513,11 @@ Event</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
@@ -7672,7 +7673,7 @@ Event</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7689,7 +7690,7 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>일정</translation>
     </message>
     <message>
         <source>Display</source>
@@ -7709,7 +7710,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -7887,7 +7888,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -7940,7 +7941,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Permissions</source>
@@ -7959,15 +7960,15 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -7996,7 +7997,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 제어</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -8027,7 +8028,7 @@ Settings</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20초</translation>
     </message>
     <message>
         <source>40s</source>
@@ -8035,15 +8036,15 @@ Settings</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1분</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3분</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5분</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -8101,7 +8102,7 @@ Settings</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
@@ -8109,7 +8110,7 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8117,7 +8118,7 @@ Settings</source>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
@@ -8125,7 +8126,7 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화</translation>
     </message>
     <message>
         <source>Select Device</source>
@@ -8140,7 +8141,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 추가</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8155,7 +8156,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRConfig</name>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 매개변수</translation>
     </message>
     <message>
         <source>Device Status</source>
@@ -8211,11 +8212,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 추가</translation>
     </message>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 정보</translation>
     </message>
     <message>
         <source>Record Files</source>
@@ -8242,7 +8243,7 @@ Settings</source>
     <name>KestrelUiForMac::SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 설정</translation>
     </message>
     <message>
         <source>Port Config</source>
@@ -8285,7 +8286,7 @@ Settings</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8321,11 +8322,11 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -8344,7 +8345,7 @@ Settings</source>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>명령</translation>
     </message>
     <message>
         <source>EventCommand</source>
@@ -8360,11 +8361,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>알람</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
 </context>
 <context>
@@ -8390,7 +8391,7 @@ Settings</source>
     <name>KestrelUiForMac::StreamCfgCopyDlg</name>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 대상</translation>
     </message>
     <message>
         <source>Copy to:</source>
@@ -8440,7 +8441,7 @@ Settings</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -8451,7 +8452,7 @@ Settings</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중...</translation>
     </message>
 </context>
 <context>
@@ -8480,7 +8481,7 @@ Settings</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름:</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -8504,7 +8505,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -8530,35 +8531,35 @@ Settings</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 시간</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>내용</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 이름</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 이름</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 메모</translation>
     </message>
     <message>
         <source>Operation time</source>
@@ -8586,7 +8587,7 @@ Settings</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
@@ -8602,11 +8603,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 상세</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> 이(가) 없습니다.</translation>
     </message>
     <message>
         <source>Reading %1%</source>
@@ -8649,11 +8650,11 @@ Settings</source>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
@@ -8671,7 +8672,7 @@ Settings</source>
     <name>QObject</name>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Email send successful.</source>
@@ -8683,7 +8684,7 @@ Settings</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 중지</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
@@ -8691,15 +8692,15 @@ Settings</source>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 녹화 시작</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 녹화 중지</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 제어</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
@@ -8711,15 +8712,15 @@ Settings</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 동기화</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 시작</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 중지</translation>
     </message>
     <message>
         <source>Start Playback</source>
@@ -8743,11 +8744,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 추가</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 수정</translation>
     </message>
     <message>
         <source>Remove Map</source>
@@ -8811,11 +8812,11 @@ Settings</source>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생을 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 찍지 못했습니다.</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
@@ -8823,15 +8824,15 @@ Settings</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 %1 다운로드 중 오류가 발생하여 다운로드를 중지합니다!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 %1 재생 중 오류가 발생하여 재생을 중지합니다!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 권한이 없습니다.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
@@ -8851,11 +8852,11 @@ Settings</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생 권한이 없습니다.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 다운로드 권한이 없습니다.</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
@@ -8895,15 +8896,15 @@ Settings</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
@@ -8919,11 +8920,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 캡처</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간은 종료 시간보다 빨라야 합니다.</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
@@ -8931,15 +8932,15 @@ Settings</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 창 수는 %1개를 넘을 수 없습니다.</translation>
     </message>
     <message>
         <source>logins failed.</source>
@@ -8951,11 +8952,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 시작</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 녹화 중지</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
@@ -8963,7 +8964,7 @@ Settings</source>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 순찰 경로 수가 이미 최대입니다.</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
@@ -9599,7 +9600,7 @@ Settings</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 연결하지 못했습니다.</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
@@ -10143,11 +10144,11 @@ Settings</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -10179,7 +10180,7 @@ Settings</source>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 보내기</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -10195,11 +10196,11 @@ Settings</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 관리</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Close Software</source>
@@ -10207,7 +10208,7 @@ Settings</source>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 매개변수 설정</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
@@ -10250,11 +10251,11 @@ Settings</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -10294,27 +10295,27 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화하는 중...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>작업하지 못했습니다!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 활성화되었습니다.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치가 이미 있습니다.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
@@ -10330,14 +10331,14 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
 </context>
 <context>
     <name>QtLddpItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Be Added</source>
@@ -10353,7 +10354,7 @@ Settings</source>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
@@ -10365,18 +10366,18 @@ Settings</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>별칭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10394,7 +10395,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
@@ -10414,7 +10415,7 @@ Settings</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -10458,7 +10459,7 @@ Settings</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -10466,7 +10467,7 @@ Settings</source>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 대상</translation>
     </message>
     <message>
         <source>Templates Edit</source>
@@ -10474,7 +10475,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
@@ -10486,7 +10487,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
@@ -10505,7 +10506,7 @@ Settings</source>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -10517,7 +10518,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 스냅샷 파일</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -10563,7 +10564,7 @@ Settings</source>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
@@ -10577,22 +10578,22 @@ Settings</source>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 뷰 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>All User</source>
