@@ -5,5265 +5,5266 @@
     <name>AdvancedRecordCfg</name>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาต้องอยู่ระหว่าง 0 ถึง 60</translation>
     </message>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่บันทึกล่วงหน้า</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 วินาที</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 วินาที</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่จำกัด</translation>
     </message>
     <message>
         <source>Duration ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาต้องอยู่ระหว่าง %1 ถึง %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรต:</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มเฟรม</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอ</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอและเสียง</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>แปรผัน</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>คงที่</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>VARD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>VARD_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดต้องอยู่ระหว่าง %1 ถึง %2</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุช่วง I-เฟรม</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง I-เฟรมต้องอยู่ระหว่าง 1 ถึง 400</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุบิตเรตสูงสุด</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดต้องอยู่ระหว่าง 32 ถึง 16384</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 วินาที</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 วินาที</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 วินาที</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4 วินาที</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาต้องอยู่ระหว่าง %1 ถึง %2</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนต้องอยู่ระหว่าง %1 ถึง %2</translation>
     </message>
 </context>
 <context>
     <name>CActiveDeviceDialog</name>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องมี 8-16 ตัวอักษร ใช้ตัวเลข ตัวพิมพ์เล็ก ตัวพิมพ์ใหญ่ และอักขระพิเศษผสมกันอย่างน้อยสองประเภท</translation>
     </message>
     <message>
         <source>Use printable ASCII characters only: letters, digits, spaces and the symbols of an English keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เฉพาะอักขระ ASCII ที่พิมพ์ได้: ตัวอักษร ตัวเลข ช่องว่าง และสัญลักษณ์บนแป้นพิมพ์ภาษาอังกฤษ</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่อน</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ปานกลาง</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>แข็งแรง</translation>
     </message>
 </context>
 <context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแล้ว</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเข้าสู่ระบบบัญชี %1</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ยินดีต้อนรับ</translation>
     </message>
     <message>
         <source>Getting the region list failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงรายการภูมิภาคไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Please Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกภูมิภาค</translation>
     </message>
     <message>
         <source>%1 login failed: the account&apos;s area is not served by this client.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ %1 ไม่สำเร็จ: ไคลเอนต์นี้ไม่รองรับภูมิภาคของบัญชีนี้</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Log in to %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเข้าสู่ระบบ %1 ก่อน</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>The password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุรหัสผ่าน</translation>
     </message>
     <message>
         <source>Select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์อย่างน้อยหนึ่งเครื่อง</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ / หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID อุปกรณ์:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมนอุปกรณ์:</translation>
     </message>
     <message>
         <source>Modify device failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเพิ่ม...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่นำเข้าไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่องของอุปกรณ์นี้กำลังดูสดหรือบันทึกอยู่ โปรดหยุดก่อนดำเนินการต่อ</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้กำลังกระจายเสียงอยู่ โปรดหยุดก่อน</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อเรียก</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเรียกนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุที่อยู่</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Device ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุ ID อุปกรณ์</translation>
     </message>
     <message>
         <source>Device domain name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อโดเมนอุปกรณ์</translation>
     </message>
     <message>
         <source>This Device ID already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี ID อุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
 </context>
 <context>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมนส่วนตัว</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข NVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเพิ่ม...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี NVR นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุรหัสระบุอุปกรณ์</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดดูสดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อมูล</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายใหญ่สุด</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อน</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปักหมุด</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดดูสดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการล้างข้อมูลสัญญาณเตือนหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการล้างข้อมูลเหตุการณ์หรือไม่?</translation>
     </message>
     <message>
         <source>Alarm preview: this feature comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสดเมื่อมีสัญญาณเตือน: ฟีเจอร์นี้จะมีในไคลเอนต์รุ่นถัดไป</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ใช้อีเมล</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการตั้งค่าอีเมลหรือไม่?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้บันทึกหมายเหตุลงในล็อกสัญญาณเตือน: สัญญาณเตือนนี้ถูกบันทึกให้ผู้ใช้อื่นหรือไม่ได้ถูกบันทึกเลย</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventPlaceholder</name>
     <message>
         <source>Show as Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเป็นแท็บ</translation>
     </message>
     <message>
         <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่แสดงสัญญาณเตือนและเหตุการณ์: แผงนี้จะมีในรุ่นถัดไป</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>รายละเอียดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสด</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสด</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
 </context>
 <context>
     <name>CBaseDragFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการวนแสดงภาพทั้งหมด ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่น</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>
     <name>CBasePreviewPlayFrame</name>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกจากการดูสด</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกจากการดูสด</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดำเนินการ...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียงสำเร็จ</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกระจายเสียงสำเร็จ</translation>
     </message>
     <message>
         <source>Broadcasting to %1 device(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังกระจายเสียงไปยังอุปกรณ์ %1 เครื่อง</translation>
     </message>
     <message>
         <source>No broadcast is running. Tick the devices to broadcast to.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีการกระจายเสียง เลือกอุปกรณ์ที่ต้องการกระจายเสียง</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเส้นทางลาดตระเวนทั้งหมดถึงขีดสูงสุดแล้ว</translation>
     </message>
 </context>
 <context>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
 </context>
 <context>
     <name>CConfigTransfer</name>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์นำเข้าไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังนำเข้าฐานข้อมูล</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่อนุญาตให้นำเข้าไฟล์นี้ </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังนำเข้าฐานข้อมูล</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลสำเร็จ โปรดเริ่มโปรแกรมใหม่</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ส่งออกไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>มี %1 อยู่แล้ว
+ต้องการแทนที่หรือไม่?</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งออกฐานข้อมูล</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลสำเร็จ</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>%1 is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ไม่ใช่ข้อความ</translation>
     </message>
     <message>
         <source>%1 is longer than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ยาวเกิน %2 ไบต์</translation>
     </message>
     <message>
         <source>Port No. is not a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตไม่ใช่ตัวเลขระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>The login type is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้าสู่ระบบไม่ใช่ตัวเลข</translation>
     </message>
     <message>
         <source>The login type is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักประเภทการเข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Nick name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID อุปกรณ์</translation>
     </message>
     <message>
         <source>Multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่มัลติแคสต์</translation>
     </message>
     <message>
         <source>NVR &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The devices of the database cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านอุปกรณ์ในฐานข้อมูลได้: %1</translation>
     </message>
     <message>
         <source>Failed to import database, these rows hold values that cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ แถวต่อไปนี้มีค่าที่ใช้ไม่ได้:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>และอีก %1 รายการ</translation>
     </message>
     <message>
         <source>Port No. is not a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตไม่ใช่ตัวเลขระหว่าง 0 ถึง 65535</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการวนแสดงภาพทั้งหมด ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก: ดูสดและเล่นย้อนหลัง ดำเนินการกับวิดีโอ </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น จับภาพ บันทึก ควบคุม PTZ ฯลฯ)</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่: จัดการและแสดงแผนที่อิเล็กทรอนิกส์และฮอตสปอต ดำเนินการกับแผนที่ </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ซูมเข้า/ออกแผนที่ ดูฮอตสปอต แสดงสัญญาณเตือน ฯลฯ)</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์: ค้นหาและเล่นย้อนหลังไฟล์บันทึกเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง: ค้นหาและเล่นไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง: เพิ่ม แก้ไข และลบกลุ่ม นำเข้า/ส่งออกกล้อง</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล็อกในเครื่อง: ค้นหา ดู และสำรองล็อกในเครื่อง (ล็อกสัญญาณเตือน การทำงาน ระบบ)</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user. Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้: เพิ่ม แก้ไข และลบผู้ใช้ กำหนดสิทธิ์การใช้งานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ DVR: เพิ่ม แก้ไข และลบอุปกรณ์เข้ารหัส ตั้งค่าพารามิเตอร์ </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น เครือข่าย อินพุต/เอาต์พุตสัญญาณเตือน HDD ฯลฯ) ของอุปกรณ์ที่เพิ่มไว้</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR: เพิ่ม แก้ไข และลบเซิร์ฟเวอร์จัดเก็บ ตั้งค่าพารามิเตอร์ </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ตารางการบันทึก เครือข่าย HDD ฯลฯ) ของเซิร์ฟเวอร์จัดเก็บที่เพิ่มไว้</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย: เพิ่ม แก้ไข และลบเซิร์ฟเวอร์สตรีมมีเดีย ตั้งค่าพารามิเตอร์ </translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง: ตั้งค่าพารามิเตอร์ของกล้อง </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น คุณภาพภาพ ตารางการบันทึก ตรวจจับการเคลื่อนไหว ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไป </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ตำแหน่งจัดเก็บไฟล์ เสียงสัญญาณเตือน อีเมล ฯลฯ)</translation>
     </message>
 </context>
 <context>
     <name>CCustomLayoutEdit</name>
     <message>
         <source>3 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 4</translation>
     </message>
     <message>
         <source>5 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 5</translation>
     </message>
     <message>
         <source>6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6</translation>
     </message>
     <message>
         <source>Edit Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเลย์เอาต์กำหนดเอง</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเลย์เอาต์</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเลย์เอาต์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>The custom layout file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์เลย์เอาต์กำหนดเองได้</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแล้ว</translation>
     </message>
     <message>
         <source>Do you want to save the modified layout settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการบันทึกการตั้งค่าเลย์เอาต์ที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected custom layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบเลย์เอาต์กำหนดเองที่เลือกหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่สามารถจัดการไฟล์ได้ </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่สามารถจัดการโฟลเดอร์ได้ </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่มีไฟล์ฐานข้อมูล </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่ได้จัดการไฟล์ฐานข้อมูล </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ บีบอัดไฟล์ฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>Invalid parameters: </source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ไม่ถูกต้อง: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to decompress database files. Error Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ คลายการบีบอัดไฟล์ฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด: </translation>
     </message>
     <message>
         <source>No imported database. </source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีฐานข้อมูลที่นำเข้า </translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักฐานข้อมูล: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ที่นำเข้าได้</translation>
     </message>
 </context>
 <context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่องของอุปกรณ์นี้กำลังดูสดหรือเล่นย้อนหลังอยู่ ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบอุปกรณ์ที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>%1 Login expired. Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าสู่ระบบ %1 หมดอายุ โปรดเข้าสู่ระบบอีกครั้ง</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเปิดใช้งาน...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานอุปกรณ์แล้ว</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์หนึ่งเครื่อง</translation>
     </message>
     <message>
         <source>Select a device first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์ก่อน</translation>
     </message>
     <message>
         <source>Only inactive devices can be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานได้เฉพาะอุปกรณ์ที่ยังไม่เปิดใช้งาน</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการเฝ้าระวัง</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวังอยู่</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้เฝ้าระวัง</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเฝ้าระวัง</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเฝ้าระวัง</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTitleClass</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูลอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุดิสก์ทั้งหมด(GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่างทั้งหมด(GB):</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูลความจุดิสก์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>บอนดิง:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง:%1kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>รับ:%1kbps</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่งในเครื่อง</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาภาพนิ่งได้ในช่วงไม่เกินหนึ่งเดือนเท่านั้น</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทาง:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่สร้าง:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด(KB):</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกรูปภาพ</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์ภาพที่จับไว้</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีบางไฟล์อยู่แล้ว ต้องการเขียนทับหรือไม่?</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียน...</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพ</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์:</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นสำเร็จ</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบไฟล์ที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพ</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต้องน้อยกว่า 5M</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปในเครื่อง</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด(MB):</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกคลิป</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์บันทึก</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึก</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิป</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต้องน้อยกว่า 5M</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่เชื่อมโยง</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฮอตสปอต</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีฮอตสปอต</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลแผนที่</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์รูปภาพ</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์นี้</translation>
     </message>
     <message>
         <source>The file path is longer than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์ยาวเกิน %1 ไบต์</translation>
     </message>
     <message>
         <source>The map file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์แผนที่ใหญ่เกิน %1 MiB</translation>
     </message>
     <message>
         <source>The map picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพแผนที่ใหญ่เกิน %1 x %1 พิกเซล</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดไฟล์แผนที่ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุเส้นทางไฟล์</translation>
     </message>
     <message>
         <source>The map file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์แผนที่ไม่ใช่ภาพ PNG, JPEG หรือ BMP</translation>
     </message>
     <message>
         <source>The map file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์แผนที่ถูกตัด: ภาพไม่สมบูรณ์</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนที่ที่เชื่อมโยง</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีพื้นที่ลิงก์</translation>
     </message>
 </context>
 <context>
     <name>CEMapPickDialog</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียว</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>ขาว</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>แดง</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือง</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>เทา</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>น้ำเงิน</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำ</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ กำลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>การสนทนาสองทางผิดปกติ</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้หลายคำค้นโดยคั่นด้วยช่องว่าง</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาฮอตสปอต...</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแผนที่</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮอตสปอตและพื้นที่ลิงก์บนแผนที่นี้จะถูกลบ ต้องการลบแผนที่นี้หรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบฮอตสปอตนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบพื้นที่ลิงก์หรือไม่?</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแผนที่</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแผนที่ หรือแผนที่ทั้งหมดเชื่อมโยงกับพื้นที่ลิงก์แล้ว</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้อง</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มฮอตสปอต</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้อง หรือกล้องทั้งหมดเชื่อมโยงกับฮอตสปอตแล้ว</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขฮอตสปอต</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ลิงก์</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> ซิงค์เวลาสำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> ซิงค์เวลาไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับช่อง</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกช่อง</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จับภาพนิ่งระยะไกล</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซิงค์</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นจบแล้ว</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดปกติระหว่าง VOD จึงหยุด VOD</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมหมดเวลา</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการหยุดเล่นย้อนหลังหรือไม่?</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการหยุดเล่นย้อนหลังและดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องศูนย์ไม่รองรับฟังก์ชันนี้</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์</translation>
     </message>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องที่ใช้งานได้</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกช่องไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ที่จะดาวน์โหลด</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวกรอง</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อความ</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อกลุ่มนี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวช่วย</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตัวช่วย</translation>
     </message>
     <message>
         <source>Welcome to the </source>
-        <translation type="unfinished"></translation>
+        <translation>ยินดีต้อนรับสู่ </translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> ตัวช่วยเพิ่มกล้องวงจรปิด</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวช่วยนี้จะช่วยตั้งค่าที่จำเป็นในการเพิ่มกล้องวงจรปิด เพื่อให้ทำงานได้ตามปกติ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidget</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตชื่อกล้อง</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขกลุ่ม</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกลุ่ม</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขสตรีม</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกล้อง</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบสตรีม</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องนี้กำลังดูสดหรือเล่นย้อนหลังอยู่ ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบกลุ่ม</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องในกลุ่มนี้กำลังดูสดหรือเล่นย้อนหลังอยู่ ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกล้อง</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตชื่อกล้องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จัดการสตรีม</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องในกลุ่มนี้กำลังดูสดหรือเล่นย้อนหลังอยู่</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายกล้องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่ไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>
     <name>CImportStream</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้กำลังวนแสดงภาพ ต้องการหยุดหรือไม่?</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกช่องของอุปกรณ์นี้มีอยู่ในกลุ่มแล้ว</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่ม</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่มเดียว</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกล้อง</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องในกลุ่มนี้กำลังดูสดอยู่ ต้องการหยุดหรือไม่?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่เลือกมีอยู่ในกลุ่มแล้ว</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่องของอุปกรณ์นี้กำลังดูสดหรือเล่นย้อนหลังอยู่ ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบอุปกรณ์ที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
 </context>
 <context>
     <name>CInstantPlayback</name>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดการดาวน์โหลดก่อน</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นปกติ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงพูด</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังจบแล้ว</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดระหว่างเล่นย้อนหลังกล้อง %1 จึงหยุดเล่น</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดระหว่างดาวน์โหลดกล้อง %1 จึงหยุดดาวน์โหลด</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นควบคุมอยู่ในโหมดสลับหน้าต่าง</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นควบคุมอยู่ในโหมดควบคุม PTZ</translation>
     </message>
 </context>
 <context>
     <name>CKestrelApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ตารางเดียวกัน:</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีตาราง:</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องศูนย์</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนจากเซนเซอร์</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD เต็ม</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสัญญาณภาพหาย</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน VCA ข้ามเส้น</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน VCA บุกรุกพื้นที่</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนภาพไม่ชัด</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนตรวจจับใบหน้า</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนฉากเปลี่ยน</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเสียงผิดปกติ</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเสียงเปลี่ยนฉับพลัน</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD อ่าน/เขียนผิดพลาด</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการปิดบังภาพ</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนมาตรฐานวิดีโอไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเข้าถึงโดยมิชอบ</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการบันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์ผิดปกติ</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสัญญาณเตือนไม่สำเร็จ ชื่ออุปกรณ์: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสัญญาณเตือนไม่สำเร็จ ชื่อ NVR: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสัญญาณเตือนไม่สำเร็จ ชื่อตัวถอดรหัส: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสวิตช์</translation>
     </message>
     <message>
         <source>Analog Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนแอนะล็อก</translation>
     </message>
     <message>
         <source>Fault Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนความขัดข้อง</translation>
     </message>
     <message>
         <source>Pull Out Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดบอร์ดย่อยออก</translation>
     </message>
     <message>
         <source>Insert Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่บอร์ดย่อย</translation>
     </message>
     <message>
         <source>Over temperature Max limits</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิเกินขีดสูงสุด</translation>
     </message>
     <message>
         <source>Over Temperature Min Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิต่ำกว่าขีดต่ำสุด</translation>
     </message>
     <message>
         <source>Fan State Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะพัดลมผิดปกติ</translation>
     </message>
     <message>
         <source>Sub System Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบย่อยผิดปกติ</translation>
     </message>
     <message>
         <source>Optical Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>ออปติคัลผิดปกติ</translation>
     </message>
     <message>
         <source>Front Panel Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงด้านหน้าผิดปกติ</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดปกติ โปรดติดตั้งฐานข้อมูลใหม่ รหัส:</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเกรดฐานข้อมูล</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมเมจดิสก์ของฐานข้อมูลเสียหาย กำลังพยายามซ่อมแซม</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีผลหลังรีบูต</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นพารามิเตอร์ โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นไคลเอนต์...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังคืนสถานะ...</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์กำลังทำงานอยู่แล้ว</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดหน้าจอต่ำกว่า 1024*768 ต้องการเริ่มโปรแกรมหรือไม่?</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเริ่มไคลเอนต์ได้: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรหน่วยความจำไม่สำเร็จ โปรดเริ่มโปรแกรมใหม่</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบข้อผิดพลาดของฐานข้อมูล โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบข้อผิดพลาดที่ไม่รู้จัก โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาดระดับแรก: %1 รหัสข้อผิดพลาดระดับที่สอง: %2</translation>
     </message>
 </context>
 <context>
     <name>CLayoutNameEdit</name>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเลย์เอาต์</translation>
     </message>
     <message>
         <source>Add Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเลย์เอาต์กำหนดเอง</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเลย์เอาต์นี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่า</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุรหัสผ่าน</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่ารหัสผ่านเริ่มต้นสำเร็จ</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่ารหัสผ่านเริ่มต้นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>The password is reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตรหัสผ่านแล้ว</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์</translation>
     </message>
     <message>
         <source>Export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์</translation>
     </message>
     <message>
         <source>The file path is too long. Choose a file whose path is shorter than 260 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์ยาวเกินไป โปรดเลือกไฟล์ที่มีเส้นทางสั้นกว่า 260 ไบต์</translation>
     </message>
     <message>
         <source>Importing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อแท็ก</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหา</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>รายละเอียดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการ</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล็อกได้ในช่วงไม่เกินหนึ่งเดือนเท่านั้น</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล็อกในเครื่อง</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอยู่</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีล็อกที่จะสำรอง</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียน...</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองล็อกในเครื่อง</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลสำเร็จ</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลไม่สำเร็จ: %1</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ช่องว่างคั่นคำค้น</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองล็อก</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์สำรองล็อก</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุเส้นทางไฟล์</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนจากเซนเซอร์</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD เต็ม</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสัญญาณภาพหาย</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD อ่าน/เขียนผิดพลาด</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการปิดบังภาพ</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนมาตรฐานวิดีโอไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเข้าถึงโดยมิชอบ</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสัญญาณวิดีโอผิดพลาด</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการบันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน VCA ข้ามเส้น</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน VCA บุกรุกพื้นที่</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนตรวจจับใบหน้า</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนภาพไม่ชัด</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนฉากเปลี่ยน</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเสียงผิดปกติ</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเสียงเปลี่ยนฉับพลัน</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการกลุ่ม</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสดผ่านเครือข่าย</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>การซิงค์</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ช่อง</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล็อก</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองล็อก</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ในเครื่อง</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกผู้ใช้</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อก</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกการทำงาน</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกระบบ</translation>
     </message>
 </context>
 <context>
     <name>CMainViewBottomBar</name>
     <message>
         <source>Show the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงแผงกลุ่ม</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนแผงกลุ่ม</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดวนแสดงภาพ</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มวนแสดงภาพ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ใช้อีเมล</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการตั้งค่าอีเมลหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewInstantBar</name>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดแท็กก่อน</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการดูสด ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการวนแสดงภาพของกลุ่มปัจจุบัน ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้กำลังวนแสดงภาพ ต้องการหยุดหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewStreamActions</name>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงสถานะสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ปิดโปรแกรม</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปในเครื่อง</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลักทั้งหมด</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อยทั้งหมด</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสำเร็จ จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่น</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่น</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องดิจิทัลถึงขีดสูงสุดแล้ว</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannelInfoWidget</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลช่อง</translation>
     </message>
 </context>
 <context>
     <name>CNVRConfig</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งที่มา</translation>
     </message>
     <message>
         <source>Device Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องของอุปกรณ์</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>IP Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP %1</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มช่อง</translation>
     </message>
     <message>
         <source>No group holds the camera of this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกลุ่มที่มีกล้องของช่องนี้</translation>
     </message>
     <message>
         <source>Groups holding the camera of this channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มที่มีกล้องของช่องนี้: %1</translation>
     </message>
     <message>
         <source>Saving the IP channels failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกช่อง IP ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Searching record files failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ NVR</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน NVR ถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม NVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบ NVR ที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกพรีเซ็ต</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม/แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ต</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดแพทเทิร์น</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกการลาดตระเวน</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขจุดลาดตระเวน</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดตำแหน่ง 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่ปัดน้ำฝน</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพรีเซ็ต</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อพรีเซ็ตนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตสำเร็จ</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตไม่สำเร็จ: </translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดบันทึกแพทเทิร์นก่อน</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>แพทเทิร์น</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาลาดตระเวนต้องอยู่ระหว่าง 1 ถึง 30</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วลาดตระเวนต้องอยู่ระหว่าง 1 ถึง 40</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มจุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต </translation>
     </message>
 </context>
 <context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
 </context>
 <context>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโฟลเดอร์</translation>
     </message>
 </context>
 <context>
     <name>CPlaceholderPage</name>
     <message>
         <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้านี้ยังไม่พร้อมใช้งาน จะมีในไคลเอนต์รุ่นถัดไป</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกล้องที่จะค้นหา</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุหมายเลขบัตร</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการหยุดเล่นย้อนหลังหรือไม่?</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนหน้าต่างเล่นย้อนหลังต้องไม่เกิน %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเล่นย้อนหลังพร้อมกันไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระดับเสียงไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าควบคุมการไหลข้อมูลระหว่างดาวน์โหลด</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าควบคุมการไหลข้อมูลสำเร็จ</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าควบคุมการไหลข้อมูลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาทับซ้อนกัน</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดช่วงเวลา 1 ไม่สำเร็จ ไม่มีวิดีโอให้ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Duration 2 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดช่วงเวลา 2 ไม่สำเร็จ ไม่มีวิดีโอให้ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Duration 3 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดช่วงเวลา 3 ไม่สำเร็จ ไม่มีวิดีโอให้ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Duration 4 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดช่วงเวลา 4 ไม่สำเร็จ ไม่มีวิดีโอให้ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบแท็กหรือไม่?</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดแท็กก่อน</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearch</name>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็ก</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์แท็กไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่ค้นหาไฟล์ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเสร็จสิ้น</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์อัจฉริยะ</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Add tag failed, there is no video playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กไม่สำเร็จ ไม่มีวิดีโอที่กำลังเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดการดาวน์โหลดก่อน</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีละเฟรม</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมแท็ก</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ภาพฟิชอาย</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซิงค์</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังจบแล้ว</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดปกติระหว่าง VOD จึงหยุด VOD</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดวาดพื้นที่ค้นหาก่อน</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขไฟล์แท็ก</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จับภาพนิ่งระยะไกล</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพระยะไกล</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูสด</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับ</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงพูด</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีละเฟรม</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นปกติ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงพูด</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสด</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูสด</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูสด</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ กำลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่างบนดิสก์ไม่พอสำหรับการบันทึก</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องนี้กำลังบันทึกอยู่ หากดำเนินการต่อจะหยุดการบันทึกก่อน ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาสำเร็จ</translation>
     </message>
     <message>
         <source>Close Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดซูม</translation>
     </message>
     <message>
         <source>Open Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดซูม</translation>
     </message>
     <message>
         <source>Fish Eye expansion is not supported while in view cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการแก้ภาพฟิชอายระหว่างวนแสดงภาพ</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกำหนดตำแหน่ง 3D ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูสด</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ภาพฟิชอาย</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นทีละเฟรม</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสด</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
 </context>
 <context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า</translation>
     </message>
 </context>
 <context>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
 </context>
 <context>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามตาราง</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเข้าใกล้</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน | การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการถอนเงิน</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน &amp; การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการฝากเงิน</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกด้วยตนเอง</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกอัจฉริยะ</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการสั่นสะเทือน</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสภาพแวดล้อม</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนอัจฉริยะ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่น</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
 </context>
 <context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมการไหลข้อมูล(kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ที่จะดาวน์โหลด</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าควบคุมการไหลข้อมูลสำเร็จ</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าควบคุมการไหลข้อมูลไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกลไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเซิร์ฟเวอร์สตรีมมีเดียถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องกำลังดูสดผ่านเซิร์ฟเวอร์สตรีมมีเดียนี้</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องกำลังดูสดผ่านเซิร์ฟเวอร์สตรีมมีเดีย ต้องการลบหรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบเซิร์ฟเวอร์สตรีมมีเดียที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบสำเร็จ จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
     <name>CSelectCutNum</name>
     <message>
         <source>Standard Screen Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์หน้าจอมาตรฐาน:</translation>
     </message>
     <message>
         <source>Custom Screen Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์หน้าจอกำหนดเอง</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
 </context>
 <context>
     <name>CSmallPlayerControls</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอนี้ไม่รองรับเสียง</translation>
     </message>
 </context>
 <context>
     <name>CSmartMenu</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดพื้นที่</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกพื้นที่</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างพื้นที่</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ถัดไป</translation>
     </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาสองทางไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมค์อิน</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>ไลน์อิน</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ PTZ ต้องอยู่ระหว่าง 0 ถึง 255</translation>
     </message>
     <message>
         <source>Configure video parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์วิดีโอ </translation>
     </message>
     <message>
         <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ความสว่าง โทนสี คอนทราสต์ ความอิ่มสี ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าคุณภาพภาพ ความละเอียด และพารามิเตอร์อื่นของวิดีโอ</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางการบันทึก</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์การแสดงผล รวมถึง OSD พื้นที่ปิดบังความเป็นส่วนตัว ฯลฯ</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ตรวจจับการเคลื่อนไหว </translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ตารางเฝ้าระวัง การดำเนินการเมื่อเกิดสัญญาณเตือน พื้นที่ตรวจจับ ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์การปิดบังภาพ </translation>
     </message>
     <message>
         <source>Configure video loss detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ตรวจจับสัญญาณภาพหาย </translation>
     </message>
     <message>
         <source>(e.g., arming time, alarm triggered actions, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น เวลาเฝ้าระวัง การดำเนินการเมื่อเกิดสัญญาณเตือน ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ PTZ (เช่น อัตราบอด โปรโตคอล ที่อยู่ PTZ ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure connection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์การเชื่อมต่อ </translation>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น โปรโตคอล ประเภทสตรีม เปิด/ปิดเซิร์ฟเวอร์สตรีมมีเดีย ฯลฯ)</translation>
     </message>
     <message>
         <source>The settings of this page could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าคุณภาพ ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าการบันทึก ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าการแสดงผล ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าการเคลื่อนไหว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าการปิดบังภาพ ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าสัญญาณภาพหาย ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่า PTZ ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขการตั้งค่าการเชื่อมต่อ ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับการปิดบังภาพ</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับสัญญาณภาพหาย</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อเครือข่าย</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>MCAST</source>
-        <translation type="unfinished"></translation>
+        <translation>MCAST</translation>
     </message>
     <message>
         <source>RTP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า OSD</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการแสดงข้อความ</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพื้นที่ปิดบังความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>ความไว(%1) </translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตรฐาน</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ความสว่าง</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: คอนทราสต์</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ความอิ่มสี</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: โทนสี</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์กล้องไม่สำเร็จ </translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า PTZ</translation>
     </message>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าคุณภาพ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังรีบูตอุปกรณ์</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ กล้องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตั้งค่าข้อมูลกล้องที่เชื่อมต่อ...</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลกล้องที่เชื่อมต่อสำเร็จ</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลกล้องที่เชื่อมต่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เพิ่มกล้องใน NVR</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับประเภทการบันทึกนี้</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการบันทึก</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-DD-YYYY</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MM-YYYY</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY MM DD</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM DD YYYY</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD MM YYYY</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดพื้นที่ปิดบังความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>วาด OSD/ชื่อ/ข้อความ</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ชั่วโมง</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ชั่วโมง</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>เล็ก</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>ใหญ่</translation>
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>โปร่งใส กะพริบ</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>โปร่งใส ไม่กะพริบ</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>กะพริบ ไม่โปร่งใส</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่โปร่งใส ไม่กะพริบ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>คี่</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย</translation>
     </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ กำลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการบันทึก</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะสัญญาณ</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรต(Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP ที่เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึก</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่บันทึก</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>สูญหาย</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ผิดปกติ</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ต SMTP ต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้บันทึกการตั้งค่าต่อไปนี้: %1</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขเส้นทางไฟล์วิดีโอ โปรดเริ่มไคลเอนต์ใหม่</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขประสิทธิภาพ CPU โปรดเล่นวิดีโอใหม่</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขประสิทธิภาพเครือข่าย โปรดเริ่มดูสดใหม่</translation>
     </message>
     <message>
         <source>Disconnect Background Videos in Single Live View has been changed, The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการเปลี่ยนการตัดการเชื่อมต่อวิดีโอเบื้องหลังในการดูสดหน้าต่างเดียว การตั้งค่าใหม่จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าใหม่จะมีผลหลังเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าระบบคืนค่าเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล</translation>
     </message>
     <message>
         <source>Set frequently used parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ที่ใช้บ่อย</translation>
     </message>
     <message>
         <source>(Log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เวลาหมดอายุของล็อก คุณภาพภาพ ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภาพ</translation>
     </message>
     <message>
         <source>(display scale, play performance, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(อัตราส่วนการแสดงผล ประสิทธิภาพการเล่น ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตำแหน่งจัดเก็บไฟล์บันทึก ภาพที่จับไว้</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์การตั้งค่าระยะไกล ฯลฯ</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์การส่ง/รับอีเมล</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 สัปดาห์</translation>
     </message>
     <message>
         <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ครึ่งเดือน</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 เดือน</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์เสียง</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เสียง</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ในโฟลเดอร์ไฟล์วิดีโอไม่พอ</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ในโฟลเดอร์ไฟล์รูปภาพไม่พอ</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังต้องการบันทึกเส้นทางหรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ในเครื่อง</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการบันทึกการตั้งค่าระบบที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลทดสอบสำเร็จ</translation>
     </message>
     <message>
         <source>Attachment name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์แนบ</translation>
     </message>
     <message>
         <source>Attachment content.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาไฟล์แนบ</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่ง...</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ยาวเกิน %1 ไบต์</translation>
     </message>
     <message>
         <source>The mail server&apos;s name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักชื่อเซิร์ฟเวอร์อีเมล</translation>
     </message>
     <message>
         <source>The mail server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>The mail server does not offer STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลไม่รองรับ STARTTLS</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองของเซิร์ฟเวอร์อีเมลไม่น่าเชื่อถือ</translation>
     </message>
     <message>
         <source>The secure connection to the mail server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อแบบปลอดภัยกับเซิร์ฟเวอร์อีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The mail server cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดต่อเซิร์ฟเวอร์อีเมลไม่ได้</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลไม่ตอบสนองภายในเวลาที่กำหนด</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธการเข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>จะไม่ส่งข้อมูลเข้าสู่ระบบโดยไม่เข้ารหัส: โปรดเลือก SSL หรือ STARTTLS</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธอีเมล</translation>
     </message>
     <message>
         <source>The attachment could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์แนบได้</translation>
     </message>
     <message>
         <source>A field of the mail settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่องข้อมูลในการตั้งค่าอีเมลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The mail library could not send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไลบรารีอีเมลส่งอีเมลไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CTagMenu</name>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมแท็ก</translation>
     </message>
     <message>
         <source>Add Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กเริ่มต้น</translation>
     </message>
     <message>
         <source>Add Customized Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแท็ก</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบแท็กหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -5281,7 +5282,7 @@ Do you want to replace it?</source>
     <name>CUserConfig</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
@@ -5289,7 +5290,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุรหัสผ่าน</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5297,7 +5298,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Register failed!</source>
@@ -5364,7 +5365,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุรหัสผ่าน</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5380,11 +5381,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
@@ -5392,7 +5393,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>User does not exist.</source>
@@ -5412,7 +5413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
 </context>
 <context>
@@ -5438,7 +5439,7 @@ Do you want to replace it?</source>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -5459,7 +5460,7 @@ Do you want to replace it?</source>
     <name>CVardConnectLoginWidget</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด...</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
@@ -5506,7 +5507,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกผู้ใช้</translation>
     </message>
     <message>
         <source>Switch User</source>
@@ -5514,15 +5515,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -5558,7 +5559,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -5582,7 +5583,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
@@ -5590,7 +5591,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
@@ -5673,7 +5674,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต </translation>
     </message>
     <message>
         <source>Patrol </source>
@@ -5788,7 +5789,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
@@ -5803,11 +5804,11 @@ Do you want to replace it?</source>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
@@ -5827,15 +5828,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่อน</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ปานกลาง</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>แข็งแรง</translation>
     </message>
     <message>
         <source>Active</source>
@@ -5895,7 +5896,7 @@ Do you want to replace it?</source>
     <name>FishEyeDialog</name>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ภาพฟิชอาย</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5903,23 +5904,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
@@ -5985,7 +5986,7 @@ Search</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Camera
@@ -6003,7 +6004,7 @@ Log Search</source>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล็อก</translation>
     </message>
     <message>
         <source>User
@@ -6030,7 +6031,7 @@ Management</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Stream
@@ -6057,7 +6058,7 @@ Option</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>Alarm
@@ -6092,15 +6093,15 @@ Event</source>
     <name>KestrelSMS</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อเรียก</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเรียกนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -6167,7 +6168,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -6187,7 +6188,7 @@ Event</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -6195,7 +6196,7 @@ Event</source>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเข้าสู่ระบบบัญชี %1</translation>
     </message>
     <message>
         <source>Area</source>
@@ -6219,7 +6220,7 @@ Event</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>New group by name</source>
@@ -6242,7 +6243,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
 </context>
 <context>
@@ -6296,7 +6297,7 @@ Event</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -6382,7 +6383,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องมี 8-16 ตัวอักษร ใช้ตัวเลข ตัวพิมพ์เล็ก ตัวพิมพ์ใหญ่ และอักขระพิเศษผสมกันอย่างน้อยสองประเภท</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6397,7 +6398,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Event</source>
@@ -6417,7 +6418,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
@@ -6444,7 +6445,7 @@ Event</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -6467,7 +6468,7 @@ Event</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -6500,11 +6501,11 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>LayoutName:</source>
@@ -6527,19 +6528,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -6547,7 +6548,7 @@ Event</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
 </context>
 <context>
@@ -6655,19 +6656,19 @@ Event</source>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกล้อง</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกล้อง</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
@@ -6682,11 +6683,11 @@ Event</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -6718,15 +6719,15 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
@@ -6734,7 +6735,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -6749,30 +6750,30 @@ Event</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CGuideDialogClass</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ยินดีต้อนรับ</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6807,15 +6808,15 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>
@@ -6830,7 +6831,7 @@ Event</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Import Select</source>
@@ -6853,7 +6854,7 @@ Event</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
 </context>
 <context>
@@ -6899,7 +6900,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องมี 8-16 ตัวอักษร ใช้ตัวเลข ตัวพิมพ์เล็ก ตัวพิมพ์ใหญ่ และอักขระพิเศษผสมกันอย่างน้อยสองประเภท</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6957,7 +6958,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูล</translation>
     </message>
 </context>
 <context>
@@ -6968,15 +6969,15 @@ Event</source>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนแผงกลุ่ม</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
@@ -6984,7 +6985,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -6996,23 +6997,23 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มวนแสดงภาพ</translation>
     </message>
     <message>
         <source>Cycle settings</source>
@@ -7042,15 +7043,15 @@ Event</source>
     <name>KestrelUiForMac::CPTZControlClass</name>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดตำแหน่ง 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่ปัดน้ำฝน</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -7058,7 +7059,7 @@ Event</source>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกพรีเซ็ต</translation>
     </message>
     <message>
         <source>...</source>
@@ -7066,11 +7067,11 @@ Event</source>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม/แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ต</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -7078,19 +7079,19 @@ Event</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดแพทเทิร์น</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Patrol</source>
@@ -7098,15 +7099,15 @@ Event</source>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกการลาดตระเวน</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขจุดลาดตระเวน</translation>
     </message>
 </context>
 <context>
@@ -7148,11 +7149,11 @@ Event</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Time Period 1</source>
@@ -7188,7 +7189,7 @@ Event</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมการไหลข้อมูล(kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
@@ -7196,50 +7197,50 @@ Event</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDynamicFrameClass</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดพื้นที่</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกพื้นที่</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างพื้นที่</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ถัดไป</translation>
     </message>
     <message>
         <source>Close Analysis</source>
@@ -7254,7 +7255,7 @@ Event</source>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>...</source>
@@ -7262,11 +7263,11 @@ Event</source>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กกำหนดเอง</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7305,23 +7306,23 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -7333,7 +7334,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -7366,19 +7367,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -7492,11 +7493,11 @@ Event</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึก</translation>
     </message>
     <message>
         <source>Use DVR</source>
@@ -7512,11 +7513,11 @@ Event</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
@@ -7672,7 +7673,7 @@ Event</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7689,7 +7690,7 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามตาราง</translation>
     </message>
     <message>
         <source>Display</source>
@@ -7709,7 +7710,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -7887,7 +7888,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
@@ -7940,7 +7941,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Permissions</source>
@@ -7959,15 +7960,15 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>
@@ -7996,7 +7997,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -8027,7 +8028,7 @@ Settings</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>40s</source>
@@ -8035,15 +8036,15 @@ Settings</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -8101,7 +8102,7 @@ Settings</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
@@ -8109,7 +8110,7 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8117,7 +8118,7 @@ Settings</source>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่า</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
@@ -8125,7 +8126,7 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Select Device</source>
@@ -8140,7 +8141,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มช่อง</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8155,7 +8156,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRConfig</name>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ NVR</translation>
     </message>
     <message>
         <source>Device Status</source>
@@ -8211,11 +8212,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มช่อง</translation>
     </message>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลช่อง</translation>
     </message>
     <message>
         <source>Record Files</source>
@@ -8242,7 +8243,7 @@ Settings</source>
     <name>KestrelUiForMac::SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Port Config</source>
@@ -8285,7 +8286,7 @@ Settings</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8321,11 +8322,11 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -8344,7 +8345,7 @@ Settings</source>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง</translation>
     </message>
     <message>
         <source>EventCommand</source>
@@ -8360,11 +8361,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
 </context>
 <context>
@@ -8390,7 +8391,7 @@ Settings</source>
     <name>KestrelUiForMac::StreamCfgCopyDlg</name>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Copy to:</source>
@@ -8440,7 +8441,7 @@ Settings</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -8451,7 +8452,7 @@ Settings</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด...</translation>
     </message>
 </context>
 <context>
@@ -8480,7 +8481,7 @@ Settings</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -8504,7 +8505,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
@@ -8530,35 +8531,35 @@ Settings</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหา</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการ</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Operation time</source>
@@ -8586,7 +8587,7 @@ Settings</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
@@ -8602,11 +8603,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>รายละเอียดสัญญาณเตือน</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอยู่</translation>
     </message>
     <message>
         <source>Reading %1%</source>
@@ -8649,11 +8650,11 @@ Settings</source>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
@@ -8671,7 +8672,7 @@ Settings</source>
     <name>QObject</name>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ใช้อีเมล</translation>
     </message>
     <message>
         <source>Email send successful.</source>
@@ -8683,7 +8684,7 @@ Settings</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูสด</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
@@ -8691,15 +8692,15 @@ Settings</source>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกจากการดูสด</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกจากการดูสด</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
@@ -8711,15 +8712,15 @@ Settings</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start Playback</source>
@@ -8743,11 +8744,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแผนที่</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่</translation>
     </message>
     <message>
         <source>Remove Map</source>
@@ -8811,11 +8812,11 @@ Settings</source>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
@@ -8823,15 +8824,15 @@ Settings</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดระหว่างดาวน์โหลดกล้อง %1 จึงหยุดดาวน์โหลด</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดระหว่างเล่นย้อนหลังกล้อง %1 จึงหยุดเล่น</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูสด</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
@@ -8851,11 +8852,11 @@ Settings</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
@@ -8895,15 +8896,15 @@ Settings</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสด</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
@@ -8919,11 +8920,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพระยะไกล</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
@@ -8931,15 +8932,15 @@ Settings</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนหน้าต่างเล่นย้อนหลังต้องไม่เกิน %1</translation>
     </message>
     <message>
         <source>logins failed.</source>
@@ -8951,11 +8952,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
@@ -8963,7 +8964,7 @@ Settings</source>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเส้นทางลาดตระเวนทั้งหมดถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
@@ -9599,7 +9600,7 @@ Settings</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
@@ -10143,11 +10144,11 @@ Settings</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึก</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -10179,7 +10180,7 @@ Settings</source>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -10195,11 +10196,11 @@ Settings</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Close Software</source>
@@ -10207,7 +10208,7 @@ Settings</source>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ในเครื่อง</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
@@ -10250,11 +10251,11 @@ Settings</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -10294,27 +10295,27 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเปิดใช้งาน...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานอุปกรณ์แล้ว</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
@@ -10330,14 +10331,14 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
 </context>
 <context>
     <name>QtLddpItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Be Added</source>
@@ -10353,7 +10354,7 @@ Settings</source>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
@@ -10365,18 +10366,18 @@ Settings</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10394,7 +10395,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
@@ -10414,7 +10415,7 @@ Settings</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -10458,7 +10459,7 @@ Settings</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -10466,7 +10467,7 @@ Settings</source>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Templates Edit</source>
@@ -10474,7 +10475,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
@@ -10486,7 +10487,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
@@ -10505,7 +10506,7 @@ Settings</source>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -10517,7 +10518,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -10563,7 +10564,7 @@ Settings</source>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -10577,22 +10578,22 @@ Settings</source>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูสด</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>All User</source>
