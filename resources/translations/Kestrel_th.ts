@@ -5271,11 +5271,11 @@ Do you want to replace it?</source>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบ</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5294,7 +5294,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 6 ตัวอักษร</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -5302,66 +5302,66 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสิทธิ์ผู้ใช้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขระดับผู้ใช้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อผู้ใช้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขรหัสผ่านผู้ใช้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขสิทธิ์ผู้ใช้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขผู้ใช้</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียน</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับผู้ใช้</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อก</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกผู้ใช้</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดลงทะเบียนผู้ใช้สูงสุด</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5369,15 +5369,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 6 ตัวอักษร</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนผู้ใช้สูงสุดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -5389,7 +5389,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องกำลังดูสดหรือเล่นย้อนหลังอยู่ ต้องการหยุดหรือไม่</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5397,19 +5397,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีผู้ใช้นี้</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกผู้ใช้</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -5420,19 +5420,19 @@ Do you want to replace it?</source>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มผู้ใช้</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขผู้ใช้</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบผู้ใช้ที่เลือกหรือไม่?</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Do you want to replace it?</source>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>ห้ามป้อนอักขระต่อไปนี้:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>ห้ามป้อนอักขระต่อไปนี้:</translation>
     </message>
 </context>
 <context>
@@ -5464,46 +5464,46 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด...(%1/100)</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation type="unfinished"></translation>
+        <translation>เมานต์สำเร็จ</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เมานต์ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์(&amp;F)</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ล็อก</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบ(&amp;S)</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -5511,7 +5511,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับผู้ใช้</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -5527,35 +5527,35 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง(&amp;V)</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอใหญ่สุด</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5563,23 +5563,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือ(&amp;T)</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ DVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -5587,7 +5587,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -5595,82 +5595,82 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้(&amp;H)</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดตัวช่วย</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาอนุญาตซอฟต์แวร์โอเพนซอร์ส</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อเล็กสุด</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดหน้าต่าง</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนขนาด</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์กำลังกระจายเสียงหรือสนทนาสองทางอยู่ โปรดหยุดก่อน</translation>
     </message>
 </context>
 <context>
     <name>CutModeWidget</name>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>เพดาน</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนัง</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>โต๊ะ</translation>
     </message>
     <message>
         <source>Zoom In (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมเข้า (+)</translation>
     </message>
     <message>
         <source>Zoom Out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมออก (-)</translation>
     </message>
     <message>
         <source>Call Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกพรีเซ็ต</translation>
     </message>
     <message>
         <source>Set Preset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งตำแหน่งพรีเซ็ต</translation>
     </message>
     <message>
         <source>Call/Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียก/หยุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Edit Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการลาดตระเวน</translation>
     </message>
     <message>
         <source>Add Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพรีเซ็ต</translation>
     </message>
     <message>
         <source>Preset </source>
@@ -5678,114 +5678,114 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Patrol </source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน </translation>
     </message>
     <message>
         <source>Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิชอาย</translation>
     </message>
     <message>
         <source>reading the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านรูปแบบการติดตั้งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>setting the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ารูปแบบการติดตั้งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต %1 : %2 วินาที</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนเส้นทางลาดตระเวนได้ไม่ครบ แสดงเส้นทางที่กล้องมีอยู่ขณะนี้</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวนไม่สำเร็จ โปรดเลือกหน้าต่าง PTZ ก่อน</translation>
     </message>
     <message>
         <source>FishEye</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิชอาย</translation>
     </message>
     <message>
         <source>180Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 180°</translation>
     </message>
     <message>
         <source>360Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 360°</translation>
     </message>
     <message>
         <source>360Panorama + 1 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 360° + 1 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 360° + 3 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 6 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 360° + 6 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา 360° + 8 PTZ</translation>
     </message>
     <message>
         <source>2 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>2 PTZ</translation>
     </message>
     <message>
         <source>4 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>4 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิชอาย + 3 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิชอาย + 8 PTZ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา</translation>
     </message>
     <message>
         <source>Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา + 3 PTZ</translation>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา + 8 PTZ</translation>
     </message>
     <message>
         <source>setting the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพรีเซ็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>removing the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียง</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกระจายเสียง</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์กระจายเสียง</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>All</source>
@@ -5793,11 +5793,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกเพื่อกระจายเสียงไปยังทุกอุปกรณ์ ยกเลิกเพื่อหยุด</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: เลือกเพื่อกระจายเสียงไปยังอุปกรณ์นี้ ยกเลิกเพื่อหยุด</translation>
     </message>
 </context>
 <context>
@@ -5812,19 +5812,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะความปลอดภัย</translation>
     </message>
     <message>
         <source>Net Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะเครือข่าย</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเสี่ยง</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -5840,56 +5840,56 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานแล้ว</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่เปิดใช้งาน</translation>
     </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขหมายเลขลาดตระเวน</translation>
     </message>
 </context>
 <context>
     <name>FileReplace</name>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
         <source>No permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เขียนในตำแหน่งนั้น</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เป็นแบบอ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโฟลเดอร์นี้</translation>
     </message>
     <message>
         <source>A folder has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีโฟลเดอร์ชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>That is not a file that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ไฟล์ที่เขียนได้</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางยาวเกินไป</translation>
     </message>
 </context>
 <context>
     <name>FilterModel</name>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทาง</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +5900,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -5924,14 +5924,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-00-00 00-00-00</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกกลุ่ม</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,54 @@ Do you want to replace it?</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผง
+ควบคุม</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง
+หลัก</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง
+แผนที่</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา
+เหตุการณ์</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5991,16 +5995,18 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า
+กล้อง</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการกลุ่ม</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา
+ล็อกในเครื่อง</translation>
     </message>
     <message>
         <source>Log Search</source>
@@ -6009,25 +6015,28 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ
+ผู้ใช้</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ
+อุปกรณ์</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ
+NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -6036,25 +6045,28 @@ Management</source>
     <message>
         <source>Stream
 Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์
+สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า
+กล้อง</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือก
+ระบบ</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -6063,30 +6075,31 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน
+และเหตุการณ์</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนและเหตุการณ์</translation>
     </message>
 </context>
 <context>
     <name>KestrelNvr</name>
     <message>
         <source>%1 through server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ผ่านเซิร์ฟเวอร์ %2</translation>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 บนเซิร์ฟเวอร์ IP %2</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 บน DDNS %2</translation>
     </message>
     <message>
         <source>Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท %1</translation>
     </message>
 </context>
 <context>
@@ -6105,66 +6118,66 @@ Event</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุ IP</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี IP นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 554 ถึง 65535</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกพารามิเตอร์พูลพอร์ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงของพูลพอร์ตต้องไม่น้อยกว่า 200</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟังต้องไม่ซ้ำกับพอร์ตส่วนตัว</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/โดเมน</translation>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ IP</translation>
     </message>
     <message>
         <source>zkDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>zkDDNS</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/ชื่อโดเมน:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6172,19 +6185,19 @@ Event</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6192,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6200,23 +6213,23 @@ Event</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ภูมิภาค</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Current Account</source>
-        <translation type="unfinished"></translation>
+        <translation>บัญชีปัจจุบัน</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบใหม่</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบ</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6224,22 +6237,22 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่มใหม่ตามชื่อ</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรียก:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6250,50 +6263,50 @@ Event</source>
     <name>KestrelUiForMac::AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกล่วงหน้า:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกต่อท้าย:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลา:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำรอง:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียง:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ CABAC:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสตรีม:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบิตเรต:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -6301,85 +6314,85 @@ Event</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรม:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทเฟรม:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง I-เฟรม:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัสวิดีโอ:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความซับซ้อนการเข้ารหัสวิดีโอ:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การข้ามเฟรม</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพ:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CActiveDeviceDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6387,14 +6400,14 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmEventClass</name>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmEvent</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6402,19 +6415,19 @@ Event</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6422,26 +6435,26 @@ Event</source>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ผิดปกติ</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmPreviewClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่สัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6449,22 +6462,22 @@ Event</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6475,29 +6488,29 @@ Event</source>
     <name>KestrelUiForMac::CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>CComplexCalendarTimePopup</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกด่วน</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CCustomLayoutEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6509,22 +6522,22 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเลย์เอาต์:</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการรวม</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6544,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงอุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6555,104 +6568,104 @@ Event</source>
     <name>KestrelUiForMac::CEMapAddHotspotClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฮอตสปอต:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่เชื่อมโยง:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>สีฮอตสปอต:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอคอนฮอตสปอต:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapAddRegionClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพื้นที่ลิงก์:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนที่ที่เชื่อมโยง:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>สีพื้นที่ลิงก์:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอคอนพื้นที่ลิงก์:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapInputInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแผนที่:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางแผนที่:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแผนที่</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์แผนที่</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับไปแผนที่หลัก</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกล้อง</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -6672,14 +6685,14 @@ Event</source>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพื้นที่ลิงก์</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>CEventSearch</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -6691,31 +6704,31 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>IO:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการค้นหา</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6731,7 +6744,7 @@ Event</source>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>เดินหน้าทีละเฟรม</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6739,14 +6752,14 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -6777,34 +6790,34 @@ Event</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์ได้ทั้งจากการจัดการอุปกรณ์และการนำเข้ากล้อง</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์นี้เป็นชุดโปรแกรมสำหรับจัดการและควบคุมกล้อง</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่มที่จะนำเข้ากล้องวงจรปิด</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกล้องสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6823,11 +6836,11 @@ Event</source>
     <name>KestrelUiForMac::CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -6835,22 +6848,22 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าที่เลือก</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าทั้งหมด</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -6861,42 +6874,42 @@ Event</source>
     <name>KestrelUiForMac::CLayoutNameEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเลย์เอาต์:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLddpComebackDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่จะส่งออก:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก</translation>
     </message>
     <message>
         <source>Import File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่จะนำเข้า:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า</translation>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสความปลอดภัย:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6904,57 +6917,57 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทล็อก:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CLocalLogWidget</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทล็อก:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -6965,7 +6978,7 @@ Event</source>
     <name>KestrelUiForMac::CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
@@ -6981,7 +6994,7 @@ Event</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล(น้อยกว่า 5M)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6989,11 +7002,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอ</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดู</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7017,26 +7030,26 @@ Event</source>
     </message>
     <message>
         <source>Cycle settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการวนแสดงภาพ</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาลาดตระเวน:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วลาดตระเวน:</translation>
     </message>
 </context>
 <context>
@@ -7055,7 +7068,7 @@ Event</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Call Preset</source>
@@ -7063,7 +7076,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
@@ -7075,7 +7088,7 @@ Event</source>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>แพทเทิร์น</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -7095,7 +7108,7 @@ Event</source>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -7114,38 +7127,38 @@ Event</source>
     <name>KestrelUiForMac::CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดตามไฟล์</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดตามเวลา</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -7157,35 +7170,35 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ที่เลือกทั้งหมด:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ดิสก์ที่เหลือ:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -7193,7 +7206,7 @@ Event</source>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง 0 ถึง 32768</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7244,14 +7257,14 @@ Event</source>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการวิเคราะห์</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
@@ -7259,7 +7272,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
@@ -7271,38 +7284,38 @@ Event</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดแท็ก</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาตามหมายเลขบัตร</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทไฟล์:</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมกัน</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังพร้อมกัน</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Play</source>
@@ -7326,11 +7339,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอ</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดทั้งหมด</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -7338,32 +7351,32 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>CQuit</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการออกจากโปรแกรมหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSMSManageClass</name>
     <message>
         <source>CNVRManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CNVRManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7386,110 +7399,110 @@ Event</source>
     <name>KestrelUiForMac::CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CStreamConfig</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสว่าง:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอนทราสต์:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความอิ่มสี:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>โทนสี:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคมชัด:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดสัญญาณรบกวน:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์ประกอบวิดีโอ:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลกล้อง:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินเทอร์เฟซ:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพหลัก:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก(ปกติ):</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต่อวัน:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพย่อย:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้พารามิเตอร์เหตุการณ์</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพเหตุการณ์:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก(เหตุการณ์):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์ประกอบเสียง:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัสเสียง:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินพุตเสียง:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7501,15 +7514,15 @@ Event</source>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางการบันทึก:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -7521,155 +7534,155 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางการจับภาพนิ่ง:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงชื่อกล้อง</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกล้อง:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงวันที่</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบวันที่:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบเวลา:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงวันในสัปดาห์</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดตัวอักษร OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้พื้นที่ปิดบังความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงข้อความ:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเฝ้าระวัง:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการ</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลแจ้ง</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือนบนจอภาพ</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพไปยัง FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>สั่งเอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>สั่งบันทึก</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การตรวจจับการปิดบังภาพ</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การตรวจจับสัญญาณภาพหาย</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาต้าบิต:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>สต็อปบิต:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาริตี:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมการไหลข้อมูล:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรโตคอล:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ PTZ:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทกล้อง:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>ความไว </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งพื้นที่</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7677,16 +7690,17 @@ Event</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทั้งหมด</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า
+ภาพ</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพ</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -7694,19 +7708,19 @@ Settings</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงผล</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>การปิดบังภาพ</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณภาพหาย</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -7714,177 +7728,177 @@ Settings</source>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์หลัก</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamStateClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกลุ่ม:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกล้อง:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแสดงต่อภาพบน TV Wall:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกหมดอายุหลังจาก:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนการแสดงผล:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเล่นย้อนหลังทันที:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>จอยสติก COM:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพ:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิภาพเครือข่าย:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิภาพ CPU:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้แถบเครื่องมือ</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอัตโนมัติ</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังจาก NVR ก่อน</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มอัตโนมัติ</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสดต่อจากเดิม</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาอัตโนมัติ:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การเน้นสี</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>กฎ VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับประเภทสตรีมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์วิดีโอไปที่:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกภาพไปที่:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์การตั้งค่าระยะไกลไปที่:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอผิดปกติ:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ผิดปกติ:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ SMTP:</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัส:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่เข้ารหัส</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต SMTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้ส่ง:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้รับ:</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7895,49 +7909,49 @@ Settings</source>
     <name>KestrelUiForMac::CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserConfigWidget</name>
     <message>
         <source>CUserConfigWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserConfigWidget</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพื้นฐาน</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7945,18 +7959,18 @@ Settings</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserManagementClass</name>
     <message>
         <source>CUserManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagement</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7975,25 +7989,25 @@ Settings</source>
     <name>KestrelUiForMac::CVolumeWidgetUi</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CutModeWidget</name>
     <message>
         <source>Mounting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบการติดตั้ง</translation>
     </message>
     <message>
         <source>Expand Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแก้ภาพ</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8001,30 +8015,30 @@ Settings</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>วนแสดงหน้าต่างเดียว</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>วนแสดงหลายหน้าต่าง</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแสดงต่อภาพ</translation>
     </message>
     <message>
         <source>20s</source>
@@ -8032,7 +8046,7 @@ Settings</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
@@ -8048,57 +8062,57 @@ Settings</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตั้งค่าระหว่างดูสด</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::EditPatrolDlg</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต:</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแสดงต่อภาพ(วินาที):</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::LddpClassUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basic Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;ข้อมูลพื้นฐาน&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC Address:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันซอฟต์แวร์:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;ข้อมูลเครือข่าย&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -8106,7 +8120,7 @@ Settings</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนรหัสผ่านเพื่อแก้ไขข้อมูลเครือข่าย:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8114,7 +8128,7 @@ Settings</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;คืนค่ารหัสผ่านเริ่มต้น:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Comeback</source>
@@ -8122,7 +8136,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช(Lddp อัปเดตทุก 15 วินาที)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8130,11 +8144,11 @@ Settings</source>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>
@@ -8145,11 +8159,11 @@ Settings</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
 </context>
 <context>
@@ -8160,55 +8174,55 @@ Settings</source>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันซอฟต์แวร์:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์:</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องแอนะล็อก:</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP:</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP แรก:</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่ใช้งาน:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์:</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>IP Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP</translation>
     </message>
     <message>
         <source>Add Channels</source>
@@ -8220,23 +8234,23 @@ Settings</source>
     </message>
     <message>
         <source>Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บันทึก</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
 </context>
 <context>
@@ -8247,42 +8261,42 @@ Settings</source>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพอร์ต</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟัง RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตส่วนตัว:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดบนของพูลพอร์ต:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดล่างของพูลพอร์ต:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าช่อง</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleDaySelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>All</source>
@@ -8290,35 +8304,35 @@ Settings</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันจันทร์</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันศุกร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอังคาร</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันเสาร์</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพุธ</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอาทิตย์</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพฤหัสบดี</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8333,15 +8347,15 @@ Settings</source>
     <name>KestrelUiForMac::ScheduleWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Command</source>
@@ -8349,15 +8363,15 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่งเหตุการณ์</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8372,19 +8386,19 @@ Settings</source>
     <name>KestrelUiForMac::StatusMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเข้าสู่ระบบ:</translation>
     </message>
 </context>
 <context>
@@ -8395,49 +8409,49 @@ Settings</source>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดสร้างผู้ใช้สูงสุดเพื่อเข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้สูงสุด:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอัตโนมัติ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8448,7 +8462,7 @@ Settings</source>
     <name>KestrelUiForMac::VardConnectLoginWidgetClass</name>
     <message>
         <source>VardConnectLoginWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>VardConnectLoginWidget</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -8459,25 +8473,25 @@ Settings</source>
     <name>KestrelUiForMac::ViewBorder</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ViewWidget</name>
     <message>
         <source>ViewWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewWidget</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 The Kestrel Project. All rights reserved.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -8485,23 +8499,23 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>v0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>v0.0.0</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกล้องที่จัดการได้:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8512,22 +8526,22 @@ Settings</source>
     <name>KestrelUiForMac::pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อก</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ล็อก</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อก (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -8563,27 +8577,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดำเนินการระยะไกล</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดำเนินการในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Description</source>
@@ -8591,15 +8605,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อกไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกระยะไกล</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกในเครื่อง</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -8611,27 +8625,27 @@ Settings</source>
     </message>
     <message>
         <source>Reading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่าน %1%</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อกถูกตัด: สิ้นสุดกลางคัน แสดงแถวก่อนจุดที่ถูกตัด</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อกเสียหายที่บรรทัด %1 แสดงแถวก่อนหน้านั้น</translation>
     </message>
     <message>
         <source>The log file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อกว่างเปล่า</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ไม่ใช่ไฟล์ล็อก: ไม่มีเอกสาร XML</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ประกาศเอนทิตี ซึ่งไฟล์ล็อกไม่มี จึงไม่อ่านไฟล์</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
@@ -8912,7 +8926,7 @@ Settings</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Go to map</source>
@@ -9036,7 +9050,7 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
@@ -9556,7 +9570,7 @@ Settings</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
@@ -10100,7 +10114,7 @@ Settings</source>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
@@ -10152,7 +10166,7 @@ Settings</source>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
@@ -10188,11 +10202,11 @@ Settings</source>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการกลุ่ม</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -10232,11 +10246,11 @@ Settings</source>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
 </context>
 <context>
@@ -10259,11 +10273,11 @@ Settings</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานแล้ว</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -10350,7 +10364,7 @@ Settings</source>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะความปลอดภัย</translation>
     </message>
     <message>
         <source>IP</source>
@@ -10384,7 +10398,7 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
 </context>
 <context>
@@ -10463,7 +10477,7 @@ Settings</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทั้งหมด</translation>
     </message>
     <message>
         <source>Copy to</source>
