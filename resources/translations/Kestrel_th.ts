@@ -8092,7 +8092,7 @@ Settings</source>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation>MAC Address:</translation>
+        <translation>ที่อยู่ MAC:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -8649,15 +8649,15 @@ Settings</source>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ล็อกใหญ่เกิน %1 MB จึงไม่อ่านไฟล์</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่องข้อมูลในไฟล์ล็อกยาวเกิน %1 อักขระ จึงไม่อ่านไฟล์</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านไฟล์ล็อกได้</translation>
     </message>
 </context>
 <context>
@@ -8672,14 +8672,14 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล NVR</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -8690,11 +8690,11 @@ Settings</source>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลสำเร็จ</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูสด</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8702,7 +8702,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่งจากการดูสด</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
@@ -8718,11 +8718,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาสองทาง</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสนทนาสองทาง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -8738,23 +8738,23 @@ Settings</source>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดจากการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดจากการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่งจากการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -8766,63 +8766,63 @@ Settings</source>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแผนที่</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มฮอตสปอต</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขฮอตสปอต</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบฮอตสปอต</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพื้นที่ลิงก์</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลสำเร็จ</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มหมุนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดหมุนอัตโนมัติ</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการพรีเซ็ต PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการแพทเทิร์น PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการลาดตระเวน PTZ</translation>
     </message>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูสดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8834,7 +8834,7 @@ Settings</source>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่งจากการเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
@@ -8850,19 +8850,19 @@ Settings</source>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ควบคุม PTZ</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จับภาพนิ่ง</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึก</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -8874,39 +8874,39 @@ Settings</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สนทนาสองทาง</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ซิงค์เวลา</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์ภาพนิ่งในเครื่อง</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์บันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์กระจายเสียง</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่าแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องบางตัวไม่มีสิทธิ์ดูสด</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องไม่มีสิทธิ์ดูสด</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8922,7 +8922,7 @@ Settings</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงประวัติสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -8930,7 +8930,7 @@ Settings</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปที่แผนที่</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -8942,7 +8942,7 @@ Settings</source>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกลได้ในช่วงไม่เกินหนึ่งวันเท่านั้น</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8958,11 +8958,11 @@ Settings</source>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -8974,7 +8974,7 @@ Settings</source>
     </message>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -8982,71 +8982,71 @@ Settings</source>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุเวลา</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุความเร็ว</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลกำลังถูกใช้งานหรืออ่านไม่ได้ จึงเริ่มไคลเอนต์ไม่ได้: %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านฐานข้อมูลไม่ได้ และย้ายออกไปไม่ได้: %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านฐานข้อมูลไม่ได้ ได้ย้ายไปที่ %1 และสามารถซ่อมแซมได้</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ฐานข้อมูลหรือเป็นแบบอ่านอย่างเดียว: %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ใช้ฐานข้อมูลที่เตรียมไว้ เนื่องจากเวอร์ชันไม่ตรงกับฐานข้อมูลอ้างอิง เก็บไว้ที่: %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกฐานข้อมูลอ้างอิงไม่สำเร็จ ไม่มีฐานข้อมูลอ้างอิง</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกฐานข้อมูลอ้างอิงไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลไม่ถูกต้อง เส้นทางฐานข้อมูล: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลสูงกว่าฐานข้อมูลอ้างอิง</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องซ่อมแซมฐานข้อมูล</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมฐานข้อมูลไม่สำเร็จ ไม่สามารถสร้างฐานข้อมูลที่เสียหายขึ้นใหม่ได้</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -9054,519 +9054,519 @@ Settings</source>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Halden VMS for Mac</translation>
     </message>
     <message>
         <source>Vard-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดพลาดเชิงตรรกะ</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปรียบเทียบฐานข้อมูลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาในฐานข้อมูลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เข้าสู่ระบบอุปกรณ์</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของอุปกรณ์ล้มเหลว</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของอุปกรณ์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของอุปกรณ์ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่ซ้ำ และรหัสระบุอุปกรณ์ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่อุปกรณ์เข้ารหัส</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>A device at this address is still being removed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่ที่อยู่นี้ยังอยู่ระหว่างการลบ โปรดลองอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่องไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว PTZ ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพรีเซ็ตอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างเปล่า</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องนี้</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องอยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของกลุ่มไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขกลุ่มต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขกล้องอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของกล้องไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เข้าสู่ระบบตัวถอดรหัส</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของตัวถอดรหัสล้มเหลว</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของตัวถอดรหัสไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวถอดรหัสต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของตัวถอดรหัสต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวถอดรหัสต้องไม่ซ้ำ และรหัสระบุตัวถอดรหัสต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องของตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขเอาต์พุตของตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่ตัวถอดรหัส</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีตัวถอดรหัสนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของเอาต์พุตตัวถอดรหัสไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงค่าความละเอียดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของแผนที่อิเล็กทรอนิกส์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของฮอตสปอตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เข้าสู่ระบบ NVR</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของ NVR ล้มเหลว</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ NVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของ NVR ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ NVR ต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของ NVR ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ NVR ต้องไม่ซ้ำ และรหัสระบุ NVR ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข NVR อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่ NVR</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี NVR นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของเซิร์ฟเวอร์สตรีมมีเดียไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่กับหมายเลขพอร์ตของเซิร์ฟเวอร์สตรีมมีเดียต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าที่อยู่เซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้สำหรับเข้าสู่ระบบเซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมลผู้รับไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมลผู้ส่งไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์วิดีโอไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์ภาพนิ่งไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์การตั้งค่าระยะไกลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์เสียงตรวจจับการเคลื่อนไหวไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์เสียงสัญญาณเตือนวิดีโอผิดปกติไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์เสียงสัญญาณเตือนของอินพุตสัญญาณเตือนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์เสียงสัญญาณเตือนอุปกรณ์ผิดปกติไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ผู้ใช้ที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับผู้ใช้ที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับผู้ใช้นี้ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้องนี้</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Language mismatch between the device and client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาของอุปกรณ์และไคลเอนต์ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ภาพนิ่งไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ดาวน์โหลด/คลิปไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องหยุดการเล่นก่อน</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ใน DVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ใน NVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ใน NAS ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ที่จะเล่น</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่นยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของการเล่นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มเล่น</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดคลิปไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์ในขณะนี้</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเครื่องเล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องถูกปิดใช้งานหรือไม่มีอยู่</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีทรัพยากรสำหรับวิเคราะห์ข้อมูล</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอินพุตสัญญาณเตือนนี้</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ยกเลิกการดำเนินการ</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบแท็กการบันทึก</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรกแท็กการบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงทรัพยากรควบคุมการเล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์อัจฉริยะไม่สำเร็จ</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ DVR ออฟไลน์</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ NVR ออฟไลน์</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมดูลดูสดยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้กำหนดสตรีมให้โมดูลดูสด</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนเดิลของหน้าต่างว่างเปล่า</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างนี้กำลังดูสดอยู่แล้ว</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องหรืออุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เข้าสู่ระบบอุปกรณ์ หรือเข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ของอุปกรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนหัวของข้อมูลสตรีมผิดพลาด</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาพารามิเตอร์ของสตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูสดในโหมดช่อง</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูสดในโหมดสตรีม</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์มีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มดูสด</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนเดิลผิดพลาด</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเล่นเสียงอยู่</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมนี้ไม่ได้เล่นเสียงอยู่</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการบันทึกแล้ว</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มการบันทึก</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมมีเดียไม่รองรับการดำเนินการนี้</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับสตรีม</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่มีการตั้งค่าความสามารถด้านภาพ</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์แนบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -9574,43 +9574,43 @@ Settings</source>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ฮาร์ดดิสก์ไม่พอ</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูลฮาร์ดดิสก์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบช่องถอดรหัสที่ใช้งานได้</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสข้อผิดพลาดคือ %1</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านผิด โปรดตรวจสอบชื่อผู้ใช้หรือรหัสผ่าน</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ ผู้ใช้ที่ลงทะเบียนไม่มีสิทธิ์ดำเนินการนี้บนอุปกรณ์</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK ยังไม่ได้เริ่มต้น โปรดเรียกอินเทอร์เฟซ NET_KX_Init() ก่อนเรียกอินเทอร์เฟซอื่น</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องผิดพลาด อุปกรณ์ไม่มีช่องนี้ หรือช่องนี้ถูกปิดใช้งาน</translation>
     </message>
     <message>
         <source>The number of clients connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนไคลเอนต์ที่เชื่อมต่อกับอุปกรณ์เกินขีดสูงสุด</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันของ SDK และอุปกรณ์ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -9618,499 +9618,499 @@ Settings</source>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งข้อมูลไปยังอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์หรือเครือข่ายไม่ว่าง การตอบสนองคำขอหมดเวลา</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลที่ส่งไม่ถูกต้อง ข้อมูลที่ส่งไปหรือรับจากอุปกรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับการเรียกผิดพลาด</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่งอุปกรณ์หมดเวลา</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอนุกรมผิดพลาด ไม่มีพอร์ตอนุกรมที่ระบุเมื่อส่งข้อมูล</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตสัญญาณเตือนผิดพลาด</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผิดพลาด</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องอยู่ในสถานะผิดพลาด</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีฮาร์ดดิสก์</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD ผิดพลาด ไม่มี HDD หมายเลขนี้เมื่อฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดดิสก์ของอุปกรณ์เต็ม</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ของอุปกรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับฟังก์ชันนี้</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่ว่าง ใช้เฉพาะสำหรับมัลติดีโคเดอร์</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขในอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบรหัสผ่านที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังฟอร์แมตฮาร์ดดิสก์ ไม่สามารถดำเนินการได้</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรทรัพยากรผิดพลาด หน่วยความจำของอุปกรณ์อาจไม่พอ</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการของอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์จับเสียงหรือเปิดเอาต์พุตเสียงไม่สำเร็จระหว่างสนทนาสองทางหรือกระจายเสียง</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์กำลังสนทนาสองทางกับซอฟต์แวร์ไคลเอนต์อื่น</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ที่ระบุสำหรับการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการก่อนหน้ายังไม่เสร็จ</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงเวลาเล่นปัจจุบันไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบไฟล์ที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางผิดพลาด</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรทรัพยากรผิดพลาด หน่วยความจำของ PC อาจไม่พอ</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการ์ดเสียงผิดพลาด โหมดเล่นเสียงที่ใช้ไม่ตรงกับการตั้งค่า</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>บัฟเฟอร์ไม่พอ</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อลงทะเบียนหรือการเชื่อมต่อดูสดเกินจำนวนสูงสุดที่ SDK รองรับ</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีผู้ใช้นี้ ID ผู้ใช้ที่ลงทะเบียนถูกยกเลิกหรือใช้ไม่ได้</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนแฟลชของอุปกรณ์ไม่สำเร็จระหว่างอัปเกรด</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การ์ดถอดรหัสเริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนผู้ใช้ที่เข้าสู่ระบบถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึง IP หรือ MAC ของ PC ในเครื่องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องของอุปกรณ์ยังไม่เริ่มเข้ารหัส</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ MAC ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาไม่ตรงกัน ภาษาของเฟิร์มแวร์ไม่ตรงกับภาษาของอุปกรณ์</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องเล่นถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่พอสำหรับสำรองไฟล์</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนบิตของภาพไม่ตรงกัน</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดเกิน 128*256</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดภาพเกิน 100K</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลด Player SDK จากโฟลเดอร์ปัจจุบันไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to load Vemrid.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลด Vemrid ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>การ์ดเสียงถูกใช้งานโดยแอปพลิเคชันอื่นแต่เพียงผู้เดียว</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าร่วมกลุ่มมัลติแคสต์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ล็อกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผูกซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ็อกเก็ตถูกปิด</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ผู้ใช้นี้กำลังดำเนินการอยู่</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับฟังการเชื่อมต่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรม SDK ผิดปกติ</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ห้ามฟอร์แมต HDD แบบอ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีผู้ใช้ชื่อเดียวกันในการตั้งค่าผู้ใช้ระยะไกลอยู่แล้ว</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>รุ่นอุปกรณ์ไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันซอฟต์แวร์ไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP ไม่ออนไลน์ขณะดูสด</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บันทึกนี้มีแท็กการบันทึกครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอาร์เรย์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนดิสก์เสมือนถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องดิสก์เสมือนเต็ม</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่อยู่ในสถานะผิดพลาด</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่ถูกกำหนดเป็นดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่ไม่ว่าง</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถย้ายจากประเภทอาร์เรย์ปัจจุบันไปเป็นประเภทอาร์เรย์ใหม่ได้</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>การย้ายข้อมูลถูกหยุดชั่วคราว</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>การย้ายข้อมูลถูกยกเลิก</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการไม่สำเร็จ โปรดลบดิสก์เสมือนที่มีอยู่ในอาร์เรย์ก่อน</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงเป้าหมายเป็นส่วนหนึ่งของดิสก์เสมือนและทำงานอยู่</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงที่ระบุถูกกำหนดให้ดิสก์เสมือนแล้ว</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนดิสก์จริงไม่ตรงกับระดับ RAID ที่ระบุ</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เสมือนที่ระบุทำงานอยู่</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>BGA กำลังทำงาน</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างดิสก์เสมือนด้วยไดรฟ์ ATAPI</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่จำเป็นต้องย้ายข้อมูล</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงไม่ใช่ประเภทเดียวกัน</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีดิสก์เสมือนในอาร์เรย์ที่ระบุ</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ดิสก์เล็กเกินไปที่จะกำหนดเป็นดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ถูกกำหนดเป็นดิสก์สำรองของอาร์เรย์แล้ว</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์หายไปจากอาร์เรย์</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรหน่วยความจำไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเธรดหรือเหตุการณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักข้อมูลไฟล์</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูลไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์ที่ตรงกัน</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถไปยังตำแหน่งที่ระบุได้</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงขนาดสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงส่วนหัวสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ไฟล์ผิดพลาด</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับเวอร์ชันนี้</translation>
     </message>
     <message>
         <source>Connect the Media failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียโหลดเริ่มต้นผิดพลาด</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียผิดพลาด</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง SQL สำหรับค้นหาผิดพลาด</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลถูกล็อก</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดพลาด</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงสถานะเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดพลาด</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการกับไฟล์วิดีโอผิดพลาด</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องวิดีโอในวิดีโอผิดพลาด</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไลบรารีวิเคราะห์เฟรมผิดพลาด</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -10118,43 +10118,43 @@ Settings</source>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเธรดตรวจสอบดิสก์ผิดพลาด</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องซ่อมแซมดัชนี</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นออบเจกต์จัดการดัชนีผิดพลาด</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างออบเจกต์จัดการดัชนีผิดพลาด</translation>
     </message>
     <message>
         <source>The parameter is empty or incorrect format.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ว่างเปล่าหรือรูปแบบไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation type="unfinished"></translation>
+        <translation>โทเค็นการเข้าถึงผิดปกติหรือหมดอายุ โปรดขอโทเค็นการเข้าถึงใหม่</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Illegal deviceSerial.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>API call exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเรียก API ผิดปกติ</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรัพยากรระบบไม่พอ จะหยุดการดูสดทั้งหมด</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -10170,27 +10170,27 @@ Settings</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางการบันทึก</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภาพนิ่งในเครื่อง</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์บันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -10198,7 +10198,7 @@ Settings</source>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -10218,7 +10218,7 @@ Settings</source>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดโปรแกรม</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -10226,23 +10226,23 @@ Settings</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์แผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า | ส่งออกไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการล็อกทั้งหมด</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้ทั้งหมด</translation>
     </message>
     <message>
         <source>SuperUser</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้สูงสุด</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -10257,11 +10257,11 @@ Settings</source>
     <name>QtLddp</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์ต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับ</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10281,31 +10281,31 @@ Settings</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุที่อยู่ IP</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุซับเน็ตมาสก์</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพารามิเตอร์เครือข่ายไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพารามิเตอร์เครือข่ายสำเร็จ</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -10333,15 +10333,15 @@ Settings</source>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์เหล่านี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเพิ่มอุปกรณ์นี้หรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเพิ่มอุปกรณ์เหล่านี้หรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10356,11 +10356,11 @@ Settings</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแล้ว</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์</translation>
     </message>
     <message>
         <source>Safe Status</source>
@@ -10372,11 +10372,11 @@ Settings</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -10405,7 +10405,7 @@ Settings</source>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกเทมเพลต</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10413,19 +10413,19 @@ Settings</source>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพตามตาราง</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพตามเหตุการณ์</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตทั้งวัน</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันทำการ</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10433,43 +10433,43 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Template01</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต01</translation>
     </message>
     <message>
         <source>Template02</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต02</translation>
     </message>
     <message>
         <source>Template03</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต03</translation>
     </message>
     <message>
         <source>Template04</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต04</translation>
     </message>
     <message>
         <source>Template05</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต05</translation>
     </message>
     <message>
         <source>Template06</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต06</translation>
     </message>
     <message>
         <source>Template07</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต07</translation>
     </message>
     <message>
         <source>Template08</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต08</translation>
     </message>
     <message>
         <source>Template09</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต09</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10485,7 +10485,7 @@ Settings</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเทมเพลต</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10493,11 +10493,11 @@ Settings</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อเทมเพลต</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเทมเพลตนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10505,15 +10505,15 @@ Settings</source>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเทมเพลตตารางเวลาไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการแก้ไขเทมเพลตตารางเวลา ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเปลี่ยนเทมเพลตหรือไม่?</translation>
     </message>
 </context>
 <context>
@@ -10524,11 +10524,11 @@ Settings</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพ(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -10536,42 +10536,42 @@ Settings</source>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์นี้</translation>
     </message>
     <message>
         <source>The picture file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพว่างเปล่า</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพใหญ่เกิน %1 MiB</translation>
     </message>
     <message>
         <source>The file is not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ไม่ใช่รูปภาพ</translation>
     </message>
     <message>
         <source>The file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ไม่ใช่รูปภาพ PNG, JPEG หรือ BMP</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพใหญ่เกิน %1 x %1 พิกเซล</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพถูกตัด: รูปภาพไม่สมบูรณ์</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
 </context>
 <context>
@@ -10585,7 +10585,7 @@ Settings</source>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกกล้อง</translation>
     </message>
 </context>
 <context>
@@ -10611,7 +10611,7 @@ Settings</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกผู้ใช้</translation>
     </message>
 </context>
 </TS>
