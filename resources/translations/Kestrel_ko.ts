@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>잠금</translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -2366,7 +2366,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>음성 끄기</translation>
+        <translation>소리 끄기</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -3889,7 +3889,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation>음성 켜기</translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3937,7 +3937,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>음성 끄기</translation>
+        <translation>소리 끄기</translation>
     </message>
 </context>
 <context>

@@ -2366,7 +2366,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>ปิดเสียงพูด</translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -3889,7 +3889,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation>เปิดเสียงพูด</translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3937,7 +3937,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>ปิดเสียงพูด</translation>
+        <translation>ปิดเสียง</translation>
     </message>
 </context>
 <context>
