@@ -8362,7 +8362,7 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>이벤트 명령</translation>
+        <translation>이벤트/명령</translation>
     </message>
     <message>
         <source>Other</source>

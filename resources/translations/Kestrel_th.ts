@@ -8363,7 +8363,7 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>คำสั่งเหตุการณ์</translation>
+        <translation>เหตุการณ์/คำสั่ง</translation>
     </message>
     <message>
         <source>Other</source>
