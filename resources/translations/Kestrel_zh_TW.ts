@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
@@ -664,7 +664,7 @@
     <name>CBaseDragFrame</name>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -911,7 +911,7 @@ Do you want to replace it?</source>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
@@ -1030,7 +1030,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The custom layout file could not be written.</source>
@@ -1146,7 +1146,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -1398,7 +1398,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
@@ -1840,7 +1840,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
@@ -2121,7 +2121,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
@@ -2212,7 +2212,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
@@ -3027,7 +3027,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
@@ -3049,7 +3049,7 @@ Do you want to replace it?</source>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
@@ -3268,7 +3268,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
@@ -3355,7 +3355,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
@@ -3375,7 +3375,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Track</source>
-        <translation>軌跡</translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
@@ -3463,7 +3463,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
@@ -3641,7 +3641,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -3959,7 +3959,7 @@ Do you want to replace it?</source>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
@@ -4352,7 +4352,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
@@ -4582,7 +4582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Save failed!</source>
@@ -5123,7 +5123,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -5245,7 +5245,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -5385,7 +5385,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
@@ -8950,7 +8950,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
@@ -9066,15 +9066,15 @@ Settings</source>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation>匯入資料庫欄位！</translation>
+        <translation>匯入資料庫失敗！</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation>比較資料庫欄位！</translation>
+        <translation>比較資料庫失敗！</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation>查詢資料庫欄位！</translation>
+        <translation>查詢資料庫失敗！</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
@@ -10345,7 +10345,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -10501,7 +10501,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation>資訊</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
