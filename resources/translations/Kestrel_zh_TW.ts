@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>鎖定</translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -8363,7 +8363,7 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>EventCommand</translation>
+        <translation>事件/命令</translation>
     </message>
     <message>
         <source>Other</source>
