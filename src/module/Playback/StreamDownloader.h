@@ -139,9 +139,8 @@ public:
     tagClipFileData GetLastFile() const;
     std::string GetFinalPath() const;
 
-    // Byte counts (for progress and tests).
+    // The byte count done (for progress and tests).
     uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
-    uint64_t GetTotalBytes() const { return m_totalBytes; }
 
     static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 

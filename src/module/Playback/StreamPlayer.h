@@ -193,9 +193,8 @@ public:
     // Observer of the stream player (sound states).
     void Update() override;
 
-    // Bounds that tests shorten: the wait for the first stream header, and the clip split size.
+    // A bound that tests shorten: the wait for the first stream header.
     void SetHeaderWaitMs(unsigned milliseconds) { m_headerWaitMs = milliseconds; }
-    void SetClipSplitSize(uint64_t bytes) { m_clips.SetSplitSize(bytes); }
     CPlayStream& GetPlayStream() { return m_player; }
     CRemoteStream& GetRemoteStream() { return m_stream; }
 

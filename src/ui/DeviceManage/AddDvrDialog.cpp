@@ -542,11 +542,6 @@ bool CAddDvrDialog::IsIpServerMode() const
     return ui.m_pRadioBtnIPServer->isChecked();
 }
 
-bool CAddDvrDialog::IsDdnsMode() const
-{
-    return ui.m_pRadioBtnNBDDNS->isChecked();
-}
-
 void CAddDvrDialog::StateChanged(int type)
 {
     if (!m_hDevice.IsEmpty())

@@ -127,7 +127,6 @@ private:
     // Shows the login refusals the dialog reports (65802, 65803, 524552); true for 524552.
     bool ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CDevice>& device);
     bool IsIpServerMode() const;
-    bool IsDdnsMode() const;
 
     KestrelUiForMac::Ui_AddDVRWidgetClass ui;
     Kestrel::CHandle<Kestrel::CDevice> m_hDevice;  // empty in add mode

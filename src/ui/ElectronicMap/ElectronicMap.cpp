@@ -124,12 +124,15 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     if (m_pEmapModel != nullptr)
     {
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
-        // The alarm store looks the camera entries of a channel up once per change of the groups.
+        // The alarm store looks the camera entries of a channel and their hot spots up once per
+        // change of the groups, their cameras or their maps.
         connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::dataChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &EmapModel::SignalEmapEvent, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);

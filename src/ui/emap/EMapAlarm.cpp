@@ -204,33 +204,29 @@ void CEMapStreamAlarm::TellSpot(const CHandle<Kestrel::CStream>& stream)
 
 void CEMapStreamAlarm::TellRegions(const CHandle<Kestrel::CStream>& stream, bool alarm)
 {
-    if (m_listRegions.isEmpty())
+    unsigned int key = 0;
+    if (m_listRegions.isEmpty() || !EntryKey(stream, key))
     {
         return;
     }
+    KnowEntries();
+    const auto placed = m_mapPlaces.find(key);
+    if (placed == m_mapPlaces.end())
+    {
+        return;
+    }
+    const Place& place = placed->second;
     try
     {
-        const CHandle<Kestrel::CGroup> group = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(stream);
-        if (group.IsEmpty())
+        if (place.spot.IsEmpty())
         {
-            return;
+            return;  // the hot spot went since the walk
         }
-        const CHandle<Kestrel::CEmap> map = Kestrel::CSingleton<Kestrel::CEmapMgr>::Instance()->FindEmap(group);
-        if (map.IsEmpty())
-        {
-            return;
-        }
-        const CHandle<Kestrel::CHotSpot> spot = map->FindHotSpot(stream);
-        if (spot.IsEmpty())
-        {
-            return;
-        }
-        const unsigned int mapKey = map->GetLSH();
-        const unsigned int spotKey = spot->GetLSH();
-        const QString name = qKestrel::ConvertToUnicode(spot->GetHotSpotData().Name, false);
+        const unsigned int spotKey = place.spot->GetLSH();
+        const QString name = qKestrel::ConvertToUnicode(place.spot->GetHotSpotData().Name, false);
         for (CHotRegionNode* region : m_listRegions)
         {
-            if (region->GetAssociatedEMapLSH() != mapKey)
+            if (region->GetAssociatedEMapLSH() != place.mapKey)
             {
                 continue;
             }
@@ -246,7 +242,7 @@ void CEMapStreamAlarm::TellRegions(const CHandle<Kestrel::CStream>& stream, bool
     }
     catch (...)
     {
-        // The group, map or hot spot went meanwhile.
+        // The hot spot went meanwhile.
     }
 }
 
@@ -270,35 +266,61 @@ void CEMapStreamAlarm::Refresh()
     }
 }
 
-std::vector<CHandle<Kestrel::CStream>> CEMapStreamAlarm::EntriesOf(unsigned int channelKey)
+void CEMapStreamAlarm::WalkGroup(const CHandle<Kestrel::CGroup>& group)
 {
-    if (!m_bEntriesKnown)
+    try
     {
-        // One walk of every group after a change, not one per alarm.
-        m_mapEntries.clear();
-        std::vector<CHandle<Kestrel::CGroup>> groups;
-        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->GetAllGroups(groups);
-        for (const CHandle<Kestrel::CGroup>& group : groups)
+        Place place;
+        const CHandle<Kestrel::CEmap> map = Kestrel::CSingleton<Kestrel::CEmapMgr>::Instance()->FindEmap(group);
+        if (!map.IsEmpty())
         {
-            std::vector<CHandle<Kestrel::CStream>> streams;
-            try
+            place.mapKey = map->GetLSH();
+        }
+        std::vector<CHandle<Kestrel::CStream>> streams;
+        group->GetAllStreams(streams);
+        for (const CHandle<Kestrel::CStream>& stream : streams)
+        {
+            if (stream.IsEmpty())
             {
-                group->GetAllStreams(streams);
-                for (const CHandle<Kestrel::CStream>& stream : streams)
+                continue;
+            }
+            m_mapEntries[stream->GetChannelLSH()].push_back(stream);
+            if (!map.IsEmpty())
+            {
+                place.spot = map->FindHotSpot(stream);
+                if (!place.spot.IsEmpty())
                 {
-                    if (!stream.IsEmpty())
-                    {
-                        m_mapEntries[stream->GetChannelLSH()].push_back(stream);
-                    }
+                    m_mapPlaces[stream->GetLSH()] = place;
                 }
             }
-            catch (...)
-            {
-                // A group or entry that went meanwhile.
-            }
         }
-        m_bEntriesKnown = true;
     }
+    catch (...)
+    {
+        // A group, map or entry that went meanwhile.
+    }
+}
+
+void CEMapStreamAlarm::KnowEntries()
+{
+    if (m_bEntriesKnown)
+    {
+        return;
+    }
+    m_mapEntries.clear();
+    m_mapPlaces.clear();
+    std::vector<CHandle<Kestrel::CGroup>> groups;
+    Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (const CHandle<Kestrel::CGroup>& group : groups)
+    {
+        WalkGroup(group);
+    }
+    m_bEntriesKnown = true;
+}
+
+std::vector<CHandle<Kestrel::CStream>> CEMapStreamAlarm::EntriesOf(unsigned int channelKey)
+{
+    KnowEntries();
     const auto found = m_mapEntries.find(channelKey);
     std::vector<CHandle<Kestrel::CStream>> entries;
     if (found != m_mapEntries.end())

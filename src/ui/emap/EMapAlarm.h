@@ -4,7 +4,9 @@
 // "hh:mm:ss <type name>") into a plain record and hands it to the GUI thread by a queued signal; it
 // reads no map, group or camera entry there. CEMapAlarm owns the receiver and passes the records
 // on. CEMapStreamAlarm, on the GUI thread, keeps at most three texts per camera entry (matched by
-// handle identity, in every group) and tells the hot spots and hot regions of the shown map.
+// handle identity, in every group) and tells the hot spots and hot regions of the shown map. Which
+// entries a channel has, and where each is placed (its group's map and its hot spot there), it
+// learns in one walk of the groups after each change of the e-map tree, not per alarm.
 //
 // Threads: the receiver's Receive and ReceiveFinishAlarm on the alarm threads; everything else on
 // the GUI thread.
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "AlarmListener.h"
+#include "Emap.h"
 #include "Group.h"
 #include "Handle.h"
 #include "Stream.h"
@@ -101,7 +104,8 @@ public:
 public slots:
     void ProcessAlarm(tagEmapAlarmInfo info);
     void OnCleanHotspotAlarm(tagEmapAlarmInfo info);
-    // The groups or their cameras changed: the camera entries of each channel are looked up anew.
+    // The groups, their cameras or their maps changed: the camera entries of each channel and
+    // their places are looked up anew.
     void ForgetEntries() { m_bEntriesKnown = false; }
 
 private:
@@ -112,16 +116,26 @@ private:
     };
     // The entry's record; null when it has none and make is false.
     Kept* Find(const Kestrel::CHandle<Kestrel::CStream>& stream, bool make);
-    // The hot spot key of the camera on its group's map, with the hot regions that lead there.
+    // Where an entry is shown on a map: its group's map and its hot spot there.
+    struct Place
+    {
+        unsigned int mapKey = 0;
+        Kestrel::CHandle<Kestrel::CHotSpot> spot;
+    };
+    // The hot spot of the camera on its group's map, told to the hot regions that lead there.
     void TellRegions(const Kestrel::CHandle<Kestrel::CStream>& stream, bool alarm);
     void TellSpot(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
+    // The walk of every group, once after a change: the entries of each channel and their places.
+    void KnowEntries();
+    void WalkGroup(const Kestrel::CHandle<Kestrel::CGroup>& group);
     // Every camera entry of the channel, in every group; from the walk made after the last change.
     std::vector<Kestrel::CHandle<Kestrel::CStream>> EntriesOf(unsigned int channelKey);
 
     QList<Kept> m_listKept;
     QHash<unsigned int, int> m_keptAt;  // an entry's key to its record in m_listKept
     std::unordered_map<unsigned int, std::vector<Kestrel::CHandle<Kestrel::CStream>>> m_mapEntries;
+    std::unordered_map<unsigned int, Place> m_mapPlaces;  // an entry's key to its hot spot
     bool m_bEntriesKnown = false;
     QList<CCameraNode*> m_listSpots;
     QList<CHotRegionNode*> m_listRegions;

@@ -1074,6 +1074,32 @@ TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
     EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
 }
 
+// The places of the cameras come from the walk after the last change of the tree: a camera placed
+// on a map after an alarm was handled is found for the next one.
+TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWalk)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    Open();
+    Press(Group(kBRow));
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    CHandle<CStream> lobby;
+    ASSERT_TRUE(model->GetStreamByIndex(Camera(kDemoRow, 1), lobby));
+    const unsigned int channel = lobby->GetChannelLSH();
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
+    EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm()) << "the camera is on no map yet";
+
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 b")});
+    EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
+    store->OnCleanHotspotAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
+    store->OnCleanHotspotAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 b")});
+    EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
+}
+
 TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));

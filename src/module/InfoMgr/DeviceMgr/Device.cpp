@@ -689,12 +689,6 @@ void CDevice::GetAlarmOuts(std::vector<unsigned>& alarmOuts) const
     alarmOuts.clear();
 }
 
-uint32_t CDevice::GetAnalogChanNum() const
-{
-    ReadLock lock(m_lockChannels);
-    return m_nAnalogChanNum;
-}
-
 uint32_t CDevice::GetIPChanNum() const
 {
     ReadLock lock(m_lockChannels);

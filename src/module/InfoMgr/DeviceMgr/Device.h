@@ -119,7 +119,6 @@ public:
     CHandle<CChannel> GetChannelByChanNo(int32_t number) const;
     bool HasInputChannels() const;
     void GetAlarmOuts(std::vector<unsigned>& alarmOuts) const;
-    uint32_t GetAnalogChanNum() const;
     uint32_t GetIPChanNum() const;
 
     bool SetAlarmInName(const std::string& name, uint32_t alarmInNo);
