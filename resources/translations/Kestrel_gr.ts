@@ -5,5265 +5,5266 @@
     <name>AdvancedRecordCfg</name>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 δευτ.</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 δευτ.</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 δευτ.</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 λεπ.</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 λεπ.</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 λεπ.</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 λεπ.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διάρκεια κυμαίνεται από 0 έως 60.</translation>
     </message>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς προεγγραφή</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 δευτ.</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 δευτ.</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 δευτ.</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς όριο</translation>
     </message>
     <message>
         <source>Duration ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διάρκεια κυμαίνεται από %1 έως %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός bit:</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρες καρέ</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Βίντεο</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Βίντεο &amp; ήχος</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβλητός</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθερός</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>VARD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>VARD_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαμηλή</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεσαία</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Υψηλή</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγιστος ρυθμός bit κυμαίνεται από %1 έως %2.</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα καρέ I δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα καρέ I κυμαίνεται από 1 έως 400.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγιστος ρυθμός bit δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγιστος ρυθμός bit κυμαίνεται από 32 έως 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 δευτ.</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 δευτ.</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 δευτ.</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4 δευτ.</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 δευτ.</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα κυμαίνεται από %1 έως %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πλήθος κυμαίνεται από %1 έως %2.</translation>
     </message>
 </context>
 <context>
     <name>CActiveDeviceDialog</name>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κωδικοί πρόσβασης που πληκτρολογήσατε δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγκυρο μήκος κωδικού πρόσβασης: 8-16 χαρακτήρες. Ο κωδικός μπορεί να συνδυάζει ψηφία, πεζά, κεφαλαία και ειδικούς χαρακτήρες και πρέπει να περιέχει τουλάχιστον δύο από αυτά τα είδη.</translation>
     </message>
     <message>
         <source>Use printable ASCII characters only: letters, digits, spaces and the symbols of an English keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρησιμοποιήστε μόνο εκτυπώσιμους χαρακτήρες ASCII: γράμματα, ψηφία, κενά και τα σύμβολα ενός αγγλικού πληκτρολογίου.</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδύναμος</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτριος</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισχυρός</translation>
     </message>
 </context>
 <context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευής</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης με τη συσκευή.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή κάμερας</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας ομάδας!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένη συσκευή</translation>
     </message>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκε</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεθείτε στον λογαριασμό %1.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ορίσατε</translation>
     </message>
     <message>
         <source>Getting the region list failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης της λίστας περιοχών.</translation>
     </message>
     <message>
         <source>Please Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε περιοχή</translation>
     </message>
     <message>
         <source>%1 login failed: the account&apos;s area is not served by this client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης στο %1: η περιοχή του λογαριασμού δεν εξυπηρετείται από αυτό το πρόγραμμα.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Log in to %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεθείτε πρώτα στο %1.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>The password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τουλάχιστον μία συσκευή.</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας κυμαίνεται από 2000 έως 65535.</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής / Αριθμός σειράς</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συσκευής:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα τομέα συσκευής:</translation>
     </message>
     <message>
         <source>Modify device failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης συσκευής!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευές που απέτυχαν στην εισαγωγή:</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός συσκευών.</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευές που απέτυχαν:</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποιο κανάλι αυτής της συσκευής βρίσκεται σε ζωντανή προβολή ή εγγραφή. Σταματήστε το πριν συνεχίσετε!</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή εκτελεί εκπομπή φωνής. Σταματήστε την πρώτα.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το ψευδώνυμο υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Device ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αναγνωριστικό συσκευής δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Device domain name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα τομέα συσκευής δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This Device ID already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αναγνωριστικό συσκευής υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένη συσκευή</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας κυμαίνεται από 2000 έως 65535.</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιωτικός τομέας</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση DNS:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση:</translation>
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης NVR!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το NVR υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αναγνωριστικό συσκευής δεν μπορεί να είναι κενό.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης διακομιστή ροών!</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση αυτόματης προβολής</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή πληροφοριών</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη απόκρυψη</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγιστοποίηση</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση αυτόματης προβολής</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να απαλείψετε τις πληροφορίες συναγερμών;</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να απαλείψετε τις πληροφορίες συμβάντων;</translation>
     </message>
     <message>
         <source>Alarm preview: this feature comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή συναγερμού: η λειτουργία αυτή έρχεται σε επόμενη έκδοση του προγράμματος.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα email.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να διαμορφώσετε το email;</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σημείωση δεν αποθηκεύτηκε στο αρχείο καταγραφής συναγερμών: ο συναγερμός καταγράφηκε για άλλον χρήστη ή δεν καταγράφηκε καθόλου.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventPlaceholder</name>
     <message>
         <source>Show as Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ως καρτέλα</translation>
     </message>
     <message>
         <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι συναγερμοί και τα συμβάντα δεν εμφανίζονται ακόμη: αυτό το πλαίσιο έρχεται σε επόμενη έκδοση.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Πηγή συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιεχόμενο συναγερμού</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση συναγερμού</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
 </context>
 <context>
     <name>CBaseDragFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ενέργεια θα διακόψει όλες τις κυκλικές προβολές. Θέλετε να συνεχίσετε;</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου βίντεο</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία βίντεο</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου!</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη τοπικής αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή τοπικής αναπαραγωγής</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
     <name>CBasePreviewPlayFrame</name>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής προβολής</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής προβολής</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπή</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή ξεκίνησε.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή σταμάτησε.</translation>
     </message>
     <message>
         <source>Broadcasting to %1 device(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπή σε %1 συσκευή(-ές).</translation>
     </message>
     <message>
         <source>No broadcast is running. Tick the devices to broadcast to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν εκτελείται εκπομπή. Επιλέξτε τις συσκευές στις οποίες θα γίνει εκπομπή.</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συνολικός αριθμός διαδρομών περιπολίας έχει φτάσει ήδη στο μέγιστο.</translation>
     </message>
 </context>
 <context>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
 </context>
 <context>
     <name>CConfigTransfer</name>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο βάσης δεδομένων</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία βάσης δεδομένων</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή στη βάση δεδομένων</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: η εισαγωγή αυτού του αρχείου δεν επιτρέπεται. </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Γίνεται εισαγωγή στη βάση δεδομένων.</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή της βάσης δεδομένων ολοκληρώθηκε. Επανεκκινήστε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή αρχείου διαμόρφωσης προγράμματος</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα εξαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου βάσης δεδομένων</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία διαμόρφωσης</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη.
+Θέλετε να το αντικαταστήσετε;</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή βάσης δεδομένων σε εξέλιξη</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου διαμόρφωσης προγράμματος</translation>
     </message>
     <message>
         <source>%1 is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι κείμενο.</translation>
     </message>
     <message>
         <source>%1 is longer than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι μεγαλύτερο από %2 byte.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας δεν είναι αριθμός από 1 έως 65535.</translation>
     </message>
     <message>
         <source>The login type is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τύπος σύνδεσης δεν είναι αριθμός.</translation>
     </message>
     <message>
         <source>The login type is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τύπος σύνδεσης είναι άγνωστος.</translation>
     </message>
     <message>
         <source>Nick name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συσκευής</translation>
     </message>
     <message>
         <source>Multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση multicast</translation>
     </message>
     <message>
         <source>NVR &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The devices of the database cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση των συσκευών της βάσης δεδομένων: %1</translation>
     </message>
     <message>
         <source>Failed to import database, these rows hold values that cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: αυτές οι γραμμές περιέχουν τιμές που δεν μπορούν να χρησιμοποιηθούν:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>και %1 ακόμη.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας δεν είναι αριθμός από 0 έως 65535.</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ενέργεια θα διακόψει όλες τις κυκλικές προβολές. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή: ζωντανή προβολή και αναπαραγωγή· λειτουργίες βίντεο </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. λήψη στιγμιότυπου, εγγραφή, έλεγχος PTZ κ.λπ.).</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή χάρτη: διαχείριση και εμφάνιση ηλεκτρονικών χαρτών και ενεργών σημείων· λειτουργίες χάρτη </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. μεγέθυνση/σμίκρυνση χάρτη, προβολή ενεργού σημείου, εμφάνιση συναγερμού κ.λπ.).</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση συμβάντων: αναζήτηση και αναπαραγωγή αρχείων εγγραφής συμβάντων.</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή: αναζήτηση και αναπαραγωγή απομακρυσμένων αρχείων εγγραφής.</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή καμερών: προσθήκη, τροποποίηση και διαγραφή ομάδων· εισαγωγή/εξαγωγή καμερών.</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση τοπικών αρχείων καταγραφής: αναζήτηση, προβολή και αντίγραφο ασφαλείας (συναγερμοί, ενέργειες, σύστημα).</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user. Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χρηστών: προσθήκη, τροποποίηση και διαγραφή χρηστών. Ανάθεση δικαιωμάτων σε κάθε χρήστη.</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση DVR: προσθήκη, τροποποίηση και διαγραφή συσκευών κωδικοποίησης· διαμόρφωση παραμέτρων </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. δίκτυο, είσοδοι/έξοδοι συναγερμού, σκληροί δίσκοι κ.λπ.) της συσκευής.</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR: προσθήκη, τροποποίηση και διαγραφή διακομιστών αποθήκευσης· διαμόρφωση παραμέτρων </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. χρονοδιάγραμμα εγγραφής, δίκτυο, σκληροί δίσκοι κ.λπ.) του διακομιστή αποθήκευσης.</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροών: προσθήκη, τροποποίηση και διαγραφή διακομιστών ροών· διαμόρφωση παραμέτρων </translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας: διαμόρφωση παραμέτρων κάμερας </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. ποιότητα εικόνας, χρονοδιάγραμμα εγγραφής, ανίχνευση κίνησης κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση γενικών παραμέτρων </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. διαδρομή αποθήκευσης αρχείων, ήχος συναγερμού, email κ.λπ.).</translation>
     </message>
 </context>
 <context>
     <name>CCustomLayoutEdit</name>
     <message>
         <source>3 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 4</translation>
     </message>
     <message>
         <source>5 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 5</translation>
     </message>
     <message>
         <source>6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6</translation>
     </message>
     <message>
         <source>Edit Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία προσαρμοσμένης διάταξης</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διάταξης</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα διάταξης υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>The custom layout file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου προσαρμοσμένης διάταξης.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε.</translation>
     </message>
     <message>
         <source>Do you want to save the modified layout settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές της διάταξης;</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected custom layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την επιλεγμένη προσαρμοσμένη διάταξη;</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής της βάσης δεδομένων: δεν είναι δυνατός ο χειρισμός του αρχείου. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής της βάσης δεδομένων: δεν είναι δυνατός ο χειρισμός του φακέλου. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής της βάσης δεδομένων: το αρχείο βάσης δεδομένων δεν υπάρχει. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής της βάσης δεδομένων: δεν είναι δυνατή η πρόσβαση στα αρχεία της βάσης δεδομένων. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής της βάσης δεδομένων: αποτυχία συμπίεσης των αρχείων βάσης δεδομένων. Κωδικός σφάλματος: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>Invalid parameters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to decompress database files. Error Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: αποτυχία αποσυμπίεσης των αρχείων βάσης δεδομένων. Κωδικός σφάλματος: </translation>
     </message>
     <message>
         <source>No imported database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει βάση δεδομένων για εισαγωγή. </translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρίσιμη βάση δεδομένων: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αρχεία για εισαγωγή.</translation>
     </message>
 </context>
 <context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα προσθήκης συσκευής.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός συσκευών.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευής</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σύνδεσης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση συσκευής</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αφαίρεσης συσκευής.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποιο κανάλι αυτής της συσκευής βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή. Είστε βέβαιοι ότι θέλετε να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την επιλεγμένη συσκευή;</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση συσκευής</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένη συσκευή</translation>
     </message>
     <message>
         <source>%1 Login expired. Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση στο %1 έληξε. Συνδεθείτε ξανά.</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα τροποποίησης συσκευής.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενέργεια απέτυχε!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ενεργοποιήθηκε.</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης με τη συσκευή.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή κάμερας</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας ομάδας!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
     <message>
         <source>Select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μία συσκευή.</translation>
     </message>
     <message>
         <source>Select a device first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε πρώτα μια συσκευή.</translation>
     </message>
     <message>
         <source>Only inactive devices can be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο ανενεργές συσκευές μπορούν να ενεργοποιηθούν.</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση όπλισης</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση συσκευής</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Οπλισμένη</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφοπλισμένη</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφόπλιση</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTitleClass</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή σε ομάδα</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών συσκευής.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολική χωρητικότητα δίσκων (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολικός ελεύθερος χώρος (GB):</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών χωρητικότητας δίσκων.</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonding:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή:%1kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη:%1kbps</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικά στιγμιότυπα</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι νωρίτερα από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται αναζήτηση στιγμιότυπων μόνο εντός διαστήματος ενός μήνα.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα δημιουργίας:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος (KB):</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια εικόνα.</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας στιγμιότυπων.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένα αρχεία υπάρχουν ήδη. Θέλετε να αντικατασταθούν;</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή...</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία βίντεο</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία:</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης!</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αρχείου</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τα επιλεγμένα αρχεία;</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αφαίρεσης αρχείου!</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος των αρχείων πρέπει να είναι μικρότερο από 5M.</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικά αποσπάσματα</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος (MB):</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ένα απόσπασμα.</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας εγγραφών.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>απόσπασμα</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος των αρχείων πρέπει να είναι μικρότερο από 5M.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένη κάμερα</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργού σημείου</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργού σημείου</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες χάρτη</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου εικόνας</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The file path is longer than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείου είναι μεγαλύτερη από %1 byte.</translation>
     </message>
     <message>
         <source>The map file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο χάρτη είναι μεγαλύτερο από %1 MiB.</translation>
     </message>
     <message>
         <source>The map picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα του χάρτη είναι μεγαλύτερη από %1 x %1 pixel.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία φόρτωσης αρχείου χάρτη.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείου δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>The map file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο χάρτη δεν είναι εικόνα PNG, JPEG ή BMP.</translation>
     </message>
     <message>
         <source>The map file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο χάρτη είναι κομμένο: η εικόνα του είναι ελλιπής.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένος χάρτης</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργής περιοχής</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργής περιοχής</translation>
     </message>
 </context>
 <context>
     <name>CEMapPickDialog</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν είναι έγκυρο.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Πράσινο</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Λευκό</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινο</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίτρινο</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Γκρι</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπλε</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαύρο</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ροής, έναρξη επανασύνδεσης.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φωνητικής επικοινωνίας.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρησιμοποιήστε πολλές λέξεις-κλειδιά χωρισμένες με κενά.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση ενεργού σημείου...</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χάρτη</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χάρτη</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα διαγραφούν τα ενεργά σημεία και οι ενεργές περιοχές αυτού του χάρτη. Είστε βέβαιοι ότι θέλετε να διαγράψετε τον χάρτη;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε αυτό το ενεργό σημείο;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τις ενεργές περιοχές;</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει χάρτης.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργής περιοχής</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει χάρτης ή όλοι οι χάρτες είναι ήδη συνδεδεμένοι με ενεργές περιοχές.</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κάμερα.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργού σημείου</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κάμερα ή όλες οι κάμερες είναι ήδη συνδεδεμένες με ενεργά σημεία.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργού σημείου</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγραφή</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> συγχρονισμός ώρας επιτυχής.</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός ώρας</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> αποτυχία συγχρονισμού ώρας.</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή καναλιού</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε κανάλι</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένου στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου.</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης εγγραφής.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης εγγραφής.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενεργοποίησης ήχου.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από πλήρη οθόνη</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη απομακρυσμένης εγγραφής</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή απομακρυσμένης εγγραφής</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δικτύου κατά την αναπαραγωγή κατ&apos; απαίτηση· η αναπαραγωγή τερματίστηκε.</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου λήψης ροής.</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να διακόψετε την αναπαραγωγή;</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να διακόψετε την αναπαραγωγή και να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι μηδέν δεν υποστηρίζει αυτή τη λειτουργία.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση απομακρυσμένων αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν αρχεία.</translation>
     </message>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα κανάλι δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα κανάλι δεν έχει δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης αναπαραγωγής!</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητη διακοπή</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη σε εξέλιξη</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείων</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο για λήψη.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης λήψης!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη λήψης απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή λήψης απομακρυσμένων αρχείων</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανίχνευση κίνησης</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Φίλτρο</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή κειμένου</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
 </context>
 <context>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα ομάδας υπάρχει ήδη.</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγός</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος στον οδηγό</translation>
     </message>
     <message>
         <source>Welcome to the </source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ορίσατε στον </translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> οδηγό προσθήκης καμερών παρακολούθησης</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο οδηγός σας βοηθά να ρυθμίσετε όσα χρειάζονται για την προσθήκη καμερών παρακολούθησης, ώστε να λειτουργούν κανονικά.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
 </context>
 <context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
 </context>
 <context>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidget</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση ονόματος κάμερας</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα προσθήκης ομάδας.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας ομάδας!</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα τροποποίησης ομάδας.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ομάδας</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα τροποποίησης ροής.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση κάμερας</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αφαίρεσης ροής.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η κάμερα βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή. Είστε βέβαιοι ότι θέλετε να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αφαίρεσης ομάδας.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια κάμερα αυτής της ομάδας βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή. Είστε βέβαιοι ότι θέλετε να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε;</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κάμερας</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ομάδας</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης ονόματος κάμερας!</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα χειρισμού ροής.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια κάμερα αυτής της ομάδας βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία μετακίνησης καμερών!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερες που απέτυχαν:</translation>
     </message>
 </context>
 <context>
     <name>CImportStream</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή κάμερας</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης με τη συσκευή.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ομάδα βρίσκεται σε κυκλική προβολή. Είστε βέβαιοι ότι θέλετε να τη διακόψετε;</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα κανάλια αυτής της συσκευής υπάρχουν ήδη στην ομάδα.</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια ομάδα.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μία μόνο ομάδα.</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα προσθήκης ομάδας.</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε κάμερα.</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια κάμερα αυτής της ομάδας βρίσκεται σε ζωντανή προβολή. Είστε βέβαιοι ότι θέλετε να τη διακόψετε;</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα επιλεγμένα κανάλια υπάρχουν ήδη στην ομάδα.</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα προσθήκης συσκευής.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός συσκευών.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευής</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα τροποποίησης συσκευής.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σύνδεσης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση συσκευής</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αφαίρεσης συσκευής.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποιο κανάλι αυτής της συσκευής βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή. Είστε βέβαιοι ότι θέλετε να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την επιλεγμένη συσκευή;</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση συσκευής</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
 </context>
 <context>
     <name>CInstantPlayback</name>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταματήστε πρώτα τη λήψη.</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης ετικέτας!</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης ετικέτας</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείων</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Δεν έχετε δικαίωμα απομακρυσμένης εγγραφής.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης εγγραφής.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική αναπαραγωγή</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση φωνής</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά την αναπαραγωγή της κάμερας %1· η αναπαραγωγή διακόπηκε!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά τη λήψη από την κάμερα %1· η λήψη διακόπηκε!</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πληκτρολόγιο βρίσκεται σε λειτουργία εναλλαγής παραθύρων.</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πληκτρολόγιο βρίσκεται σε λειτουργία ελέγχου PTZ.</translation>
     </message>
 </context>
 <context>
     <name>CKestrelApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση χρήστη</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι ο ίδιος πίνακας:</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πίνακας:</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα μηδέν</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός αισθητήρα</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός πλήρους δίσκου</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απώλειας βίντεο</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός VCA διέλευσης γραμμής</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός VCA εισβολής</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απεστίασης</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ανίχνευσης προσώπου</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός αλλαγής σκηνής</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος ήχου</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απότομης αλλαγής ήχου</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός μη διαμορφωμένου δίσκου</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος ανάγνωσης/εγγραφής δίσκου</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός παραβίασης βίντεο</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ασυμφωνίας προτύπου βίντεο</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός παράνομης πρόσβασης</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σήματος βίντεο</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος εγγραφής</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα συστοιχίας</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία ανάλυσης εισόδου/εγγραφής</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης συναγερμού, όνομα συσκευής: %s, κωδικός σφάλματος: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης συναγερμού, όνομα NVR: %s, κωδικός σφάλματος: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης συναγερμού, όνομα αποκωδικοποιητή: %s, κωδικός σφάλματος: %d.</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμοί επαφών</translation>
     </message>
     <message>
         <source>Analog Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλογικοί συναγερμοί</translation>
     </message>
     <message>
         <source>Fault Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμοί βλάβης</translation>
     </message>
     <message>
         <source>Pull Out Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση υποπλακέτας</translation>
     </message>
     <message>
         <source>Insert Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθέτηση υποπλακέτας</translation>
     </message>
     <message>
         <source>Over temperature Max limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπέρβαση μέγιστου ορίου θερμοκρασίας</translation>
     </message>
     <message>
         <source>Over Temperature Min Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία κάτω από το ελάχιστο όριο</translation>
     </message>
     <message>
         <source>Fan State Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατάστασης ανεμιστήρα</translation>
     </message>
     <message>
         <source>Sub System Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα υποσυστήματος</translation>
     </message>
     <message>
         <source>Optical Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα οπτικής σύνδεσης</translation>
     </message>
     <message>
         <source>Front Panel Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα πρόσοψης</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βάσης δεδομένων. Εγκαταστήστε ξανά τη βάση δεδομένων. Κωδικός:</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Γίνεται αναβάθμιση της βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα δίσκου της βάσης δεδομένων είναι κατεστραμμένη, γίνεται απόπειρα επισκευής.</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισχύει μετά την επανεκκίνηση.</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση παραμέτρων, περιμένετε...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση προγράμματος...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά κατάστασης...</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα εκτελείται ήδη.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση οθόνης είναι μικρότερη από 1024*768. Είστε βέβαιοι ότι θέλετε να ξεκινήσετε το πρόγραμμα;</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα δεν μπορεί να ξεκινήσει: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δέσμευσης μνήμης. Επανεκκινήστε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βάσης δεδομένων. Επανεκκινήστε το πρόγραμμα. Κωδικός σφάλματος: %1.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα. Επανεκκινήστε το πρόγραμμα. Κωδικός σφάλματος πρώτου επιπέδου: %1. Κωδικός σφάλματος δεύτερου επιπέδου: %2.</translation>
     </message>
 </context>
 <context>
     <name>CLayoutNameEdit</name>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διάταξης</translation>
     </message>
     <message>
         <source>Add Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης διάταξης</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα διάταξης υπάρχει ήδη.</translation>
     </message>
 </context>
 <context>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επαναφορά του προεπιλεγμένου κωδικού πρόσβασης ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επαναφοράς του προεπιλεγμένου κωδικού πρόσβασης!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κωδικοί πρόσβασης που πληκτρολογήσατε δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>The password is reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης επαναφέρθηκε.</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενέργεια απέτυχε!</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου</translation>
     </message>
     <message>
         <source>Export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή αρχείου</translation>
     </message>
     <message>
         <source>The file path is too long. Choose a file whose path is shorter than 260 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείου είναι πολύ μεγάλη. Επιλέξτε αρχείο με διαδρομή μικρότερη από 260 byte.</translation>
     </message>
     <message>
         <source>Importing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ολοκληρώθηκε.</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα ετικέτας δεν μπορεί να είναι κενό.</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ενέργειας</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιεχόμενο</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διακομιστή</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες συναγερμού</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση συναγερμού</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα καναλιού</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι νωρίτερα από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται αναζήτηση αρχείων καταγραφής μόνο εντός διαστήματος ενός μήνα.</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση τοπικών αρχείων καταγραφής</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> δεν υπάρχει.</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αρχεία καταγραφής για αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή...</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αντίγραφο ασφαλείας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος αρχείου!</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγράφου ασφαλείας: %1</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίστε τις λέξεις-κλειδιά με κενά.</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας αρχείου καταγραφής</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου αντιγράφου ασφαλείας καταγραφής</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείου δεν μπορεί να είναι κενή.</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός αισθητήρα</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός πλήρους δίσκου</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απώλειας βίντεο</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός μη διαμορφωμένου δίσκου</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος ανάγνωσης/εγγραφής δίσκου</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός παραβίασης βίντεο</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ασυμφωνίας προτύπου βίντεο</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός παράνομης πρόσβασης</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος σήματος βίντεο</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος εγγραφής</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός VCA διέλευσης γραμμής</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός VCA εισβολής</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ανίχνευσης προσώπου</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απεστίασης</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός αλλαγής σκηνής</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός σφάλματος ήχου</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός απότομης αλλαγής ήχου</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση συσκευών</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση ομάδων</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή δικτύου</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις παραμέτρων καναλιού</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναπαραγωγή</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις παραμέτρων συσκευής</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χαρτών</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις τοπικών παραμέτρων</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χρηστών</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση συσκευής</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση χρήστη</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση χρήστη</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκλείδωμα</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο καταγραφής συναγερμών</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο καταγραφής ενεργειών</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο καταγραφής συστήματος</translation>
     </message>
 </context>
 <context>
     <name>CMainViewBottomBar</name>
     <message>
         <source>Show the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση πλαισίου ομάδων</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη πλαισίου ομάδων</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή κυκλικής προβολής</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής προβολής</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα email.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να διαμορφώσετε το email;</translation>
     </message>
 </context>
 <context>
     <name>CMainViewInstantBar</name>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης!</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταματήστε πρώτα τη λήψη ετικετών.</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ενέργεια θα διακόψει τη ζωντανή προβολή. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ενέργεια θα διακόψει την τρέχουσα κυκλική προβολή ομάδας. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ομάδα βρίσκεται σε κυκλική προβολή. Είστε βέβαιοι ότι θέλετε να τη διακόψετε;</translation>
     </message>
 </context>
 <context>
     <name>CMainViewStreamActions</name>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης κατάστασης ροής.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συγχρονισμός ώρας ολοκληρώθηκε.</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα τερματισμού του προγράμματος.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικά αποσπάσματα</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπα</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση κάμερας</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός ώρας</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ροή</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτερεύουσα ροή</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα σε κύρια ροή</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα σε δευτερεύουσα ροή</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αναπαραγωγής</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ψηφιακών καναλιών.</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannelInfoWidget</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες καναλιού</translation>
     </message>
 </context>
 <context>
     <name>CNVRConfig</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Πηγή</translation>
     </message>
     <message>
         <source>Device Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι συσκευής</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αρχείου</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος</translation>
     </message>
     <message>
         <source>IP Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι IP %1</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιών</translation>
     </message>
     <message>
         <source>No group holds the camera of this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία ομάδα δεν περιέχει την κάμερα αυτού του καναλιού.</translation>
     </message>
     <message>
         <source>Groups holding the camera of this channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδες που περιέχουν την κάμερα αυτού του καναλιού: %1</translation>
     </message>
     <message>
         <source>Saving the IP channels failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης των καναλιών IP!</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Searching record files failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων εγγραφής!</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι NVR</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
 </context>
 <context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός NVR.</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη NVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σύνδεσης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε το επιλεγμένο NVR;</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση προεπιλογής</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη/τροποποίηση προεπιλογής</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση προεπιλογής</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση μοτίβου</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μοτίβου</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση περιπολίας</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή περιπολίας</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση σημείου περιπολίας</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθέτηση 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Υαλοκαθαριστήρας</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προεπιλογής</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση προεπιλογής</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα προεπιλογής υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε;</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπιλογή διαγράφηκε.</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διαγραφής προεπιλογής: </translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταματήστε την εγγραφή μοτίβου!</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος περιπολίας κυμαίνεται από 1 έως 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταχύτητα περιπολίας κυμαίνεται από 1 έως 40.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σημείου περιπολίας</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή </translation>
     </message>
 </context>
 <context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
 </context>
 <context>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου</translation>
     </message>
 </context>
 <context>
     <name>CPlaceholderPage</name>
     <message>
         <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η σελίδα δεν έχει υλοποιηθεί ακόμη. Έρχεται σε επόμενη έκδοση του προγράμματος.</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε κάμερα για αναζήτηση.</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός κάρτας δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να διακόψετε την αναπαραγωγή;</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα παράθυρα αναπαραγωγής δεν μπορούν να είναι περισσότερα από %1.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης συγχρονισμένης αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενεργοποίησης ήχου.</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης έντασης!</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείων</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής δεδομένων κατά τη λήψη.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος ροής δεδομένων ορίστηκε.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού ελέγχου ροής δεδομένων.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τμήμα</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>η ώρα έναρξης πρέπει να είναι νωρίτερα από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα χρονικά διαστήματα επικαλύπτονται.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης λήψης!</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης διαστήματος 1: δεν υπάρχουν βίντεο για λήψη.</translation>
     </message>
     <message>
         <source>Duration 2 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης διαστήματος 2: δεν υπάρχουν βίντεο για λήψη.</translation>
     </message>
     <message>
         <source>Duration 3 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης διαστήματος 3: δεν υπάρχουν βίντεο για λήψη.</translation>
     </message>
     <message>
         <source>Duration 4 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης διαστήματος 4: δεν υπάρχουν βίντεο για λήψη.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη λήψης απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή λήψης απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητη διακοπή</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη σε εξέλιξη</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την ετικέτα;</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταματήστε πρώτα τη λήψη ετικετών.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearch</name>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση απομακρυσμένων αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων ετικετών.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερες για τις οποίες απέτυχε η αναζήτηση αρχείων:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει αρχείο έξυπνης αναζήτησης.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Add tag failed, there is no video playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης ετικέτας: δεν εκτελείται αναπαραγωγή βίντεο.</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταματήστε πρώτα τη λήψη.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο καρέ</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ετικετών</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποπαραμόρφωση fisheye</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δικτύου κατά την αναπαραγωγή κατ&apos; απαίτηση· η αναπαραγωγή τερματίστηκε.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδιάστε πρώτα την περιοχή αναζήτησης.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης ετικέτας</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία αρχείων ετικετών</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένου στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο στιγμιότυπο</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης εγγραφής.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης εγγραφής.</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από πλήρη οθόνη</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικέτας</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση κάμερας</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση φωνής</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο καρέ</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική αναπαραγωγή</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση φωνής</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ζωντανής προβολής!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα ζωντανής προβολής.</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ροής, έναρξη επανασύνδεσης.</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεύθερος χώρος του δίσκου δεν επαρκεί για εγγραφή.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η κάμερα καταγράφει· αν συνεχίσετε, η εγγραφή θα διακοπεί πρώτα. Είστε βέβαιοι ότι θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης εγγραφής.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενεργοποίησης ήχου.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συγχρονισμός ώρας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Close Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο ζουμ</translation>
     </message>
     <message>
         <source>Open Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ζουμ</translation>
     </message>
     <message>
         <source>Fish Eye expansion is not supported while in view cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποπαραμόρφωση fisheye δεν υποστηρίζεται κατά την κυκλική προβολή.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης τοποθέτησης 3D.</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση κάμερας</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός ώρας</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποπαραμόρφωση fisheye</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από πλήρη οθόνη</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή ανά καρέ</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικέτας</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
 </context>
 <context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος</translation>
     </message>
 </context>
 <context>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαμηλή</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεσαία</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Υψηλή</translation>
     </message>
 </context>
 <context>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιάγραμμα</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανίχνευση κίνησης</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός προσέγγισης</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός | Κίνηση</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός ανάληψης</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός &amp; Κίνηση</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός κατάθεσης</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητη εγγραφή</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη εγγραφή</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός δόνησης</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιβαλλοντικός συναγερμός</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνος συναγερμός</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή απομακρυσμένης αναπαραγωγής</translation>
     </message>
 </context>
 <context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείων</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής (kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο για λήψη.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης λήψης!</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητη διακοπή</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη σε εξέλιξη</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος ροής δεδομένων ορίστηκε.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού ελέγχου ροής δεδομένων.</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση διακομιστή ροών</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία απομακρυσμένης διαμόρφωσης!</translation>
     </message>
 </context>
 <context>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός διακομιστών ροών.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη διακομιστή ροών</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια κάμερα βρίσκεται σε ζωντανή προβολή μέσω αυτού του διακομιστή ροών.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σύνδεσης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση διακομιστή ροών</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποιες κάμερες βρίσκονται σε ζωντανή προβολή μέσω του διακομιστή ροών. Είστε βέβαιοι ότι θέλετε να τον διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τον επιλεγμένο διακομιστή ροών;</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση διακομιστή ροών</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
 </context>
 <context>
     <name>CSelectCutNum</name>
     <message>
         <source>Standard Screen Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυπική διάταξη οθόνης:</translation>
     </message>
     <message>
         <source>Custom Screen Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη διάταξη οθόνης</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
 </context>
 <context>
     <name>CSmallPlayerControls</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο βίντεο δεν υποστηρίζει ήχο.</translation>
     </message>
 </context>
 <context>
     <name>CSmartMenu</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδίαση περιοχής</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλη η περιοχή</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή περιοχής</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο συμβάν</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο συμβάν</translation>
     </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης φωνητικής επικοινωνίας.</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>Μικρόφωνο</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος γραμμής</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση PTZ κυμαίνεται από 0 έως 255.</translation>
     </message>
     <message>
         <source>Configure video parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων βίντεο </translation>
     </message>
     <message>
         <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. φωτεινότητα, απόχρωση, αντίθεση, κορεσμός κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ποιότητας εικόνας, ανάλυσης και άλλων παραμέτρων του βίντεο.</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση χρονοδιαγράμματος εγγραφής.</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων εμφάνισης, όπως OSD, μάσκα απορρήτου κ.λπ.</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης κίνησης </translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. χρονοδιάγραμμα όπλισης, ενέργειες συναγερμού, περιοχή ανίχνευσης κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων παραβίασης βίντεο </translation>
     </message>
     <message>
         <source>Configure video loss detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης απώλειας βίντεο </translation>
     </message>
     <message>
         <source>(e.g., arming time, alarm triggered actions, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. χρόνος όπλισης, ενέργειες συναγερμού κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων PTZ (π.χ. ρυθμός baud, πρωτόκολλο, διεύθυνση PTZ κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure connection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων σύνδεσης </translation>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. πρωτόκολλο, τύπος ροής, ενεργοποίηση/απενεργοποίηση διακομιστή ροών κ.λπ.).</translation>
     </message>
     <message>
         <source>The settings of this page could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις ποιότητας άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις εγγραφής άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις εμφάνισης άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις κίνησης άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις παραβίασης άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις απώλειας βίντεο άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις PTZ άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις σύνδεσης άλλαξαν. Θέλετε να τις αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ανίχνευσης παραβίασης</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ανίχνευσης απώλειας βίντεο</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση διακομιστών ροών</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση σύνδεσης δικτύου</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>MCAST</source>
-        <translation type="unfinished"></translation>
+        <translation>MCAST</translation>
     </message>
     <message>
         <source>RTP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση OSD</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση εμφάνισης κειμένου</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ζωνών απορρήτου</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>Ευαισθησία(%1) </translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυπική</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία 1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία 2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία 3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εικόνας: Φωτεινότητα</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εικόνας: Αντίθεση</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εικόνας: Κορεσμός</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εικόνας: Απόχρωση</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού παραμέτρων κάμερας. </translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση PTZ</translation>
     </message>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ποιότητας</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις για προχωρημένους</translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε. Οι παράμετροι θα ισχύσουν μετά την επανεκκίνηση της συσκευής.</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης! Κάμερες που απέτυχαν:</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός πληροφοριών κάμερας πρόσβασης...</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πληροφορίες κάμερας πρόσβασης ορίστηκαν.</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού πληροφοριών κάμερας πρόσβασης.</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν έχει προστεθεί στο NVR</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενος τύπος εγγραφής.</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση εγγραφής</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-DD-YYYY</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MM-YYYY</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY MM DD</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM DD YYYY</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD MM YYYY</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδίαση ζώνης απορρήτου</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδίαση OSD/ονόματος/κειμένου</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24ωρη</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12ωρη</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>μικρό</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>μεσαίο</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>μεγάλο</translation>
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφανές, αναβοσβήνει</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφανές, σταθερό</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναβοσβήνει, αδιαφανές</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδιαφανές, σταθερό</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιττή</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Άρτια</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογισμικό</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Υλικό</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ροή</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτερεύουσα ροή</translation>
     </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ροής, έναρξη επανασύνδεσης.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση εγγραφής</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση σήματος</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση υλικού</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός bit (Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός συνδέσεων</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένη κάμερα IP</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση κάμερας</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς εγγραφή</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα SMTP κυμαίνεται από 1 έως 65535.</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το SMTP δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτές οι ρυθμίσεις δεν αποθηκεύτηκαν: %1.</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείων βίντεο άλλαξε. Επανεκκινήστε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση απόδοσης CPU άλλαξε. Αναπαράγετε ξανά τα βίντεο.</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση απόδοσης δικτύου άλλαξε. Ξεκινήστε ξανά τη ζωντανή προβολή.</translation>
     </message>
     <message>
         <source>Disconnect Background Videos in Single Live View has been changed, The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση «Αποσύνδεση βίντεο παρασκηνίου σε μονή ζωντανή προβολή» άλλαξε. Οι νέες ρυθμίσεις ισχύουν μετά την επανασύνδεση.</translation>
     </message>
     <message>
         <source>The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι νέες ρυθμίσεις ισχύουν μετά την επανασύνδεση.</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε επαναφορά της διαμόρφωσης συστήματος στις προεπιλογές.</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές συστήματος</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Γενικά</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήχος συναγερμού</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Set frequently used parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός συχνά χρησιμοποιούμενων παραμέτρων</translation>
     </message>
     <message>
         <source>(Log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(χρόνος λήξης αρχείων καταγραφής, ποιότητα εικόνας κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ρυθμίσεων εικόνας</translation>
     </message>
     <message>
         <source>(display scale, play performance, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(κλίμακα εμφάνισης, απόδοση αναπαραγωγής κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση διαδρομής αποθήκευσης για αρχεία εγγραφής, στιγμιότυπα,</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>αρχεία απομακρυσμένης διαμόρφωσης κ.λπ.</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ήχου συναγερμού για ανίχνευση κίνησης, ανωμαλία βίντεο,</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>είσοδο συναγερμού και ανωμαλία συσκευής.</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων αποστολής/λήψης email.</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 δευτ.</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 δευτ.</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 δευτ.</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 δευτ.</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 λεπ.</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 λεπ.</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 λεπ.</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 λεπ.</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 λεπ.</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία εβδομάδα</translation>
     </message>
     <message>
         <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Μισός μήνας</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας μήνας</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου ήχου</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ήχου</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος του φακέλου αρχείων βίντεο δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος του φακέλου αρχείων εικόνας δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε ακόμη να αποθηκεύσετε τις διαδρομές;</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις τοπικών παραμέτρων</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές των ρυθμίσεων συστήματος;</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή email</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το δοκιμαστικό email στάλθηκε.</translation>
     </message>
     <message>
         <source>Attachment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συνημμένου</translation>
     </message>
     <message>
         <source>Attachment content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιεχόμενο συνημμένου.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή...</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>μεγαλύτερο από %1 byte</translation>
     </message>
     <message>
         <source>The mail server&apos;s name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του διακομιστή αλληλογραφίας είναι άγνωστο.</translation>
     </message>
     <message>
         <source>The mail server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας αρνήθηκε τη σύνδεση.</translation>
     </message>
     <message>
         <source>The mail server does not offer STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν προσφέρει STARTTLS.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του διακομιστή αλληλογραφίας δεν είναι αξιόπιστο.</translation>
     </message>
     <message>
         <source>The secure connection to the mail server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ασφαλής σύνδεση με τον διακομιστή αλληλογραφίας απέτυχε.</translation>
     </message>
     <message>
         <source>The mail server cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν είναι προσβάσιμος.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν απάντησε εγκαίρως.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας αρνήθηκε τη σύνδεση χρήστη.</translation>
     </message>
     <message>
         <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα στοιχεία σύνδεσης δεν αποστέλλονται ποτέ χωρίς κρυπτογράφηση: επιλέξτε SSL ή STARTTLS.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας απέρριψε το μήνυμα.</translation>
     </message>
     <message>
         <source>The attachment could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του συνημμένου.</translation>
     </message>
     <message>
         <source>A field of the mail settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα πεδίο των ρυθμίσεων αλληλογραφίας δεν είναι έγκυρο.</translation>
     </message>
     <message>
         <source>The mail library could not send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη αλληλογραφίας δεν μπόρεσε να το στείλει.</translation>
     </message>
 </context>
 <context>
     <name>CTagMenu</name>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ετικετών</translation>
     </message>
     <message>
         <source>Add Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προεπιλεγμένης ετικέτας</translation>
     </message>
     <message>
         <source>Add Customized Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης ετικέτας</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ετικέτας</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την ετικέτα;</translation>
     </message>
 </context>
 <context>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -5281,7 +5282,7 @@ Do you want to replace it?</source>
     <name>CUserConfig</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
@@ -5289,7 +5290,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5297,7 +5298,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κωδικοί πρόσβασης που πληκτρολογήσατε δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>Register failed!</source>
@@ -5364,7 +5365,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
@@ -5380,11 +5381,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση χρήστη</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
@@ -5392,7 +5393,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>User does not exist.</source>
@@ -5412,7 +5413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση χρήστη</translation>
     </message>
 </context>
 <context>
@@ -5438,7 +5439,7 @@ Do you want to replace it?</source>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
 </context>
 <context>
@@ -5459,7 +5460,7 @@ Do you want to replace it?</source>
     <name>CVardConnectLoginWidget</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση...</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
@@ -5506,7 +5507,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>Switch User</source>
@@ -5514,15 +5515,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές συστήματος</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή αρχείου διαμόρφωσης προγράμματος</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου διαμόρφωσης προγράμματος</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -5558,7 +5559,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -5582,7 +5583,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
@@ -5590,7 +5591,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση συσκευής</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
@@ -5673,7 +5674,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή </translation>
     </message>
     <message>
         <source>Patrol </source>
@@ -5788,7 +5789,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
@@ -5803,11 +5804,11 @@ Do you want to replace it?</source>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
@@ -5827,15 +5828,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδύναμος</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτριος</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισχυρός</translation>
     </message>
     <message>
         <source>Active</source>
@@ -5895,7 +5896,7 @@ Do you want to replace it?</source>
     <name>FishEyeDialog</name>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποπαραμόρφωση fisheye</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5903,23 +5904,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
@@ -5985,7 +5986,7 @@ Search</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Camera
@@ -6003,7 +6004,7 @@ Log Search</source>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>User
@@ -6030,7 +6031,7 @@ Management</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR</translation>
     </message>
     <message>
         <source>Stream
@@ -6057,7 +6058,7 @@ Option</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές συστήματος</translation>
     </message>
     <message>
         <source>Alarm
@@ -6092,15 +6093,15 @@ Event</source>
     <name>KestrelSMS</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το ψευδώνυμο υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -6167,7 +6168,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -6187,7 +6188,7 @@ Event</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή σε ομάδα</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -6195,7 +6196,7 @@ Event</source>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεθείτε στον λογαριασμό %1.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -6219,7 +6220,7 @@ Event</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>New group by name</source>
@@ -6242,7 +6243,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
 </context>
 <context>
@@ -6296,7 +6297,7 @@ Event</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -6382,7 +6383,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγκυρο μήκος κωδικού πρόσβασης: 8-16 χαρακτήρες. Ο κωδικός μπορεί να συνδυάζει ψηφία, πεζά, κεφαλαία και ειδικούς χαρακτήρες και πρέπει να περιέχει τουλάχιστον δύο από αυτά τα είδη.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6397,7 +6398,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>Event</source>
@@ -6417,7 +6418,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
@@ -6444,7 +6445,7 @@ Event</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -6467,7 +6468,7 @@ Event</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -6500,11 +6501,11 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>LayoutName:</source>
@@ -6527,19 +6528,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -6547,7 +6548,7 @@ Event</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
 </context>
 <context>
@@ -6655,19 +6656,19 @@ Event</source>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση κάμερας</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κάμερας</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
@@ -6682,11 +6683,11 @@ Event</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανίχνευση κίνησης</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -6718,15 +6719,15 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
@@ -6734,7 +6735,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -6749,30 +6750,30 @@ Event</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CGuideDialogClass</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ορίσατε</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευής</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6807,15 +6808,15 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
 </context>
 <context>
@@ -6830,7 +6831,7 @@ Event</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευής</translation>
     </message>
     <message>
         <source>Import Select</source>
@@ -6853,7 +6854,7 @@ Event</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα:</translation>
     </message>
 </context>
 <context>
@@ -6899,7 +6900,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγκυρο μήκος κωδικού πρόσβασης: 8-16 χαρακτήρες. Ο κωδικός μπορεί να συνδυάζει ψηφία, πεζά, κεφαλαία και ειδικούς χαρακτήρες και πρέπει να περιέχει τουλάχιστον δύο από αυτά τα είδη.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6957,7 +6958,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -6968,15 +6969,15 @@ Event</source>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη πλαισίου ομάδων</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
@@ -6984,7 +6985,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -6996,23 +6997,23 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής προβολής</translation>
     </message>
     <message>
         <source>Cycle settings</source>
@@ -7042,15 +7043,15 @@ Event</source>
     <name>KestrelUiForMac::CPTZControlClass</name>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθέτηση 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Υαλοκαθαριστήρας</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -7058,7 +7059,7 @@ Event</source>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση προεπιλογής</translation>
     </message>
     <message>
         <source>...</source>
@@ -7066,11 +7067,11 @@ Event</source>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη/τροποποίηση προεπιλογής</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση προεπιλογής</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -7078,19 +7079,19 @@ Event</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση μοτίβου</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μοτίβου</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Patrol</source>
@@ -7098,15 +7099,15 @@ Event</source>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση περιπολίας</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή περιπολίας</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση σημείου περιπολίας</translation>
     </message>
 </context>
 <context>
@@ -7148,11 +7149,11 @@ Event</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης</translation>
     </message>
     <message>
         <source>Time Period 1</source>
@@ -7188,7 +7189,7 @@ Event</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής (kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
@@ -7196,50 +7197,50 @@ Event</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDynamicFrameClass</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδίαση περιοχής</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλη η περιοχή</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή περιοχής</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο συμβάν</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο συμβάν</translation>
     </message>
     <message>
         <source>Close Analysis</source>
@@ -7254,7 +7255,7 @@ Event</source>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>...</source>
@@ -7262,11 +7263,11 @@ Event</source>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7305,23 +7306,23 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -7333,7 +7334,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -7366,19 +7367,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
 </context>
 <context>
@@ -7492,11 +7493,11 @@ Event</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Use DVR</source>
@@ -7512,11 +7513,11 @@ Event</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
@@ -7672,7 +7673,7 @@ Event</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7689,7 +7690,7 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιάγραμμα</translation>
     </message>
     <message>
         <source>Display</source>
@@ -7709,7 +7710,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -7887,7 +7888,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
@@ -7940,7 +7941,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Permissions</source>
@@ -7959,15 +7960,15 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
 </context>
 <context>
@@ -7996,7 +7997,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -8027,7 +8028,7 @@ Settings</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 δευτ.</translation>
     </message>
     <message>
         <source>40s</source>
@@ -8035,15 +8036,15 @@ Settings</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 λεπ.</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 λεπ.</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 λεπ.</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -8101,7 +8102,7 @@ Settings</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
@@ -8109,7 +8110,7 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8117,7 +8118,7 @@ Settings</source>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
@@ -8125,7 +8126,7 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>Select Device</source>
@@ -8140,7 +8141,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιών</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8155,7 +8156,7 @@ Settings</source>
     <name>KestrelUiForMac::NVRConfig</name>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι NVR</translation>
     </message>
     <message>
         <source>Device Status</source>
@@ -8211,11 +8212,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη καναλιών</translation>
     </message>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες καναλιού</translation>
     </message>
     <message>
         <source>Record Files</source>
@@ -8242,7 +8243,7 @@ Settings</source>
     <name>KestrelUiForMac::SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση διακομιστή ροών</translation>
     </message>
     <message>
         <source>Port Config</source>
@@ -8285,7 +8286,7 @@ Settings</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8321,11 +8322,11 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -8344,7 +8345,7 @@ Settings</source>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή</translation>
     </message>
     <message>
         <source>EventCommand</source>
@@ -8360,11 +8361,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
 </context>
 <context>
@@ -8390,7 +8391,7 @@ Settings</source>
     <name>KestrelUiForMac::StreamCfgCopyDlg</name>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε</translation>
     </message>
     <message>
         <source>Copy to:</source>
@@ -8440,7 +8441,7 @@ Settings</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -8451,7 +8452,7 @@ Settings</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση...</translation>
     </message>
 </context>
 <context>
@@ -8480,7 +8481,7 @@ Settings</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα:</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -8504,7 +8505,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8530,35 +8531,35 @@ Settings</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ενέργειας</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιεχόμενο</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διακομιστή</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα καναλιού</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση συναγερμού</translation>
     </message>
     <message>
         <source>Operation time</source>
@@ -8586,7 +8587,7 @@ Settings</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγραφή</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
@@ -8602,11 +8603,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες συναγερμού</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Reading %1%</source>
@@ -8649,11 +8650,11 @@ Settings</source>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
@@ -8671,7 +8672,7 @@ Settings</source>
     <name>QObject</name>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα email.</translation>
     </message>
     <message>
         <source>Email send successful.</source>
@@ -8683,7 +8684,7 @@ Settings</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
@@ -8691,15 +8692,15 @@ Settings</source>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής προβολής</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής προβολής</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
@@ -8711,15 +8712,15 @@ Settings</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός ώρας</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Start Playback</source>
@@ -8743,11 +8744,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χάρτη</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χάρτη</translation>
     </message>
     <message>
         <source>Remove Map</source>
@@ -8811,11 +8812,11 @@ Settings</source>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης απομακρυσμένης αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
@@ -8823,15 +8824,15 @@ Settings</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά τη λήψη από την κάμερα %1· η λήψη διακόπηκε!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά την αναπαραγωγή της κάμερας %1· η αναπαραγωγή διακόπηκε!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
@@ -8851,11 +8852,11 @@ Settings</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα απομακρυσμένης λήψης.</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
@@ -8895,15 +8896,15 @@ Settings</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανή προβολή</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
@@ -8919,11 +8920,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο στιγμιότυπο</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι νωρίτερα από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
@@ -8931,15 +8932,15 @@ Settings</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα παράθυρα αναπαραγωγής δεν μπορούν να είναι περισσότερα από %1.</translation>
     </message>
     <message>
         <source>logins failed.</source>
@@ -8951,11 +8952,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη απομακρυσμένης εγγραφής</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή απομακρυσμένης εγγραφής</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
@@ -8963,7 +8964,7 @@ Settings</source>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συνολικός αριθμός διαδρομών περιπολίας έχει φτάσει ήδη στο μέγιστο.</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
@@ -9599,7 +9600,7 @@ Settings</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης με τη συσκευή.</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
@@ -10143,11 +10144,11 @@ Settings</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -10179,7 +10180,7 @@ Settings</source>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -10195,11 +10196,11 @@ Settings</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση διακομιστών ροών</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση NVR</translation>
     </message>
     <message>
         <source>Close Software</source>
@@ -10207,7 +10208,7 @@ Settings</source>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις τοπικών παραμέτρων</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
@@ -10250,11 +10251,11 @@ Settings</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -10294,27 +10295,27 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενέργεια απέτυχε!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ενεργοποιήθηκε.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
@@ -10330,14 +10331,14 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
 </context>
 <context>
     <name>QtLddpItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>Be Added</source>
@@ -10353,7 +10354,7 @@ Settings</source>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
@@ -10365,18 +10366,18 @@ Settings</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10394,7 +10395,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
@@ -10414,7 +10415,7 @@ Settings</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -10458,7 +10459,7 @@ Settings</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -10466,7 +10467,7 @@ Settings</source>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε</translation>
     </message>
     <message>
         <source>Templates Edit</source>
@@ -10474,7 +10475,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
@@ -10486,7 +10487,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
@@ -10505,7 +10506,7 @@ Settings</source>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -10517,7 +10518,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -10563,7 +10564,7 @@ Settings</source>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
 </context>
 <context>
@@ -10577,22 +10578,22 @@ Settings</source>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα ζωντανής προβολής.</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος</translation>
     </message>
     <message>
         <source>All User</source>
