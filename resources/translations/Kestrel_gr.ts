@@ -5271,11 +5271,11 @@ Do you want to replace it?</source>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα χρήστη υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5294,7 +5294,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να έχει λιγότερους από 6 χαρακτήρες.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -5302,66 +5302,66 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εγγραφής χρήστη!</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης δικαιωμάτων χρήστη!</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης επιπέδου χρήστη!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης ονόματος χρήστη!</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης κωδικού πρόσβασης χρήστη!</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης δικαιωμάτων χρήστη!</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χρήστη</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε!</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή διαχειριστή</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή χρήστη</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκλείδωμα</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα χρήστη</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήστε υπερχρήστη.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5369,15 +5369,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να έχει λιγότερους από 6 χαρακτήρες.</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κωδικοί πρόσβασης που πληκτρολογήσατε δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας υπερχρήστη.</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -5389,7 +5389,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια κάμερα βρίσκεται σε ζωντανή προβολή ή αναπαραγωγή. Θέλετε να τη διακόψετε;</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5397,19 +5397,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης είναι λανθασμένος.</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης.</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκλείδωμα χρήστη</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -5420,19 +5420,19 @@ Do you want to replace it?</source>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χρήστη</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χρήστη</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή χρήστη</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τον επιλεγμένο χρήστη;</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Do you want to replace it?</source>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τιμή δεν μπορεί να περιέχει κανέναν από τους παρακάτω χαρακτήρες:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τιμή δεν μπορεί να περιέχει κανέναν από τους παρακάτω χαρακτήρες:</translation>
     </message>
 </context>
 <context>
@@ -5464,46 +5464,46 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση...(%1/100)</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation type="unfinished"></translation>
+        <translation>η προσάρτηση ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία προσάρτησης</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου στιγμιότυπου</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου βίντεο</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου καταγραφής</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Σύστημα</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -5511,7 +5511,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή χρήστη</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -5527,35 +5527,35 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προβολή</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγιστη οθόνη</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή χάρτη</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση συμβάντων</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5563,23 +5563,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εργαλεία</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή καμερών</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χρηστών</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση DVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -5587,7 +5587,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροών</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -5595,82 +5595,82 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπή φωνής</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα οδηγού</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Άδειες λογισμικού ανοιχτού κώδικα</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελαχιστοποίηση</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος παραθύρου</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια συσκευή εκτελεί εκπομπή φωνής ή φωνητική επικοινωνία. Σταματήστε την πρώτα.</translation>
     </message>
 </context>
 <context>
     <name>CutModeWidget</name>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Οροφή</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοίχος</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Τραπέζι</translation>
     </message>
     <message>
         <source>Zoom In (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγέθυνση (+)</translation>
     </message>
     <message>
         <source>Zoom Out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σμίκρυνση (-)</translation>
     </message>
     <message>
         <source>Call Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση προεπιλογών</translation>
     </message>
     <message>
         <source>Set Preset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός θέσης προεπιλογής</translation>
     </message>
     <message>
         <source>Call/Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση/διακοπή περιπολίας</translation>
     </message>
     <message>
         <source>Edit Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία περιπολίας</translation>
     </message>
     <message>
         <source>Add Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προεπιλογών</translation>
     </message>
     <message>
         <source>Preset </source>
@@ -5678,114 +5678,114 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Patrol </source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία </translation>
     </message>
     <message>
         <source>Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>reading the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ανάγνωσης του τύπου τοποθέτησης.</translation>
     </message>
     <message>
         <source>setting the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ορισμού του τύπου τοποθέτησης.</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή %1 : %2 δευτ.</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή περιπολίας δεν άλλαξε πλήρως· εμφανίζεται αυτή που έχει τώρα η κάμερα.</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία περιπολίας: επιλέξτε πρώτα ένα παράθυρο PTZ.</translation>
     </message>
     <message>
         <source>FishEye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>180Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 180°</translation>
     </message>
     <message>
         <source>360Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 360°</translation>
     </message>
     <message>
         <source>360Panorama + 1 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 360° + 1 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 360° + 3 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 6 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 360° + 6 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα 360° + 8 PTZ</translation>
     </message>
     <message>
         <source>2 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>2 PTZ</translation>
     </message>
     <message>
         <source>4 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>4 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 3 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 8 PTZ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα</translation>
     </message>
     <message>
         <source>Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα + 3 PTZ</translation>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Πανόραμα + 8 PTZ</translation>
     </message>
     <message>
         <source>setting the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ορισμού της προεπιλογής.</translation>
     </message>
     <message>
         <source>removing the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία αφαίρεσης της προεπιλογής.</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπομπής</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα εκπομπής.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης εκπομπής!</translation>
     </message>
     <message>
         <source>All</source>
@@ -5793,11 +5793,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε για εκπομπή σε όλες τις συσκευές, αποεπιλέξτε για διακοπή</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: επιλέξτε για εκπομπή σε αυτή τη συσκευή, αποεπιλέξτε για διακοπή</translation>
     </message>
 </context>
 <context>
@@ -5812,19 +5812,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακός αριθμός συσκευής</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση ασφαλείας</translation>
     </message>
     <message>
         <source>Net Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση δικτύου</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικίνδυνος</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -5840,56 +5840,56 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργή</translation>
     </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία περιπολίας αρ.</translation>
     </message>
 </context>
 <context>
     <name>FileReplace</name>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
     </message>
     <message>
         <source>No permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εγγραφής σε αυτή τη θέση.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος είναι μόνο για ανάγνωση.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος δεν υπάρχει.</translation>
     </message>
     <message>
         <source>A folder has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει φάκελος με αυτό το όνομα.</translation>
     </message>
     <message>
         <source>That is not a file that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν πρόκειται για αρχείο στο οποίο μπορεί να γίνει εγγραφή.</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή είναι πολύ μεγάλη.</translation>
     </message>
 </context>
 <context>
     <name>FilterModel</name>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔΙΑΔΡΟΜΗ</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +5900,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -5924,14 +5924,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-00-00 00-00-00</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι ομάδες</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,54 @@ Do you want to replace it?</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας
+ελέγχου</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια
+προβολή</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή(2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή(3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή(4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή
+χάρτη</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή χάρτη</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση
+συμβάντων</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση συμβάντων</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5991,16 +5995,18 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή
+καμερών</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση ομάδων</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικά αρχεία
+καταγραφής</translation>
     </message>
     <message>
         <source>Log Search</source>
@@ -6009,25 +6015,28 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+χρηστών</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χρηστών</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+συσκευών</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση συσκευών</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -6036,25 +6045,28 @@ Management</source>
     <message>
         <source>Stream
 Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής
+ροών</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροών</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση
+κάμερας</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές
+συστήματος</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -6063,30 +6075,31 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάντα
+συναγερμών</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάντα συναγερμών</translation>
     </message>
 </context>
 <context>
     <name>KestrelNvr</name>
     <message>
         <source>%1 through server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 μέσω διακομιστή %2</translation>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 σε διακομιστή IP %2</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 σε DDNS %2</translation>
     </message>
     <message>
         <source>Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος %1</translation>
     </message>
 </context>
 <context>
@@ -6105,66 +6118,66 @@ Event</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η διεύθυνση IP υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας κυμαίνεται από 554 έως 65535.</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης παραμέτρων ομάδας θυρών!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το εύρος της ομάδας θυρών δεν μπορεί να είναι μικρότερο από 200.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα ακρόασης δεν μπορεί να είναι ίδια με την ιδιωτική θύρα.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Τομέας</translation>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής IP</translation>
     </message>
     <message>
         <source>zkDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>zkDDNS</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Όνομα τομέα:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6172,19 +6185,19 @@ Event</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6192,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς συσκευής:</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6200,23 +6213,23 @@ Event</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιοχή</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Current Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχων λογαριασμός</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανασύνδεση</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6224,22 +6237,22 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα ομάδα με το όνομα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6250,50 +6263,50 @@ Event</source>
     <name>KestrelUiForMac::AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεγγραφή:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετεγγραφή:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλεονάζουσα:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή ήχου:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση CABAC:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ροής:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ρυθμού bit:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -6301,85 +6314,85 @@ Event</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός καρέ:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος καρέ:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα καρέ I:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κωδικοποίησης βίντεο:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολυπλοκότητα κωδικοποίησης:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση σχεδιασμένου καρέ</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήθος:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CActiveDeviceDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6387,14 +6400,14 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmEventClass</name>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmEvent</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6402,19 +6415,19 @@ Event</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή συναγερμών</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνηση</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία βίντεο</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6422,26 +6435,26 @@ Event</source>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία συσκευής</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmPreviewClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συναγερμού:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>προηγούμενο</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6449,22 +6462,22 @@ Event</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο διαλόγου</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένες συσκευές</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6475,29 +6488,29 @@ Event</source>
     <name>KestrelUiForMac::CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>CComplexCalendarTimePopup</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη επιλογή</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CCustomLayoutEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6509,22 +6522,22 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διάταξης:</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση συγχώνευσης</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6544,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συνδεδεμένων συσκευών</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6555,104 +6568,104 @@ Event</source>
     <name>KestrelUiForMac::CEMapAddHotspotClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργού σημείου:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένη κάμερα:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργού σημείου:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονίδιο ενεργού σημείου:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapAddRegionClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργής περιοχής:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένος χάρτης:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργής περιοχής:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονίδιο ενεργής περιοχής:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapInputInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χάρτη:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή χάρτη:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χάρτη</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο χάρτη δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή συναγερμών</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στον γονικό χάρτη</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή χάρτη</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία χάρτη</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χάρτη</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση χάρτη</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη κάμερας</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -6672,14 +6685,14 @@ Event</source>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ενεργής περιοχής</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>CEventSearch</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -6691,31 +6704,31 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>IO:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα αναζήτησης</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6731,7 +6744,7 @@ Event</source>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα καρέ εμπρός</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6739,14 +6752,14 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -6777,34 +6790,34 @@ Event</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής προσθήκη</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να προσθέσετε συσκευές από τη Διαχείριση συσκευών ή από την Εισαγωγή καμερών</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα οργανώνει τη διαχείριση των καμερών σε ομάδες</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε την ομάδα στην οποία θα εισαχθούν οι κάμερες παρακολούθησης</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα προστέθηκε!</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6823,11 +6836,11 @@ Event</source>
     <name>KestrelUiForMac::CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -6835,22 +6848,22 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή επιλεγμένων</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή όλων</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -6861,42 +6874,42 @@ Event</source>
     <name>KestrelUiForMac::CLayoutNameEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διάταξης:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLddpComebackDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο εξαγωγής:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>Import File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο εισαγωγής:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός ασφαλείας:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6904,57 +6917,57 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος καταγραφής:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CLocalLogWidget</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος καταγραφής:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποτύπος:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -6965,7 +6978,7 @@ Event</source>
     <name>KestrelUiForMac::CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
@@ -6981,7 +6994,7 @@ Event</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Email (έως 5M)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6989,11 +7002,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη προβολής</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7017,26 +7030,26 @@ Event</source>
     </message>
     <message>
         <source>Cycle settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις κυκλικής προβολής</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος περιπολίας:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα περιπολίας:</translation>
     </message>
 </context>
 <context>
@@ -7055,7 +7068,7 @@ Event</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Call Preset</source>
@@ -7063,7 +7076,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
@@ -7075,7 +7088,7 @@ Event</source>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτίβο</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -7095,7 +7108,7 @@ Event</source>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -7114,38 +7127,38 @@ Event</source>
     <name>KestrelUiForMac::CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ανά αρχείο</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ανά χρόνο</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -7157,35 +7170,35 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονικό διάστημα 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονικό διάστημα 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονικό διάστημα 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονικό διάστημα 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικετών</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος όλων των επιλεγμένων αρχείων:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπόλοιπος χώρος δίσκου:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -7193,7 +7206,7 @@ Event</source>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>κυμαίνεται από 0 έως 32768</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7244,14 +7257,14 @@ Event</source>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο ανάλυσης</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
@@ -7259,7 +7272,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
@@ -7271,38 +7284,38 @@ Event</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο ετικετών</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση με αριθμό κάρτας</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχείου:</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμένη</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμένη αναπαραγωγή</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Play</source>
@@ -7326,11 +7339,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή όλων</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -7338,32 +7351,32 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>CQuit</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να κάνετε έξοδο;</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSMSManageClass</name>
     <message>
         <source>CNVRManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CNVRManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7386,110 +7399,110 @@ Event</source>
     <name>KestrelUiForMac::CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CStreamConfig</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινότητα:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίθεση:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κορεσμός:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόχρωση:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευκρίνεια:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση θορύβου:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία βίντεο:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες κάμερας:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος διασύνδεσης:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα κύριας εικόνας:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ροή (κανονική):</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Για προχωρημένους</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος αρχείων ανά ημέρα:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα δευτερεύουσας εικόνας:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτερεύουσα ροή:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση παραμέτρων συμβάντος</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα εικόνας συμβάντος:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ροή (συμβάν):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία ήχου:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κωδικοποίησης ήχου:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος εισόδου ήχου:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7501,15 +7514,15 @@ Event</source>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιάγραμμα εγγραφής:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -7521,155 +7534,155 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιάγραμμα στιγμιότυπων:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ονόματος κάμερας</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα κάμερας:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ημερομηνίας</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή ημερομηνίας:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή ώρας:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ημέρας εβδομάδας</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος γραμματοσειράς OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ζωνών απορρήτου</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κειμένου:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιάγραμμα όπλισης:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχητική προειδοποίηση</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο κέντρο</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση στην οθόνη</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή εικόνας σε FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εγγραφής</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ανίχνευσης παραβίασης</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ανίχνευσης απώλειας βίντεο</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit ανά δευτερόλεπτο:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit δεδομένων:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit διακοπής:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμία:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρωτόκολλο:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση PTZ:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κάμερας:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση διακομιστή ροών</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροών:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστές ροών</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Ευαισθησία </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλη η περιοχή</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7677,16 +7690,17 @@ Event</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή όλων</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις
+εικόνας</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -7694,19 +7708,19 @@ Settings</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνηση</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραβίαση</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια βίντεο</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -7714,177 +7728,177 @@ Settings</source>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρρητο</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεντρική συσκευή</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamStateClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ομάδας:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα κάμερας:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος παραμονής TV Wall:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη αρχείων καταγραφής μετά από:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα εμφάνισης:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος άμεσης αναπαραγωγής:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστήριο COM:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα εικόνας:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόδοση δικτύου:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόδοση CPU:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση γραμμής εργαλείων</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη σύνδεση</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτεραιότητα αναπαραγωγής NVR</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη εκκίνηση</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχιση ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματος συγχρονισμός ώρας:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση επισήμανσης</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανόνας VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη αλλαγή τύπου ροής</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση αρχείων βίντεο σε:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση εικόνων σε:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση αρχείων απομακρυσμένης διαμόρφωσης σε:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνηση:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία βίντεο:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία συσκευής:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής SMTP:</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κρυπτογράφησης:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς κρυπτογράφηση</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα SMTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολέας:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλήπτης:</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμαστικό email</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7895,49 +7909,49 @@ Settings</source>
     <name>KestrelUiForMac::CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserConfigWidget</name>
     <message>
         <source>CUserConfigWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserConfigWidget</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Βασικές πληροφορίες</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος χρήστη:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχειριστής</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστής</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7945,18 +7959,18 @@ Settings</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Δικαιώματα</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserManagementClass</name>
     <message>
         <source>CUserManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagement</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7975,25 +7989,25 @@ Settings</source>
     <name>KestrelUiForMac::CVolumeWidgetUi</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CutModeWidget</name>
     <message>
         <source>Mounting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος τοποθέτησης</translation>
     </message>
     <message>
         <source>Expand Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία ανάπτυξης</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8001,30 +8015,30 @@ Settings</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυκλική προβολή σε ένα παράθυρο</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυκλική προβολή σε πολλά παράθυρα</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος παραμονής</translation>
     </message>
     <message>
         <source>20s</source>
@@ -8032,7 +8046,7 @@ Settings</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 δευτ.</translation>
     </message>
     <message>
         <source>1m</source>
@@ -8048,57 +8062,57 @@ Settings</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαμόρφωση κατά τη ζωντανή προβολή.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::EditPatrolDlg</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή:</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος παραμονής (δευτ.):</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::LddpClassUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basic Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Βασικές πληροφορίες&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση MAC:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακός αριθμός συσκευής:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Πληροφορίες δικτύου&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάσκα υποδικτύου:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -8106,7 +8120,7 @@ Settings</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης για αλλαγή στοιχείων δικτύου:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8114,7 +8128,7 @@ Settings</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Επαναφορά προεπιλεγμένου κωδικού πρόσβασης:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Comeback</source>
@@ -8122,7 +8136,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση (ενημέρωση κάθε 15 δευτερόλεπτα)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8130,11 +8144,11 @@ Settings</source>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -8145,11 +8159,11 @@ Settings</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
 </context>
 <context>
@@ -8160,55 +8174,55 @@ Settings</source>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση συσκευής</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συσκευής:</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλογικά κανάλια:</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια IP:</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρώτο κανάλι IP:</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια σε χρήση:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκοι:</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>IP Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια IP</translation>
     </message>
     <message>
         <source>Add Channels</source>
@@ -8220,23 +8234,23 @@ Settings</source>
     </message>
     <message>
         <source>Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εγγραφής</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
 </context>
 <context>
@@ -8247,42 +8261,42 @@ Settings</source>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση θυρών</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα ακρόασης RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιωτική θύρα:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνω όριο ομάδας θυρών:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτω όριο ομάδας θυρών:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση καναλιών</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleDaySelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>All</source>
@@ -8290,35 +8304,35 @@ Settings</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8333,15 +8347,15 @@ Settings</source>
     <name>KestrelUiForMac::ScheduleWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν</translation>
     </message>
     <message>
         <source>Command</source>
@@ -8349,15 +8363,15 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή συμβάντος</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνηση</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8372,19 +8386,19 @@ Settings</source>
     <name>KestrelUiForMac::StatusMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος χρήστη:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα σύνδεσης:</translation>
     </message>
 </context>
 <context>
@@ -8395,49 +8409,49 @@ Settings</source>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σε:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήστε έναν υπερχρήστη για σύνδεση.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχρήστης:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη σύνδεση</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8448,7 +8462,7 @@ Settings</source>
     <name>KestrelUiForMac::VardConnectLoginWidgetClass</name>
     <message>
         <source>VardConnectLoginWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>VardConnectLoginWidget</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -8459,25 +8473,25 @@ Settings</source>
     <name>KestrelUiForMac::ViewBorder</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ViewWidget</name>
     <message>
         <source>ViewWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewWidget</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 The Kestrel Project. Με την επιφύλαξη παντός δικαιώματος.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -8485,23 +8499,23 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση:</translation>
     </message>
     <message>
         <source>v0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>v0.0.0</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός καμερών προς διαχείριση:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8512,22 +8526,22 @@ Settings</source>
     <name>KestrelUiForMac::pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο καταγραφής</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου καταγραφής</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία καταγραφής (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -8563,27 +8577,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ενέργειας</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριος τύπος</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτερεύων τύπος</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος χειριστής</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικός χειριστής</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση απομακρυσμένου κεντρικού υπολογιστή</translation>
     </message>
     <message>
         <source>Description</source>
@@ -8591,15 +8605,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο καταγραφής δεν ταιριάζει!</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο αρχείο καταγραφής</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό αρχείο καταγραφής</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -8611,39 +8625,39 @@ Settings</source>
     </message>
     <message>
         <source>Reading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση %1%</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο καταγραφής είναι κομμένο: τελειώνει στη μέση. Εμφανίζονται οι γραμμές πριν από το σημείο αποκοπής.</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο καταγραφής είναι κατεστραμμένο στη γραμμή %1. Εμφανίζονται οι γραμμές πριν από αυτή.</translation>
     </message>
     <message>
         <source>The log file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο καταγραφής είναι κενό.</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι αρχείο καταγραφής: δεν περιέχει έγγραφο XML.</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δηλώνει οντότητες, κάτι που τα αρχεία καταγραφής δεν κάνουν ποτέ· δεν θα διαβαστεί.</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο καταγραφής είναι μεγαλύτερο από %1 MB και δεν θα διαβαστεί.</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα πεδίο του αρχείου καταγραφής είναι μεγαλύτερο από %1 χαρακτήρες· το αρχείο δεν θα διαβαστεί.</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου καταγραφής.</translation>
     </message>
 </context>
 <context>
@@ -8658,14 +8672,14 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακός αριθμός NVR</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επικόλληση</translation>
     </message>
 </context>
 <context>
@@ -8676,11 +8690,11 @@ Settings</source>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το email στάλθηκε.</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8688,7 +8702,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
@@ -8704,11 +8718,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη φωνητικής επικοινωνίας</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή φωνητικής επικοινωνίας</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -8724,23 +8738,23 @@ Settings</source>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αναπαραγωγής</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη λήψης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή λήψης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο αναπαραγωγής</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -8752,63 +8766,63 @@ Settings</source>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση χάρτη</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργού σημείου</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργού σημείου</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ενεργού σημείου</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>Το email στάλθηκε</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποστολής email</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αυτόματης περιστροφής</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αυτόματης περιστροφής</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία προεπιλογής PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία μοτίβου PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία περιπολίας PTZ</translation>
     </message>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία έναρξης ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8820,7 +8834,7 @@ Settings</source>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
@@ -8836,19 +8850,19 @@ Settings</source>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα ελέγχου PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα στιγμιότυπου.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα εγγραφής.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα διαμόρφωσης κάμερας.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -8860,39 +8874,39 @@ Settings</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αναπαραγωγής αρχείων βίντεο.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα φωνητικής επικοινωνίας.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα συγχρονισμού ώρας.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας τοπικών στιγμιότυπων.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας τοπικών εγγραφών.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα εκπομπής ήχου.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα διαμόρφωσης χαρτών.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες κάμερες δεν έχουν δικαίωμα ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν έχει δικαίωμα ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8908,15 +8922,15 @@ Settings</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ιστορικού συναγερμών</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή συναγερμών</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στον χάρτη</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -8928,7 +8942,7 @@ Settings</source>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται αναζήτηση απομακρυσμένων αρχείων εγγραφής μόνο εντός διαστήματος μίας ημέρας.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8944,11 +8958,11 @@ Settings</source>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία σύνδεσης.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία συγχρονισμού ώρας.</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -8960,7 +8974,7 @@ Settings</source>
     </message>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ελέγχου PTZ.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -8968,635 +8982,635 @@ Settings</source>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταχύτητα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων χρησιμοποιείται ή δεν είναι δυνατή η ανάγνωσή της· το πρόγραμμα δεν μπορεί να ξεκινήσει: %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων ούτε η μετακίνησή της: %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων. Μετακινήθηκε στο %1 και μπορεί να επισκευαστεί.</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο βάσης δεδομένων λείπει ή είναι μόνο για ανάγνωση: %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προετοιμασμένη βάση δεδομένων δεν χρησιμοποιήθηκε, γιατί η έκδοσή της δεν ταιριάζει με τη βάση δεδομένων αναφοράς. Φυλάσσεται στο: %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής της βάσης δεδομένων αναφοράς: η βάση δεδομένων αναφοράς δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής της βάσης δεδομένων αναφοράς: δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντικατάστασης της βάσης δεδομένων: δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναβάθμισης της βάσης δεδομένων: δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: η έκδοση της βάσης δεδομένων ΔΕΝ είναι έγκυρη. Διαδρομή βάσης δεδομένων: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: η έκδοσή της είναι νεότερη από τη βάση δεδομένων αναφοράς.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων: δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της βάσης δεδομένων, κωδικός σφάλματος:</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα πρέπει να επισκευάσει μια βάση δεδομένων.</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επισκευής της βάσης δεδομένων: η κατεστραμμένη βάση δεδομένων δεν μπορεί να ανακατασκευαστεί.</translation>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Halden VMS for Mac</translation>
     </message>
     <message>
         <source>Vard-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογικό σφάλμα βάσης δεδομένων!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής στη βάση δεδομένων!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύγκρισης βάσεων δεδομένων!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ερωτήματος στη βάση δεδομένων!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι συνδεδεμένη.</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία DNS της συσκευής.</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης στη συσκευή.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου συσκευής.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα συσκευής δεν μπορεί να επαναλαμβάνεται, ούτε ο συνδυασμός διεύθυνσης και θύρας συσκευής.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα συσκευής δεν μπορεί να επαναλαμβάνεται, ούτε το αναγνωριστικό συσκευής.</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης καναλιού είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης συσκευής είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι συσκευή κωδικοποίησης.</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>A device at this address is still being removed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συσκευή σε αυτή τη διεύθυνση αφαιρείται ακόμη. Δοκιμάστε ξανά σε λίγο.</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα καναλιού.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη ταχύτητα PTZ.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης προεπιλογής είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι είναι κενό.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα υπάρχει.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου ομάδας.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης ομάδας δεν μπορεί να είναι ίδιος.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης κάμερας είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου κάμερας.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν είναι συνδεδεμένος.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία DNS του αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης στον αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα αποκωδικοποιητή δεν μπορεί να επαναλαμβάνεται, ούτε ο συνδυασμός διεύθυνσης και θύρας αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα αποκωδικοποιητή δεν μπορεί να επαναλαμβάνεται, ούτε το αναγνωριστικό αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης καναλιού αποκωδικοποιητή είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης εξόδου αποκωδικοποιητή είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης αποκωδικοποιητή είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι αποκωδικοποιητής.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου εξόδου αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ανάλυσης.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου χάρτη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου ενεργού σημείου.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το NVR δεν είναι συνδεδεμένο.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία DNS του NVR.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης στο NVR.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου NVR.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα NVR δεν μπορεί να επαναλαμβάνεται, ούτε ο συνδυασμός διεύθυνσης και θύρας NVR.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα NVR δεν μπορεί να επαναλαμβάνεται, ούτε το αναγνωριστικό NVR.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης NVR είναι εκτός εύρους.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το NVR υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου διακομιστή ροών.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συνδυασμός διεύθυνσης και θύρας διακομιστή ροών δεν μπορεί να επαναλαμβάνεται.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα χρήστη διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος κωδικός πρόσβασης διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση παραλήπτη.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση αποστολέα.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων βίντεο.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων στιγμιότυπων.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων απομακρυσμένης διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου ανίχνευσης κίνησης.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού ανωμαλίας βίντεο.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού εισόδου συναγερμού.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού ανωμαλίας συσκευής.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα χρήστη.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος κωδικός πρόσβασης.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρα δικαιώματα χρήστη.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επιπέδου χρήστη.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επίπεδο χρήστη δεν έχει αυτό το δικαίωμα.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Language mismatch between the device and client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία γλώσσας μεταξύ συσκευής και προγράμματος.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διαγραφής του αρχείου στιγμιότυπου!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διαγραφής του αρχείου λήψης/αποσπάσματος!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να διακοπεί η αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν είναι διαθέσιμη.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων DVR.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων NVR.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων NAS.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αρχεία για αναπαραγωγή.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα αναπαραγωγής δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή δεν ξεκίνησε.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποσπάσματος.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ροής.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε αυτή τη στιγμή.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος αρχείου.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αρχικοποίησης του προγράμματος αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα είναι απενεργοποιημένη ή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν πόροι για ανάλυση δεδομένων.</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η είσοδος συναγερμού δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης ακύρωσε την ενέργεια.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε η ετικέτα εγγραφής.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής της ετικέτας εγγραφής.</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πόρου ελέγχου αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων έξυπνης αναζήτησης.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή DVR είναι εκτός σύνδεσης.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή NVR είναι εκτός σύνδεσης.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα.</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λειτουργική μονάδα ζωντανής προβολής δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί ροή στη λειτουργική μονάδα ζωντανής προβολής.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης (handle) του παραθύρου είναι κενός.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το παράθυρο είναι ήδη σε ζωντανή προβολή.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι ή η συσκευή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι συνδεδεμένη ή η σύνδεση απέτυχε.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση της συσκευής είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κεφαλίδα των δεδομένων ροής είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εύρεσης των παραμέτρων της ροής πολυμέσων.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζωντανή προβολή ξεκίνησε σε λειτουργία καναλιού.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζωντανή προβολή ξεκίνησε σε λειτουργία ροής.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης δεδομένων από τη συσκευή πολυμέσων.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζωντανή προβολή δεν έχει ξεκινήσει.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης (handle) είναι λανθασμένος.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ήχος αναπαράγεται ήδη.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης αναπαραγωγής ήχου.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ροή δεν αναπαράγει ήχο.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διακοπής αναπαραγωγής ήχου.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή έχει ήδη ξεκινήσει.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή δεν έχει ξεκινήσει.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ενέργεια δεν υποστηρίζεται από τη ροή πολυμέσων.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν λήφθηκε η ροή.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν διαθέτει δυνατότητα λήψης εικόνας.</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας μηνύματος.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης συνημμένων.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποστολής email.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος του σκληρού δίσκου δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών σκληρού δίσκου.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η λήψη διαθέσιμου καναλιού αποκωδικοποίησης!</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός σφάλματος είναι %1.</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένο όνομα χρήστη ή κωδικός πρόσβασης. Ελέγξτε το όνομα χρήστη ή τον κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα. Ο συνδεδεμένος χρήστης δεν έχει δικαίωμα να εκτελέσει την τρέχουσα ενέργεια στη συσκευή.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το SDK δεν έχει αρχικοποιηθεί. Καλέστε τη διασύνδεση NET_KX_Init() πριν καλέσετε άλλες διασυνδέσεις.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένος αριθμός καναλιού. Η συσκευή δεν έχει το αντίστοιχο κανάλι ή το κανάλι είναι απενεργοποιημένο.</translation>
     </message>
     <message>
         <source>The number of clients connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός των προγραμμάτων-πελατών που είναι συνδεδεμένα στη συσκευή υπερβαίνει το μέγιστο.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση του SDK δεν ταιριάζει με τη συσκευή.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -9604,543 +9618,543 @@ Settings</source>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποστολής δεδομένων στη συσκευή.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης δεδομένων από τη συσκευή.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου απόκρισης στο αίτημα λόγω φόρτου της συσκευής ή του δικτύου.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα που μεταδόθηκαν είναι λανθασμένα. Σφάλμα στα δεδομένα που στάλθηκαν στη συσκευή ή λήφθηκαν από αυτή.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένη σειρά κλήσεων.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου εντολής συσκευής.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένος αριθμός σειριακής θύρας. Η καθορισμένη σειριακή θύρα δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένος αριθμός θύρας συναγερμού.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα παραμέτρου.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι βρίσκεται σε κατάσταση σφάλματος.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει σκληρός δίσκος.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένος αριθμός σκληρού δίσκου. Ο αριθμός δίσκου προς διαμόρφωση δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σκληρός δίσκος της συσκευής είναι πλήρης.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σκληρού δίσκου της συσκευής.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει αυτή τη λειτουργία.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή είναι απασχολημένη (αποκλειστική χρήση πολλαπλής αποκωδικοποίησης).</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης στη συσκευή.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή του κωδικού πρόσβασης δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σκληρός δίσκος διαμορφώνεται· η ενέργεια δεν μπορεί να εκτελεστεί.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δέσμευσης πόρων. Η μνήμη της συσκευής ίσως δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενέργεια στη συσκευή απέτυχε.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα απέτυχε να λάβει φωνή ή να ανοίξει την έξοδο ήχου κατά τη φωνητική επικοινωνία ή την εκπομπή φωνής.</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή εκτελεί φωνητική επικοινωνία με άλλο πρόγραμμα-πελάτη.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα που εισαγάγατε δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει το καθορισμένο αρχείο για αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας αρχείου.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος αρχείου.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προηγούμενη ενέργεια δεν έχει ολοκληρωθεί.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης του τρέχοντος χρόνου αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναπαραγωγής.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή του αρχείου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δέσμευσης πόρων. Η μνήμη του υπολογιστή ίσως δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λειτουργίας κάρτας ήχου. Η λειτουργία αναπαραγωγής ήχου δεν ταιριάζει με τη διαμόρφωση.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσωρινή μνήμη δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας υποδοχής (socket).</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης υποδοχής (socket).</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συνδέσεων ή συνδέσεων ζωντανής προβολής υπερβαίνει το μέγιστο που υποστηρίζει το SDK.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης δεν υπάρχει. Το αναγνωριστικό συνδεδεμένου χρήστη έχει καταργηθεί ή δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εγγραφής στη μνήμη flash της συσκευής κατά την αναβάθμιση.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναβάθμισης της συσκευής.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα αποκωδικοποίησης έχει ήδη αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συνδεδεμένων χρηστών έχει φτάσει στο μέγιστο.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης της διεύθυνσης IP ή MAC του τοπικού υπολογιστή.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι της συσκευής δεν έχει ξεκινήσει κωδικοποίηση.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση MAC δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία γλώσσας. Η γλώσσα του υλικολογισμικού δεν ταιριάζει με τη γλώσσα της συσκευής.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός καναλιών αναπαραγωγής έχει φτάσει στο μέγιστο.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός χώρος για αντίγραφο ασφαλείας του αρχείου.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει συσκευή αντιγράφων ασφαλείας.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το βάθος bit της εικόνας δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι διαστάσεις υπερβαίνουν τα 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος της εικόνας υπερβαίνει τα 100K.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία φόρτωσης του SDK αναπαραγωγής από τον τρέχοντα φάκελο.</translation>
     </message>
     <message>
         <source>Failed to load Vemrid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία φόρτωσης του Vemrid.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα ήχου χρησιμοποιείται αποκλειστικά από άλλη εφαρμογή.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία συμμετοχής στην ομάδα multicast.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας αρχείου καταγραφής.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δέσμευσης υποδοχής (socket).</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η υποδοχή (socket) έκλεισε.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αναγνωριστικό χρήστη εκτελεί ήδη ενέργεια.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ακρόασης.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα προγράμματος SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εγγραφής αρχείου.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαγορεύεται η διαμόρφωση σκληρού δίσκου μόνο για ανάγνωση.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει χρήστης με το ίδιο όνομα στη διαμόρφωση απομακρυσμένων χρηστών.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μοντέλο συσκευής δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση λογισμικού δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι IP δεν είναι συνδεδεμένο κατά τη ζωντανή προβολή.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει επιτευχθεί το όριο ετικετών εγγραφής σε αυτό το αρχείο εγγραφής.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συστοιχιών έχει φτάσει στο όριο.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός εικονικών δίσκων έχει φτάσει στο όριο.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι υποδοχές εικονικών δίσκων είναι πλήρεις.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας βρίσκεται σε κατάσταση σφάλματος.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας έχει οριστεί ως εφεδρικός.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας δεν είναι ελεύθερος.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η μετάβαση από τον τρέχοντα τύπο συστοιχίας στον νέο.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάβαση τέθηκε σε παύση.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάβαση ακυρώθηκε.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενέργεια απέτυχε! Διαγράψτε πρώτα τον εικονικό δίσκο της συστοιχίας.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος προορισμού ανήκει σε εικονικό δίσκο και λειτουργεί.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο καθορισμένος φυσικός δίσκος έχει εκχωρηθεί σε εικονικό δίσκο.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός φυσικών δίσκων δεν αντιστοιχεί στο καθορισμένο επίπεδο RAID.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο καθορισμένος εικονικός δίσκος λειτουργεί.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτελείται αρχικοποίηση στο παρασκήνιο (BGA).</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία εικονικού δίσκου με μονάδα ATAPI.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάβαση δεν είναι απαραίτητη.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι φυσικοί δίσκοι δεν είναι του ίδιου τύπου.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εικονικός δίσκος στην καθορισμένη συστοιχία.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος του δίσκου είναι πολύ μικρός για να οριστεί ως εφεδρικός.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος έχει ήδη οριστεί ως εφεδρικός για μια συστοιχία.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει δίσκος από μια συστοιχία.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανεπαρκή δικαιώματα.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παράμετρος εισόδου δεν είναι έγκυρη.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δέσμευσης μνήμης.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος του αρχείου.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας νήματος ή συμβάντος.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα του αρχείου είναι άγνωστα.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανάγνωσης αρχείου.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών αρχείου.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο που να ταιριάζει.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η μετάβαση στην καθορισμένη θέση.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης μεγέθους ροής.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης κεφαλίδας ροής.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φακέλου αρχείων.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη έκδοση.</translation>
     </message>
     <message>
         <source>Connect the Media failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης με το μέσο.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φόρτωσης κατά την αρχικοποίηση του διακομιστή ροών.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα διακομιστή ροών.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ερώτημα SQL είναι λανθασμένο.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων είναι κλειδωμένη.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επανεκκίνησης του διακομιστή ροών.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης κατάστασης του διακομιστή ροών.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δικτύου.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι είναι λανθασμένες.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα χειρισμού αρχείου βίντεο.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι βίντεο βρίσκεται στο βίντεο.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βιβλιοθήκης ανάλυσης καρέ.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δημιουργίας νήματος ανίχνευσης δίσκων.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται επισκευή του ευρετηρίου.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αρχικοποίησης του αντικειμένου διαχείρισης ευρετηρίου.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δημιουργίας του αντικειμένου διαχείρισης ευρετηρίου.</translation>
     </message>
     <message>
         <source>The parameter is empty or incorrect format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παράμετρος είναι κενή ή σε λανθασμένη μορφή.</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διακριτικό πρόσβασης δεν είναι έγκυρο ή έληξε· λάβετε ξανά διακριτικό πρόσβασης.</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Illegal deviceSerial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος σειριακός αριθμός συσκευής.</translation>
     </message>
     <message>
         <source>API call exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κλήσης API.</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πόροι του συστήματος δεν επαρκούν· όλες οι ζωντανές προβολές θα διακοπούν.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -10152,31 +10166,31 @@ Settings</source>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός χρονοδιαγράμματος εγγραφής</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή απομακρυσμένου αρχείου</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη απομακρυσμένου αρχείου</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη εγγραφή</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών στιγμιότυπων</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών εγγραφών</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -10184,15 +10198,15 @@ Settings</source>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων συσκευής</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση συσκευών</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση ομάδων</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -10204,7 +10218,7 @@ Settings</source>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός προγράμματος</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -10212,42 +10226,42 @@ Settings</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων χάρτη</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή | Εξαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειρισμός όλων των αρχείων καταγραφής</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειρισμός όλων των χρηστών</translation>
     </message>
     <message>
         <source>SuperUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχρήστης</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχειριστής</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστής</translation>
     </message>
 </context>
 <context>
     <name>QtLddp</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα συσκευής κυμαίνεται από 2000 έως 65535.</translation>
     </message>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>επιστροφή</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10259,39 +10273,39 @@ Settings</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργή</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια συσκευή.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης παραμέτρων δικτύου!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι δικτύου τροποποιήθηκαν.</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -10319,15 +10333,15 @@ Settings</source>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτές οι συσκευές υπάρχουν ήδη.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να προσθέσετε αυτή τη συσκευή;</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να προσθέσετε αυτές τις συσκευές;</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10342,15 +10356,15 @@ Settings</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκε</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συσκευής</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση ασφαλείας</translation>
     </message>
     <message>
         <source>IP</source>
@@ -10358,11 +10372,11 @@ Settings</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακός αριθμός</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -10384,14 +10398,14 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή προτύπων</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10399,19 +10413,19 @@ Settings</source>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένο στιγμιότυπο</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Στιγμιότυπο συμβάντος</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο ημέρας</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργάσιμη ημέρα</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10419,43 +10433,43 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο συναγερμού</translation>
     </message>
     <message>
         <source>Template01</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο01</translation>
     </message>
     <message>
         <source>Template02</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο02</translation>
     </message>
     <message>
         <source>Template03</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο03</translation>
     </message>
     <message>
         <source>Template04</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο04</translation>
     </message>
     <message>
         <source>Template05</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο05</translation>
     </message>
     <message>
         <source>Template06</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο06</translation>
     </message>
     <message>
         <source>Template07</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο07</translation>
     </message>
     <message>
         <source>Template08</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο08</translation>
     </message>
     <message>
         <source>Template09</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο09</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10463,7 +10477,7 @@ Settings</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή όλων</translation>
     </message>
     <message>
         <source>Copy to</source>
@@ -10471,7 +10485,7 @@ Settings</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία προτύπων</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10479,11 +10493,11 @@ Settings</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα προτύπου δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα προτύπου υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10491,15 +10505,15 @@ Settings</source>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης προτύπου χρονοδιαγράμματος.</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρότυπο χρονοδιαγράμματος τροποποιήθηκε. Θέλετε να το αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αλλάξετε πρότυπο;</translation>
     </message>
 </context>
 <context>
@@ -10510,11 +10524,11 @@ Settings</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -10522,42 +10536,42 @@ Settings</source>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The picture file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εικόνας είναι κενό.</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εικόνας είναι μεγαλύτερο από %1 MiB.</translation>
     </message>
     <message>
         <source>The file is not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι εικόνα.</translation>
     </message>
     <message>
         <source>The file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι εικόνα PNG, JPEG ή BMP.</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα είναι μεγαλύτερη από %1 x %1 pixel.</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εικόνας είναι κομμένο: η εικόνα του είναι ελλιπής.</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο</translation>
     </message>
 </context>
 <context>
@@ -10571,7 +10585,7 @@ Settings</source>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι κάμερες</translation>
     </message>
 </context>
 <context>
@@ -10597,7 +10611,7 @@ Settings</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι οι χρήστες</translation>
     </message>
 </context>
 </TS>
