@@ -5271,11 +5271,11 @@ Wilt u het vervangen?</translation>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvouwen</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvouwen</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruikersnaam bestaat al.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5294,7 +5294,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens lang zijn.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -5302,66 +5302,66 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreren mislukt!</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersrechten toevoegen mislukt!</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersniveau wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerswachtwoord wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersrechten wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker wijzigen</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen!</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder registreren</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreren</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker wisselen</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker vergrendelen</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreer een supergebruiker.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -5369,15 +5369,15 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens lang zijn.</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde wachtwoorden komen niet overeen.</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreren van de supergebruiker mislukt.</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -5389,7 +5389,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een camera live bekeken of afgespeeld. Wilt u die stoppen?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5397,19 +5397,19 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker bestaat niet.</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt.</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker ontgrendelen</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -5420,19 +5420,19 @@ Wilt u het vervangen?</translation>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker toevoegen</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker wijzigen</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde gebruiker wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Wilt u het vervangen?</translation>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>De invoer mag geen van de volgende tekens bevatten:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>De invoer mag geen van de volgende tekens bevatten:</translation>
     </message>
 </context>
 <context>
@@ -5464,46 +5464,46 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...(%1/100)</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation type="unfinished"></translation>
+        <translation>koppelen gelukt</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>koppelen mislukt</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopnamebestand openen</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestand openen</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand openen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeem</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -5511,7 +5511,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker wisselen</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -5527,35 +5527,35 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergave</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal scherm</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiescherm</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergave</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mapweergave</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis zoeken</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5563,23 +5563,23 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera importeren</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameraconfiguratie</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR-beheer</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -5587,7 +5587,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaserver</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -5595,82 +5595,82 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakomroep</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizard openen</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Opensourcesoftwarelicenties</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstergrootte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat voert een spraakomroep of tweewegaudio uit. Stop die eerst.</translation>
     </message>
 </context>
 <context>
     <name>CutModeWidget</name>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>Zoom In (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen (+)</translation>
     </message>
     <message>
         <source>Zoom Out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen (-)</translation>
     </message>
     <message>
         <source>Call Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets oproepen</translation>
     </message>
     <message>
         <source>Set Preset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Presetpositie instellen</translation>
     </message>
     <message>
         <source>Call/Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille oproepen/stoppen</translation>
     </message>
     <message>
         <source>Edit Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille bewerken</translation>
     </message>
     <message>
         <source>Add Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets toevoegen</translation>
     </message>
     <message>
         <source>Preset </source>
@@ -5678,114 +5678,114 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Patrol </source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille </translation>
     </message>
     <message>
         <source>Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>reading the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lezen van de montagewijze mislukt.</translation>
     </message>
     <message>
         <source>setting the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>instellen van de montagewijze mislukt.</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset %1 : %2s</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>De patrouilleroute kon niet volledig worden gewijzigd; de route die de camera nu heeft, wordt getoond.</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille mislukt, kies eerst een PTZ-venster.</translation>
     </message>
     <message>
         <source>FishEye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>180Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>180°-panorama</translation>
     </message>
     <message>
         <source>360Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-panorama</translation>
     </message>
     <message>
         <source>360Panorama + 1 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-panorama + 1 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-panorama + 3 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 6 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-panorama + 6 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-panorama + 8 PTZ</translation>
     </message>
     <message>
         <source>2 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>2 PTZ</translation>
     </message>
     <message>
         <source>4 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>4 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 3 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 8 PTZ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 3 PTZ</translation>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 8 PTZ</translation>
     </message>
     <message>
         <source>setting the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>instellen van de preset mislukt.</translation>
     </message>
     <message>
         <source>removing the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderen van de preset mislukt.</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Omroep starten</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Omroep stoppen</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op omroep.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Omroep starten mislukt!</translation>
     </message>
     <message>
         <source>All</source>
@@ -5793,11 +5793,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvinken om naar alle apparaten om te roepen, uitvinken om te stoppen</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aanvinken om naar dit apparaat om te roepen, uitvinken om te stoppen</translation>
     </message>
 </context>
 <context>
@@ -5812,19 +5812,19 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. apparaat</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsstatus</translation>
     </message>
     <message>
         <source>Net Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkstatus</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -5840,56 +5840,56 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille bewerken nr.</translation>
     </message>
 </context>
 <context>
     <name>FileReplace</name>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <source>No permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om daar te schrijven.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is alleen-lezen.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat niet.</translation>
     </message>
     <message>
         <source>A folder has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat een map met die naam.</translation>
     </message>
     <message>
         <source>That is not a file that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is geen bestand waarnaar kan worden geschreven.</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad is te lang.</translation>
     </message>
 </context>
 <context>
     <name>FilterModel</name>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>PAD</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +5900,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -5924,14 +5924,14 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-00-00 00-00-00</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle groepen</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,54 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie-
+scherm</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiescherm</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofd-
+weergave</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergave</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergave(2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergave(3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergave(4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>E-map-
+weergave</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mapweergave</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis
+zoeken</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis zoeken</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -5991,16 +5995,18 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera
+importeren</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsbeheer</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal logboek
+zoeken</translation>
     </message>
     <message>
         <source>Log Search</source>
@@ -6009,25 +6015,28 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers-
+beheer</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-
+beheer</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatbeheer</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR-
+beheer</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -6036,25 +6045,28 @@ Management</source>
     <message>
         <source>Stream
 Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-
+mediaserver</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaserver</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-
+configuratie</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameraconfiguratie</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem-
+opties</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -6063,30 +6075,31 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-
+gebeurtenis</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmgebeurtenis</translation>
     </message>
 </context>
 <context>
     <name>KestrelNvr</name>
     <message>
         <source>%1 through server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via server %2</translation>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op IP-server %2</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op DDNS %2</translation>
     </message>
     <message>
         <source>Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type %1</translation>
     </message>
 </context>
 <context>
@@ -6105,66 +6118,66 @@ Event</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam bestaat al.</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres is onjuist.</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit IP-adres bestaat al.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het poortnummer ligt tussen 554 en 65535.</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van de poortpoolparameters mislukt!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het poortpoolbereik mag niet kleiner zijn dan 200.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>De luisterpoort mag niet gelijk zijn aan de privépoort.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/domein</translation>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-server</translation>
     </message>
     <message>
         <source>zkDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>zkDDNS</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/domeinnaam:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6172,19 +6185,19 @@ Event</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6192,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. apparaat:</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6200,23 +6213,23 @@ Event</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Regio</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Current Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig account</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw aanmelden</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6224,22 +6237,22 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe groep met naam</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6250,50 +6263,50 @@ Event</source>
     <name>KestrelUiForMac::AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooropname:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naopname:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundant:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-opname:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>CABAC inschakelen:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtype:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type bitsnelheid:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -6301,85 +6314,85 @@ Event</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Framesnelheid:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frametype:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>I-frame-interval:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videocoderingstype:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexiteit videocodering:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Getekend frame inschakelen</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CActiveDeviceDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6387,14 +6400,14 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmEventClass</name>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmEvent</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6402,19 +6415,19 @@ Event</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wissen</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostoring</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6422,26 +6435,26 @@ Event</source>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstoring</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmPreviewClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmadres:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtype:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6449,22 +6462,22 @@ Event</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaten</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6475,29 +6488,29 @@ Event</source>
     <name>KestrelUiForMac::CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>CComplexCalendarTimePopup</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelkeuze</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CCustomLayoutEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6509,22 +6522,22 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indelingsnaam:</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen ongedaan maken</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6544,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaten tonen</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6555,104 +6568,104 @@ Event</source>
     <name>KestrelUiForMac::CEMapAddHotspotClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotnaam:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde camera:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotkleur:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotpictogram:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapAddRegionClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzonenaam:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde kaart:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzonekleur:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzonepictogram:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapInputInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartnaam:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartpad:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kaart toevoegen</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kaartbestand bestaat niet.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wissen</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar bovenliggende kaart</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartweergave</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart bewerken</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>E-map wijzigen</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>E-map verwijderen</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera toevoegen</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -6672,14 +6685,14 @@ Event</source>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone verwijderen</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>CEventSearch</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -6691,31 +6704,31 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>IO:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekresultaten</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6731,7 +6744,7 @@ Event</source>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén frame vooruit</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6739,14 +6752,14 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -6777,34 +6790,34 @@ Event</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen gelukt</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten kunnen worden toegevoegd via Apparaatbeheer of via Camera importeren</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze software beheert camera&apos;s in groepen</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de groep waarin de bewakingscamera&apos;s worden geïmporteerd</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera toegevoegd!</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6823,11 +6836,11 @@ Event</source>
     <name>KestrelUiForMac::CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat selecteren</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -6835,22 +6848,22 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie importeren</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -6861,42 +6874,42 @@ Event</source>
     <name>KestrelUiForMac::CLayoutNameEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indelingsnaam:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLddpComebackDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportbestand:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Import File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importbestand:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingscode:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6904,57 +6917,57 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logtype:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CLocalLogWidget</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logtype:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begintijd:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtype:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -6965,7 +6978,7 @@ Event</source>
     <name>KestrelUiForMac::CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
@@ -6981,7 +6994,7 @@ Event</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (max. 5M)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6989,11 +7002,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave starten</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7017,26 +7030,26 @@ Event</source>
     </message>
     <message>
         <source>Cycle settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclusinstellingen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouilletijd:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouillesnelheid:</translation>
     </message>
 </context>
 <context>
@@ -7055,7 +7068,7 @@ Event</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Call Preset</source>
@@ -7063,7 +7076,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
@@ -7075,7 +7088,7 @@ Event</source>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -7095,7 +7108,7 @@ Event</source>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -7114,38 +7127,38 @@ Event</source>
     <name>KestrelUiForMac::CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begintijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden per bestand</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden per tijd</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -7157,35 +7170,35 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsperiode 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsperiode 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsperiode 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsperiode 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels downloaden</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van alle geselecteerde bestanden:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende schijfruimte:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -7193,7 +7206,7 @@ Event</source>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>ligt tussen 0 en 32768</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7244,14 +7257,14 @@ Event</source>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sluiten</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
@@ -7259,7 +7272,7 @@ Event</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
@@ -7271,38 +7284,38 @@ Event</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Label sluiten</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op kaartnr.</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype:</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroon</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroon afspelen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Play</source>
@@ -7326,11 +7339,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles stoppen</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -7338,32 +7351,32 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>CQuit</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSMSManageClass</name>
     <message>
         <source>CNVRManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CNVRManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7386,110 +7399,110 @@ Event</source>
     <name>KestrelUiForMac::CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CStreamConfig</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzadiging:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpte:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruisonderdrukking:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-elementen:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-informatie:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacetype:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit hoofdstream:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdstream (normaal):</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte per dag:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit substream:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substream:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenisparameters inschakelen</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit gebeurtenis:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdstream (gebeurtenis):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-elementen:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiocoderingstype:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type audio-ingang:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7501,15 +7514,15 @@ Event</source>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR gebruiken</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnameschema:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR gebruiken</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -7521,155 +7534,155 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema momentopnamen:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameranaam tonen</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameranaam:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum tonen</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumnotatie:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdnotatie:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekdag tonen</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD-eigenschappen</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD-lettergrootte:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacyzones inschakelen</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstweergave:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsdetectie inschakelen</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelschema:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidswaarschuwing</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail sturen</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar centrale uploaden</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing op monitor</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld naar FTP uploaden</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang activeren</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname activeren</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabotagedetectie inschakelen</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectie videoverlies inschakelen</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits per seconde:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Databits:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbits:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariteit:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-adres:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameratype:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaserver gebruiken</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaserver:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaservers</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel gebied</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7677,16 +7690,17 @@ Event</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld-
+instellingen</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -7694,19 +7708,19 @@ Settings</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabotage</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoverlies</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -7714,177 +7728,177 @@ Settings</source>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostapparaat</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamStateClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsnaam:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameranaam:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblijftijd videowand:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek vervalt na:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaveschaal:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd direct afspelen:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-joystick:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkprestaties:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-prestaties:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk inschakelen</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmelden</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorrang afspelen via NVR</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch starten</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveweergave hervatten</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd automatisch synchroniseren:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering inschakelen</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>VCA-regel</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtype automatisch wisselen</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden opslaan in:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen opslaan in:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestanden op afstand opslaan in:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostoring:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmingang:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstoring:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-server:</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelingstype:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet versleuteld</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-poort:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail van:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail aan:</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Test-e-mail</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7895,49 +7909,49 @@ Settings</source>
     <name>KestrelUiForMac::CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserConfigWidget</name>
     <message>
         <source>CUserConfigWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserConfigWidget</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisinfo</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerstype:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7945,18 +7959,18 @@ Settings</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserManagementClass</name>
     <message>
         <source>CUserManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagement</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7975,25 +7989,25 @@ Settings</source>
     <name>KestrelUiForMac::CVolumeWidgetUi</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CutModeWidget</name>
     <message>
         <source>Mounting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagewijze</translation>
     </message>
     <message>
         <source>Expand Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvouwmodus</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8001,30 +8015,30 @@ Settings</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus in één venster</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus in meerdere vensters</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblijftijd</translation>
     </message>
     <message>
         <source>20s</source>
@@ -8032,7 +8046,7 @@ Settings</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -8048,57 +8062,57 @@ Settings</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren is niet mogelijk tijdens liveweergave.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::EditPatrolDlg</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblijftijd (s):</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::LddpClassUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basic Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basisinfo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adres:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. apparaat:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Netwerkinfo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetmasker:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -8106,7 +8120,7 @@ Settings</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord om netwerkinfo te wijzigen:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8114,7 +8128,7 @@ Settings</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Standaardwachtwoord herstellen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Comeback</source>
@@ -8122,7 +8136,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen (elke 15 seconden bijgewerkt)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8130,11 +8144,11 @@ Settings</source>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat selecteren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -8145,11 +8159,11 @@ Settings</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
 </context>
 <context>
@@ -8160,55 +8174,55 @@ Settings</source>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstatus</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge kanalen:</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-kanalen:</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste IP-kanaal:</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalen in gebruik:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijven:</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmingangen:</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgangen:</translation>
     </message>
     <message>
         <source>IP Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-kanalen</translation>
     </message>
     <message>
         <source>Add Channels</source>
@@ -8220,23 +8234,23 @@ Settings</source>
     </message>
     <message>
         <source>Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamebestanden</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
 </context>
 <context>
@@ -8247,42 +8261,42 @@ Settings</source>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortconfiguratie</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP-luisterpoort:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privépoort:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens poortpool:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens poortpool:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalconfiguratie</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleDaySelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>All</source>
@@ -8290,35 +8304,35 @@ Settings</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijdag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinsdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Woensdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donderdag</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feestdag</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8333,15 +8347,15 @@ Settings</source>
     <name>KestrelUiForMac::ScheduleWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Command</source>
@@ -8349,15 +8363,15 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurteniscommando</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8372,19 +8386,19 @@ Settings</source>
     <name>KestrelUiForMac::StatusMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerstype:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmeldtijd:</translation>
     </message>
 </context>
 <context>
@@ -8395,49 +8409,49 @@ Settings</source>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandspad:</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een supergebruiker aan om u aan te melden.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supergebruiker:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8448,7 +8462,7 @@ Settings</source>
     <name>KestrelUiForMac::VardConnectLoginWidgetClass</name>
     <message>
         <source>VardConnectLoginWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>VardConnectLoginWidget</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -8459,25 +8473,25 @@ Settings</source>
     <name>KestrelUiForMac::ViewBorder</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ViewWidget</name>
     <message>
         <source>ViewWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewWidget</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 The Kestrel Project. Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -8485,23 +8499,23 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>v0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>v0.0.0</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal beheerde camera&apos;s:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8512,22 +8526,22 @@ Settings</source>
     <name>KestrelUiForMac::pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand openen</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestanden (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -8563,27 +8577,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieningstijd</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtype</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtype</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator op afstand</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale operator</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres externe host</translation>
     </message>
     <message>
         <source>Description</source>
@@ -8591,15 +8605,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand komt niet overeen!</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek op afstand</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal logboek</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -8611,39 +8625,39 @@ Settings</source>
     </message>
     <message>
         <source>Reading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen %1%</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand is afgebroken: het eindigt halverwege. De rijen vóór de breuk worden getoond.</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand is beschadigd op regel %1. De rijen daarvoor worden getoond.</translation>
     </message>
     <message>
         <source>The log file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand is leeg.</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen logbestand: het bevat geen XML-document.</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand declareert entiteiten, wat logbestanden nooit doen; het wordt niet gelezen.</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand is groter dan %1 MB en wordt niet gelezen.</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een veld van het logbestand is langer dan %1 tekens; het bestand wordt niet gelezen.</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logbestand kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -8658,14 +8672,14 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. NVR</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
 </context>
 <context>
@@ -8676,11 +8690,11 @@ Settings</source>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail verzonden.</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveweergave starten</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8688,7 +8702,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname liveweergave</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
@@ -8704,11 +8718,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweewegaudio starten</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweewegaudio stoppen</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -8724,23 +8738,23 @@ Settings</source>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen starten</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen stoppen</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van opname starten</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van opname stoppen</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname afspelen</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -8752,63 +8766,63 @@ Settings</source>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart verwijderen</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot toevoegen</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot wijzigen</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot verwijderen</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone toevoegen</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone wijzigen</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone verwijderen</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail verzonden</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail verzenden mislukt</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien starten</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien stoppen</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-presetbediening</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-routebediening</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-patrouillebediening</translation>
     </message>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>liveweergave starten mislukt.</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8820,7 +8834,7 @@ Settings</source>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname afspelen op afstand</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
@@ -8836,19 +8850,19 @@ Settings</source>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op PTZ-besturing.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op momentopnamen.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op opnemen.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om camera&apos;s te configureren.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -8860,39 +8874,39 @@ Settings</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om videobestanden af te spelen.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op tweewegaudio.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om de tijd te synchroniseren.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om lokale momentopnamen te back-uppen.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om lokale opnamebestanden te back-uppen.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht op audio-omroep.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om E-maps te configureren.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige camera&apos;s hebben geen recht op liveweergave.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera heeft geen recht op liveweergave.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8908,15 +8922,15 @@ Settings</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmgeschiedenis tonen</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wissen</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar kaart gaan</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -8928,7 +8942,7 @@ Settings</source>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamebestanden op afstand kunnen alleen binnen een periode van één dag worden gezocht.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8944,11 +8958,11 @@ Settings</source>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>aanmelden mislukt.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsynchronisatie mislukt.</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -8960,7 +8974,7 @@ Settings</source>
     </message>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-besturing mislukt.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -8968,635 +8982,635 @@ Settings</source>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheid mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De database is in gebruik of onleesbaar, de client kan niet starten: %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De database is onleesbaar en kan niet opzij worden gezet: %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database is onleesbaar. Ze is verplaatst naar %1 en kan worden hersteld.</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het databasebestand ontbreekt of is alleen-lezen: %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De klaargezette database is niet gebruikt, omdat de versie ervan niet overeenkomt met de referentiedatabase. Ze is bewaard in: %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren van de referentiedatabase mislukt: de referentiedatabase bestaat niet.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren van de referentiedatabase mislukt: de database kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen van de database mislukt: de database kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken van de database mislukt: de database kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van de database mislukt: de databaseversie is NIET geldig. Het databasepad: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van de database mislukt: de databaseversie is hoger dan die van de referentiedatabase.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van de database mislukt: de database kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van de database mislukt, foutcode:</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma moet een database herstellen.</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van de database mislukt: de beschadigde database kan niet opnieuw worden opgebouwd.</translation>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Halden VMS for Mac</translation>
     </message>
     <message>
         <source>Vard-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische databasefout!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren in de database mislukt!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken van databases mislukt!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasequery mislukt!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat niet aangemeld.</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-fout van het apparaat.</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij het apparaat mislukt.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van het apparaat.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De apparaatnaam mag niet dubbel voorkomen, evenmin als de combinatie van apparaatadres en poortnummer.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De apparaatnaam mag niet dubbel voorkomen, evenmin als de apparaat-ID.</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalindex buiten bereik.</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatindex buiten bereik.</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is geen encoder.</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat al.</translation>
     </message>
     <message>
         <source>A device at this address is still being removed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat op dit adres wordt nog verwijderd. Probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige kanaalnaam.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige PTZ-snelheid.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presetindex buiten bereik.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal is leeg.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname mislukt.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal bestaat niet.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera bestaat al.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de groep.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>De groepsindex mag niet gelijk zijn.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-index buiten bereik.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de camera.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder niet aangemeld.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-fout van de decoder.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij de decoder mislukt.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de decoder.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decodernaam mag niet dubbel voorkomen, evenmin als de combinatie van decoderadres en poortnummer.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decodernaam mag niet dubbel voorkomen, evenmin als de decoder-ID.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderkanaalindex buiten bereik.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderuitgangsindex buiten bereik.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderindex buiten bereik.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is geen decoder.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decoder bestaat al.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de decoderuitgang.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de resolutie mislukt.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de E-map.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de hotspot.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR niet aangemeld.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-fout van de NVR.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij de NVR mislukt.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de NVR.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De NVR-naam mag niet dubbel voorkomen, evenmin als de combinatie van NVR-adres en poortnummer.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De NVR-naam mag niet dubbel voorkomen, evenmin als de NVR-ID.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR-index buiten bereik.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is geen NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>De NVR bestaat al.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoerparameters van de streammediaserver.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De combinatie van adres en poortnummer van de streammediaserver mag niet dubbel voorkomen.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig SMTP-serveradres.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige gebruikersnaam voor de SMTP-server.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig wachtwoord voor de SMTP-server.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig e-mailadres van de ontvanger.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig e-mailadres van de afzender.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor videobestanden.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor momentopnamen.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor configuratiebestanden op afstand.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor het geluidsbestand van bewegingsdetectie.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor het alarmgeluid bij videostoring.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor het alarmgeluid bij alarmingang.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig pad voor het alarmgeluid bij apparaatstoring.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige gebruikersnaam.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig wachtwoord.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige gebruikersrechten.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in gebruikersniveau.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersniveau heeft dit recht niet.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera bestaat niet.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat niet.</translation>
     </message>
     <message>
         <source>Language mismatch between the device and client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van apparaat en client komen niet overeen.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van het momentopnamebestand mislukt!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van het download-/clipbestand mislukt!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afspelen moet worden gestopt.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera niet beschikbaar.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar DVR-bestanden mislukt.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar NVR-bestanden mislukt.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar NAS-bestanden mislukt.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestanden om af te spelen.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>De speler is niet geïnitialiseerd.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige afspeelparameters.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afspelen is niet gestart.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip mislukt.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van stream mislukt.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden mislukt.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan op dit moment niet worden gevonden.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen mislukt.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren van de speler mislukt.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera uitgeschakeld of bestaat niet.</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen middelen voor gegevensanalyse.</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De alarmingang bestaat niet.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker heeft de bewerking geannuleerd.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamelabel niet gevonden.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamelabel invoegen mislukt.</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van afspeelbesturing mislukt.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar bestanden voor slim zoeken mislukt.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR-apparaat is offline.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR-apparaat is offline.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout.</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De liveweergavemodule is niet geïnitialiseerd.</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen stream aan de liveweergavemodule toegewezen.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>De venstergreep (handle) is leeg.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit venster toont al een liveweergave.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal of apparaat bestaat niet.</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is niet aangemeld of het aanmelden is mislukt.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van het apparaat is onjuist.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De header van de streamgegevens is onjuist.</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar de parameters van de mediastream mislukt.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De liveweergave is gestart in kanaalmodus.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De liveweergave is gestart in streammodus.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van gegevens van het media-apparaat mislukt.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De liveweergave is niet gestart.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De greep (handle) is onjuist.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geluid wordt al afgespeeld.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid afspelen starten mislukt.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze stream speelt geen geluid af.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid afspelen stoppen mislukt.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname is al gestart.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname is niet gestart.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerking wordt niet ondersteund door streammedia.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stream is niet ontvangen.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat ondersteunt geen beeldopname.</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht opstellen mislukt.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijlagen toevoegen mislukt.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail verzenden mislukt.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam bestaat al.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende ruimte op de harde schijf.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van harde-schijfinformatie mislukt.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen beschikbaar decodeerkanaal ophalen!</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De foutcode is %1.</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam of wachtwoord onjuist. Controleer de gebruikersnaam en het wachtwoord.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht. De aangemelde gebruiker heeft geen toestemming om de huidige bewerking op het apparaat uit te voeren.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK niet geïnitialiseerd. Roep de interface NET_KX_Init() aan voordat u andere interfaces aanroept.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalnummer onjuist. Het apparaat heeft het betreffende kanaal niet, of het kanaal is uitgeschakeld.</translation>
     </message>
     <message>
         <source>The number of clients connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal clients dat met het apparaat verbonden is, overschrijdt het maximum.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versies van SDK en apparaat komen niet overeen.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -9604,543 +9618,543 @@ Settings</source>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens naar het apparaat verzenden mislukt.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van het apparaat ontvangen mislukt.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out van het verzoek doordat het apparaat of het netwerk bezet is.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verzonden gegevens zijn onjuist. Fout in de gegevens die naar het apparaat zijn verzonden of ervan zijn ontvangen.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste aanroepvolgorde.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out van apparaatcommando.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poortnummer onjuist. De opgegeven seriële poort bestaat niet.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmpoortnummer onjuist.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterfout.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal heeft een foutstatus.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen harde schijf.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD-nummer onjuist. Het HDD-nummer bestaat niet bij het formatteren.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De harde schijf van het apparaat is vol.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD-fout van het apparaat.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat ondersteunt deze functie niet.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is bezet (exclusief voor multidecoder).</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen op het apparaat mislukt.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van het ingevoerde wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>De harde schijf wordt geformatteerd, de bewerking kan niet worden uitgevoerd.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij toewijzen van middelen. Het geheugen van het apparaat is mogelijk onvoldoende.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking op het apparaat mislukt.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>De software kon geen spraak opnemen of de audio-uitvoer niet openen tijdens tweewegaudio of spraakomroep.</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat voert tweewegaudio uit met andere clientsoftware.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde tijd is onjuist.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgegeven bestand voor afspelen bestaat niet.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand maken mislukt.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen mislukt.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige bewerking is niet voltooid.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de huidige afspeeltijd mislukt.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen mislukt.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsindeling is onjuist.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad is onjuist.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij toewijzen van middelen. Het geheugen van de pc is mogelijk onvoldoende.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in geluidskaartmodus. De gebruikte audio-afspeelmodus komt niet overeen met de configuratie.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende buffer.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket maken mislukt.</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket instellen mislukt.</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal verbindingen of liveweergaveverbindingen overschrijdt het maximum dat de SDK ondersteunt.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker bestaat niet. De aangemelde gebruikers-ID is afgemeld of niet beschikbaar.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven naar het flashgeheugen van het apparaat mislukt tijdens de upgrade.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden van het apparaat mislukt.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decodeerkaart is al geïnitialiseerd.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal aangemelde gebruikers is bereikt.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van het IP- of MAC-adres van de lokale pc mislukt.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kanaal van het apparaat is niet begonnen met coderen.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres komt niet overeen.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het MAC-adres komt niet overeen.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal komt niet overeen. De taal van de firmware komt niet overeen met de taal van het apparaat.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal afspeelkanalen is bereikt.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is onvoldoende ruimte om het bestand te back-uppen.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen back-upapparaat.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bitdiepte van het beeld komt niet overeen.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afmetingen zijn groter dan 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beeld is groter dan 100K.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van de speler-SDK uit de huidige map mislukt.</translation>
     </message>
     <message>
         <source>Failed to load Vemrid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van Vemrid mislukt.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geluidskaart wordt exclusief door een andere toepassing gebruikt.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemen aan de multicastgroep mislukt.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand maken mislukt.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket binden mislukt.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De socket is gesloten.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikers-ID voert al een bewerking uit.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisteren mislukt.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK-programmafout.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand schrijven mislukt.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatteren van een alleen-lezen HDD is niet toegestaan.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een gebruiker met dezelfde naam in de gebruikersconfiguratie op afstand.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaatmodel komt niet overeen bij het importeren van parameters.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal komt niet overeen bij het importeren van parameters.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>De softwareversie komt niet overeen bij het importeren van parameters.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-kanaal is niet online tijdens de liveweergave.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal opnamelabels in dit opnamebestand is bereikt.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam bestaat al.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal arrays is bereikt.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal virtuele schijven is bereikt.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleuven voor virtuele schijven zijn vol.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fysieke schijf voor het herbouwen van de array heeft een foutstatus.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fysieke schijf voor het herbouwen van de array is als reserveschijf ingesteld.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fysieke schijf voor het herbouwen van de array is niet vrij.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migreren van het huidige arraytype naar het nieuwe arraytype is niet mogelijk.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>De migratie is gepauzeerd.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De migratie is geannuleerd.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking mislukt! Verwijder eerst de virtuele schijf in de array.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fysieke doelschijf maakt deel uit van de virtuele schijf en functioneert.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgegeven fysieke schijf is aan een virtuele schijf toegewezen.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal fysieke schijven past niet bij het opgegeven RAID-niveau.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgegeven virtuele schijf functioneert.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondinitialisatie (BGA) loopt.</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een virtuele schijf kan niet met een ATAPI-station worden gemaakt.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migratie is niet nodig.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fysieke schijven zijn niet van hetzelfde type.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat geen virtuele schijf op de opgegeven array.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is te klein om als reserveschijf te worden ingesteld.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is al als reserveschijf voor een array ingesteld.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ontbreekt een schijf in een array.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende rechten.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De invoerparameter is ongeldig.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen toewijzen mislukt.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand openen mislukt.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread of gebeurtenis maken mislukt.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsgegevens zijn onbekend.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand lezen mislukt.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van bestandsinformatie mislukt.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomend bestand gevonden.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet naar de opgegeven positie gaan.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de streamgrootte mislukt.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de streamheader mislukt.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in bestandsmap.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie niet ondersteund.</translation>
     </message>
     <message>
         <source>Connect the Media failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het medium mislukt.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadfout bij initialiseren van de streammediaserver.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in streammediaserver.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sessie is beëindigd.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SQL-query is onjuist.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database is vergrendeld.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasefout.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten van de streammediaserver mislukt.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de status van de streammediaserver mislukt.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkfout.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>De parameters zijn onjuist.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij bewerking van videobestand.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokanaal in de video.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in frameanalysebibliotheek.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geïnitialiseerd.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij maken van thread voor schijfdetectie.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>De index moet worden hersteld.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatiefout van het indexbeheerobject.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij maken van het indexbeheerobject.</translation>
     </message>
     <message>
         <source>The parameter is empty or incorrect format.</source>
-        <translation type="unfinished"></translation>
+        <translation>De parameter is leeg of heeft een onjuiste opmaak.</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangstoken ongeldig of verlopen; vraag opnieuw een toegangstoken aan.</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat niet.</translation>
     </message>
     <message>
         <source>Illegal deviceSerial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig serienummer van het apparaat.</translation>
     </message>
     <message>
         <source>API call exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij API-aanroep.</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende systeembronnen, alle liveweergaven worden gestopt.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -10152,31 +10166,31 @@ Settings</source>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameraconfiguratie</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnameschema instellen</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand op afstand afspelen</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand op afstand downloaden</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname op afstand</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up lokale momentopnamen</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up lokale opnamebestanden</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -10184,15 +10198,15 @@ Settings</source>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie apparaatparameters</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatbeheer</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsbeheer</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -10204,7 +10218,7 @@ Settings</source>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software sluiten</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -10212,42 +10226,42 @@ Settings</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie E-mapparameters</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestand importeren | exporteren</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle logboeken beheren</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gebruikers beheren</translation>
     </message>
     <message>
         <source>SuperUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Supergebruiker</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>
     <name>QtLddp</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>De apparaatpoort ligt tussen 2000 en 65535.</translation>
     </message>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10259,39 +10273,39 @@ Settings</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een apparaat.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres is onjuist.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het subnetmasker mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het subnetmasker is onjuist.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkparameters wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkparameters gewijzigd.</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -10319,15 +10333,15 @@ Settings</source>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze apparaten bestaan al.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit apparaat wilt toevoegen?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze apparaten wilt toevoegen?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10342,15 +10356,15 @@ Settings</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsstatus</translation>
     </message>
     <message>
         <source>IP</source>
@@ -10358,11 +10372,11 @@ Settings</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -10384,14 +10398,14 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feestdag</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon kiezen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10399,19 +10413,19 @@ Settings</source>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplande momentopname</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname bij gebeurtenis</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagsjabloon</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkdag</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10419,43 +10433,43 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsjabloon</translation>
     </message>
     <message>
         <source>Template01</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon01</translation>
     </message>
     <message>
         <source>Template02</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon02</translation>
     </message>
     <message>
         <source>Template03</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon03</translation>
     </message>
     <message>
         <source>Template04</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon04</translation>
     </message>
     <message>
         <source>Template05</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon05</translation>
     </message>
     <message>
         <source>Template06</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon06</translation>
     </message>
     <message>
         <source>Template07</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon07</translation>
     </message>
     <message>
         <source>Template08</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon08</translation>
     </message>
     <message>
         <source>Template09</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon09</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10463,7 +10477,7 @@ Settings</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <source>Copy to</source>
@@ -10471,7 +10485,7 @@ Settings</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjablonen bewerken</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10479,11 +10493,11 @@ Settings</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sjabloonnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sjabloonnaam bestaat al.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10491,15 +10505,15 @@ Settings</source>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van het schemasjabloon mislukt.</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schemasjabloon is gewijzigd. Wilt u het nu opslaan?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u van sjabloon wisselen?</translation>
     </message>
 </context>
 <context>
@@ -10510,11 +10524,11 @@ Settings</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand selecteren</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -10522,42 +10536,42 @@ Settings</source>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
         <source>The picture file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsbestand is leeg.</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsbestand is groter dan %1 MiB.</translation>
     </message>
     <message>
         <source>The file is not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen afbeelding.</translation>
     </message>
     <message>
         <source>The file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen PNG-, JPEG- of BMP-afbeelding.</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is groter dan %1 x %1 pixels.</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsbestand is afgebroken: de afbeelding is onvolledig.</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
 </context>
 <context>
@@ -10571,7 +10585,7 @@ Settings</source>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle camera&apos;s</translation>
     </message>
 </context>
 <context>
@@ -10597,7 +10611,7 @@ Settings</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gebruikers</translation>
     </message>
 </context>
 </TS>
