@@ -6225,7 +6225,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Opnieuw aanmelden</translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -6334,7 +6334,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Complexiteit videocodering:</translation>
+        <translation>Complexiteit codering:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -6557,7 +6557,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Online apparaten tonen</translation>
+        <translation>Online apparaten</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6649,11 +6649,11 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation>Kaartweergave</translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation>Kaart bewerken</translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Modify Emap</source>
@@ -7454,7 +7454,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Beeldkwaliteit hoofdstream:</translation>
+        <translation>Kwaliteit hoofdstream:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
@@ -7466,11 +7466,11 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Bestandsgrootte per dag:</translation>
+        <translation>Grootte per dag:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Beeldkwaliteit substream:</translation>
+        <translation>Kwaliteit substream:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -7482,11 +7482,11 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Beeldkwaliteit gebeurtenis:</translation>
+        <translation>Kwaliteit gebeurtenis:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Hoofdstream (gebeurtenis):</translation>
+        <translation>Hoofdstream (gebeurt.):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -7642,7 +7642,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation>Datatransportbesturing:</translation>
+        <translation>Stroombesturing:</translation>
     </message>
     <message>
         <source>Protocol:</source>
@@ -7826,15 +7826,15 @@ instellingen</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation>Videobestanden opslaan in:</translation>
+        <translation>Map voor videobestanden:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation>Afbeeldingen opslaan in:</translation>
+        <translation>Map voor afbeeldingen:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation>Configuratiebestanden op afstand opslaan in:</translation>
+        <translation>Map voor configuratie op afstand:</translation>
     </message>
     <message>
         <source>Motion:</source>
@@ -8100,7 +8100,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>Serienr. apparaat:</translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8394,7 +8394,7 @@ instellingen</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Gebruikerstype:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Login Time:</source>

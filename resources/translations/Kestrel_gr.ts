@@ -967,7 +967,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation>(π.χ. χρονοδιάγραμμα εγγραφής, δίκτυο, σκληροί δίσκοι κ.λπ.) του διακομιστή αποθήκευσης.</translation>
+        <translation>(π.χ. πρόγραμμα εγγραφής, δίκτυο, σκληροί δίσκοι κ.λπ.) του διακομιστή αποθήκευσης.</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
@@ -979,7 +979,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation>(π.χ. ποιότητα εικόνας, χρονοδιάγραμμα εγγραφής, ανίχνευση κίνησης κ.λπ.).</translation>
+        <translation>(π.χ. ποιότητα εικόνας, πρόγραμμα εγγραφής, ανίχνευση κίνησης κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
@@ -1370,7 +1370,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation>Υποστηρίζεται αναζήτηση στιγμιότυπων μόνο εντός διαστήματος ενός μήνα.</translation>
+        <translation>Υποστηρίζεται αναζήτηση στιγμιοτύπων μόνο εντός διαστήματος ενός μήνα.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1394,7 +1394,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας στιγμιότυπων.</translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας στιγμιοτύπων.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2802,7 +2802,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο ασφαλείας</translation>
+        <translation>Αντίγραφο</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -4136,7 +4136,7 @@ Do you want to replace it?</source>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Schedule</source>
-        <translation>Χρονοδιάγραμμα</translation>
+        <translation>Πρόγραμμα</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -4506,7 +4506,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation>Διαμόρφωση χρονοδιαγράμματος εγγραφής.</translation>
+        <translation>Διαμόρφωση προγράμματος εγγραφής.</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
@@ -4518,7 +4518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation>(π.χ. χρονοδιάγραμμα όπλισης, ενέργειες συναγερμού, περιοχή ανίχνευσης κ.λπ.).</translation>
+        <translation>(π.χ. πρόγραμμα όπλισης, ενέργειες συναγερμού, περιοχή ανίχνευσης κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
@@ -6197,7 +6197,7 @@ Event</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6225,11 +6225,11 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Επανασύνδεση</translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Αποσύνδεση</translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6330,11 +6330,11 @@ Event</source>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Τύπος κωδικοποίησης βίντεο:</translation>
+        <translation>Κωδικοποίηση βίντεο:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Πολυπλοκότητα κωδικοποίησης:</translation>
+        <translation>Πολυπλοκότητα:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -6392,7 +6392,7 @@ Event</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6557,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Εμφάνιση συνδεδεμένων συσκευών</translation>
+        <translation>Συνδεδεμένες συσκευές</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6572,7 +6572,7 @@ Event</source>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation>Όνομα ενεργού σημείου:</translation>
+        <translation>Όνομα σημείου:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
@@ -6580,11 +6580,11 @@ Event</source>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation>Χρώμα ενεργού σημείου:</translation>
+        <translation>Χρώμα σημείου:</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation>Εικονίδιο ενεργού σημείου:</translation>
+        <translation>Εικονίδιο σημείου:</translation>
     </message>
 </context>
 <context>
@@ -6595,7 +6595,7 @@ Event</source>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation>Όνομα ενεργής περιοχής:</translation>
+        <translation>Όνομα περιοχής:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
@@ -6603,11 +6603,11 @@ Event</source>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation>Χρώμα ενεργής περιοχής:</translation>
+        <translation>Χρώμα περιοχής:</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation>Εικονίδιο ενεργής περιοχής:</translation>
+        <translation>Εικονίδιο περιοχής:</translation>
     </message>
 </context>
 <context>
@@ -6649,11 +6649,11 @@ Event</source>
     </message>
     <message>
         <source>Map View</source>
-        <translation>Προβολή χάρτη</translation>
+        <translation>Προβολή</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation>Επεξεργασία χάρτη</translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Modify Emap</source>
@@ -6848,7 +6848,7 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation>Εισαγωγή επιλεγμένων</translation>
+        <translation>Εισαγωγή επιλογής</translation>
     </message>
     <message>
         <source>Import All</source>
@@ -6909,7 +6909,7 @@ Event</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6971,7 +6971,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο ασφαλείας</translation>
+        <translation>Αντίγραφο</translation>
     </message>
 </context>
 <context>
@@ -7170,7 +7170,7 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation>Χρονικό διάστημα 1</translation>
+        <translation>Διάστημα 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
@@ -7178,15 +7178,15 @@ Event</source>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation>Χρονικό διάστημα 2</translation>
+        <translation>Διάστημα 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation>Χρονικό διάστημα 3</translation>
+        <translation>Διάστημα 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation>Χρονικό διάστημα 4</translation>
+        <translation>Διάστημα 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
@@ -7454,7 +7454,7 @@ Event</source>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Ποιότητα κύριας εικόνας:</translation>
+        <translation>Ποιότητα κύριας ροής:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
@@ -7466,11 +7466,11 @@ Event</source>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Μέγεθος αρχείων ανά ημέρα:</translation>
+        <translation>Μέγεθος ανά ημέρα:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Ποιότητα δευτερεύουσας εικόνας:</translation>
+        <translation>Ποιότητα δευτ. ροής:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -7482,7 +7482,7 @@ Event</source>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Ποιότητα εικόνας συμβάντος:</translation>
+        <translation>Ποιότητα συμβάντος:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
@@ -7494,7 +7494,7 @@ Event</source>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Τύπος κωδικοποίησης ήχου:</translation>
+        <translation>Κωδικοποίηση ήχου:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
@@ -7518,7 +7518,7 @@ Event</source>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation>Χρονοδιάγραμμα εγγραφής:</translation>
+        <translation>Πρόγραμμα εγγραφής:</translation>
     </message>
     <message>
         <source>Use NVR</source>
@@ -7534,7 +7534,7 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation>Χρονοδιάγραμμα στιγμιότυπων:</translation>
+        <translation>Πρόγρ. στιγμιοτύπων:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
@@ -7566,7 +7566,7 @@ Event</source>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation>Μέγεθος γραμματοσειράς OSD:</translation>
+        <translation>Μέγεθος OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
@@ -7582,7 +7582,7 @@ Event</source>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation>Χρονοδιάγραμμα όπλισης:</translation>
+        <translation>Πρόγραμμα όπλισης:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -7610,7 +7610,7 @@ Event</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
+        <translation>Έξοδος συναγερμού</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -7626,7 +7626,7 @@ Event</source>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation>Bit ανά δευτερόλεπτο:</translation>
+        <translation>Ρυθμός baud:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -7704,7 +7704,7 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Χρονοδιάγραμμα</translation>
+        <translation>Πρόγραμμα</translation>
     </message>
     <message>
         <source>Display</source>
@@ -7762,7 +7762,7 @@ Settings</source>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation>Λήξη αρχείων καταγραφής μετά από:</translation>
+        <translation>Λήξη αρχείων καταγραφής:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
@@ -7826,15 +7826,15 @@ Settings</source>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation>Αποθήκευση αρχείων βίντεο σε:</translation>
+        <translation>Φάκελος αρχείων βίντεο:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation>Αποθήκευση εικόνων σε:</translation>
+        <translation>Φάκελος εικόνων:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation>Αποθήκευση αρχείων απομακρυσμένης διαμόρφωσης σε:</translation>
+        <translation>Φάκελος απομακρυσμένης διαμόρφωσης:</translation>
     </message>
     <message>
         <source>Motion:</source>
@@ -7858,7 +7858,7 @@ Settings</source>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation>Τύπος κρυπτογράφησης:</translation>
+        <translation>Κρυπτογράφηση:</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
@@ -7882,7 +7882,7 @@ Settings</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Email From:</source>
@@ -7894,7 +7894,7 @@ Settings</source>
     </message>
     <message>
         <source>Test Email</source>
-        <translation>Δοκιμαστικό email</translation>
+        <translation>Δοκιμή email</translation>
     </message>
     <message>
         <source>Default</source>
@@ -7947,7 +7947,7 @@ Settings</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Verify:</source>
@@ -8100,7 +8100,7 @@ Settings</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>Σειριακός αριθμός συσκευής:</translation>
+        <translation>Αριθμός σειράς:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8394,7 +8394,7 @@ Settings</source>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Τύπος χρήστη:</translation>
+        <translation>Τύπος:</translation>
     </message>
     <message>
         <source>Login Time:</source>
@@ -8443,7 +8443,7 @@ Settings</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -8886,7 +8886,7 @@ Settings</source>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας τοπικών στιγμιότυπων.</translation>
+        <translation>Δεν έχετε δικαίωμα αντιγράφου ασφαλείας τοπικών στιγμιοτύπων.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
@@ -9294,7 +9294,7 @@ Settings</source>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation>Μη έγκυρη διαδρομή αρχείων στιγμιότυπων.</translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων στιγμιοτύπων.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
@@ -10170,7 +10170,7 @@ Settings</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation>Ορισμός χρονοδιαγράμματος εγγραφής</translation>
+        <translation>Ορισμός προγράμματος εγγραφής</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
@@ -10186,7 +10186,7 @@ Settings</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Αντίγραφο ασφαλείας τοπικών στιγμιότυπων</translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών στιγμιοτύπων</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
@@ -10505,11 +10505,11 @@ Settings</source>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation>Αποτυχία αποθήκευσης προτύπου χρονοδιαγράμματος.</translation>
+        <translation>Αποτυχία αποθήκευσης προτύπου προγράμματος.</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation>Το πρότυπο χρονοδιαγράμματος τροποποιήθηκε. Θέλετε να το αποθηκεύσετε τώρα;</translation>
+        <translation>Το πρότυπο προγράμματος τροποποιήθηκε. Θέλετε να το αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
