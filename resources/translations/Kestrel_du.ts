@@ -6283,7 +6283,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation>Redundant:</translation>
+        <translation>Redundante opname:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
@@ -6338,7 +6338,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>Getekend frame inschakelen</translation>
+        <translation>Frames overslaan inschakelen</translation>
     </message>
 </context>
 <context>
@@ -6400,7 +6400,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Verificatie:</translation>
+        <translation>Bevestigen:</translation>
     </message>
 </context>
 <context>
@@ -6917,7 +6917,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Verificatie:</translation>
+        <translation>Bevestigen:</translation>
     </message>
 </context>
 <context>
@@ -7598,7 +7598,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation>Naar centrale uploaden</translation>
+        <translation>Melden aan centrale</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
@@ -8447,7 +8447,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Verificatie:</translation>
+        <translation>Bevestigen:</translation>
     </message>
     <message>
         <source>Automatic Login</source>

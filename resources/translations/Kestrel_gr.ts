@@ -6283,7 +6283,7 @@ Event</source>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation>Πλεονάζουσα:</translation>
+        <translation>Πλεονάζουσα εγγραφή:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
@@ -6338,7 +6338,7 @@ Event</source>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>Ενεργοποίηση σχεδιασμένου καρέ</translation>
+        <translation>Ενεργοποίηση παράλειψης καρέ</translation>
     </message>
 </context>
 <context>
