@@ -5,31 +5,31 @@
     <name>AdvancedRecordCfg</name>
     <message>
         <source>5s</source>
-        <translation>5s</translation>
+        <translation>5 sec</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation>10s</translation>
+        <translation>10 sec</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation>30s</translation>
+        <translation>30 sec</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation>1m</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation>2m</translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation>5m</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation>10m</translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>No</source>
@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>15s</source>
-        <translation>15s</translation>
+        <translation>15 sec</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation>20s</translation>
+        <translation>20 sec</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation>25s</translation>
+        <translation>25 sec</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -167,23 +167,23 @@
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation>1s</translation>
+        <translation>1 sec</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation>2s</translation>
+        <translation>2 sec</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation>3s</translation>
+        <translation>3 sec</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation>4s</translation>
+        <translation>4 sec</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation>5s</translation>
+        <translation>5 sec</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
@@ -1706,11 +1706,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation>Apparaat </translation>
+        <translation>Tijd van apparaat </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation> tijd gesynchroniseerd.</translation>
+        <translation> gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -1718,7 +1718,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation> tijdsynchronisatie mislukt.</translation>
+        <translation> niet gesynchroniseerd.</translation>
     </message>
 </context>
 <context>
@@ -3550,11 +3550,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation>Het segment</translation>
+        <translation>In periode</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>de begintijd moet vóór de eindtijd liggen.</translation>
+        <translation>moet de begintijd vóór de eindtijd liggen.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -5051,39 +5051,39 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation>5s</translation>
+        <translation>5 sec</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation>10s</translation>
+        <translation>10 sec</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation>20s</translation>
+        <translation>20 sec</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation>30s</translation>
+        <translation>30 sec</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation>1m</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation>2m</translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation>3m</translation>
+        <translation>3 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation>5m</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation>10m</translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>A Week</source>
@@ -5479,7 +5479,7 @@ Wilt u het vervangen?</translation>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -5694,7 +5694,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation>Preset %1 : %2s</translation>
+        <translation>Preset %1 : %2 s</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
@@ -7194,7 +7194,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Grootte van alle geselecteerde bestanden:</translation>
+        <translation>Grootte geselecteerde bestanden:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -7288,7 +7288,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation>Label sluiten</translation>
+        <translation>Labels sluiten</translation>
     </message>
 </context>
 <context>
@@ -7626,7 +7626,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation>Bits per seconde:</translation>
+        <translation>Baudrate:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
@@ -8042,23 +8042,23 @@ instellingen</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation>20s</translation>
+        <translation>20 sec</translation>
     </message>
     <message>
         <source>40s</source>
-        <translation>40s</translation>
+        <translation>40 sec</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation>1m</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation>3m</translation>
+        <translation>3 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation>5m</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -8487,7 +8487,7 @@ instellingen</translation>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
@@ -8814,7 +8814,7 @@ instellingen</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation>PTZ-routebediening</translation>
+        <translation>PTZ-patroonbediening</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>

@@ -1706,11 +1706,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device </source>
-        <translation>Συσκευή </translation>
+        <translation>Η ώρα της συσκευής </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation> συγχρονισμός ώρας επιτυχής.</translation>
+        <translation> συγχρονίστηκε.</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -1718,7 +1718,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation> αποτυχία συγχρονισμού ώρας.</translation>
+        <translation> δεν συγχρονίστηκε.</translation>
     </message>
 </context>
 <context>
@@ -2017,11 +2017,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Welcome to the </source>
-        <translation>Καλώς ορίσατε στον </translation>
+        <translation>Καλώς ορίσατε στο </translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation> οδηγό προσθήκης καμερών παρακολούθησης</translation>
+        <translation> — οδηγός προσθήκης καμερών παρακολούθησης</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
@@ -3550,7 +3550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation>Το τμήμα</translation>
+        <translation>Στο διάστημα</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
@@ -5479,7 +5479,7 @@ Do you want to replace it?</source>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation>Πληροφορίες</translation>
+        <translation>Σχετικά</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -7194,7 +7194,7 @@ Event</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Μέγεθος όλων των επιλεγμένων αρχείων:</translation>
+        <translation>Μέγεθος επιλεγμένων αρχείων:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -8487,7 +8487,7 @@ Settings</source>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation>Πληροφορίες</translation>
+        <translation>Σχετικά</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
@@ -8597,7 +8597,7 @@ Settings</source>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Διεύθυνση απομακρυσμένου κεντρικού υπολογιστή</translation>
+        <translation>Διεύθυνση απομακρυσμένου υπολογιστή</translation>
     </message>
     <message>
         <source>Description</source>
