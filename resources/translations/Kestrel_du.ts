@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Vergrendelen</translation>
+        <translation>Vastzetten</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -8363,7 +8363,7 @@ instellingen</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>Gebeurteniscommando</translation>
+        <translation>Gebeurtenis/commando</translation>
     </message>
     <message>
         <source>Other</source>

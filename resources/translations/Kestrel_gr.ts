@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Κλείδωμα</translation>
+        <translation>Καρφίτσωμα</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -8363,7 +8363,7 @@ Settings</source>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation>Εντολή συμβάντος</translation>
+        <translation>Συμβάν/Εντολή</translation>
     </message>
     <message>
         <source>Other</source>
