@@ -2366,7 +2366,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>Spraak uit</translation>
+        <translation>Geluid uit</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -3889,7 +3889,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation>Spraak aan</translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3937,7 +3937,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>Spraak uit</translation>
+        <translation>Geluid uit</translation>
     </message>
 </context>
 <context>

@@ -2366,7 +2366,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>Απενεργοποίηση φωνής</translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -3889,7 +3889,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation>Ενεργοποίηση φωνής</translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3937,7 +3937,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation>Απενεργοποίηση φωνής</translation>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
 </context>
 <context>
