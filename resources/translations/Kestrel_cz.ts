@@ -1099,7 +1099,7 @@ Chcete jej nahradit?</translation>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation>Čekejte</translation>
+        <translation>Čeká</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čekejte</translation>
+        <translation>Čeká</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -2638,7 +2638,7 @@ Chcete jej nahradit?</translation>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation>Obnovení</translation>
+        <translation>Obnovení hesla</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -3530,7 +3530,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čekejte</translation>
+        <translation>Čeká</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3554,7 +3554,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>čas začátku musí být dřívější než čas konce.</translation>
+        <translation>– čas začátku musí být dřívější než čas konce.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -4258,7 +4258,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čekejte</translation>
+        <translation>Čeká</translation>
     </message>
     <message>
         <source>Please select download file.</source>
@@ -4951,7 +4951,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation>Heslo obsahuje znak (&apos;).</translation>
+        <translation>Heslo nesmí obsahovat znak (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -5824,7 +5824,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation>Riziko</translation>
+        <translation>Rizikové</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -6224,7 +6224,7 @@ události</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Znovu přihlásit</translation>
+        <translation>Přihlásit</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -6329,7 +6329,7 @@ události</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Typ kódování videa:</translation>
+        <translation>Kodek videa:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
@@ -6556,7 +6556,7 @@ události</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Zobrazit zařízení v síti</translation>
+        <translation>Zařízení v síti</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6571,7 +6571,7 @@ události</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation>Název aktivního bodu:</translation>
+        <translation>Název bodu:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
@@ -6594,7 +6594,7 @@ události</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation>Název aktivní oblasti:</translation>
+        <translation>Název oblasti:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
@@ -6648,11 +6648,11 @@ události</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation>Zobrazení mapy</translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation>Úprava mapy</translation>
+        <translation>Úprava</translation>
     </message>
     <message>
         <source>Modify Emap</source>
@@ -6877,7 +6877,7 @@ události</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation>Název rozložení:</translation>
+        <translation>Název:</translation>
     </message>
 </context>
 <context>
@@ -7453,11 +7453,11 @@ události</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Kvalita hlavního streamu:</translation>
+        <translation>Kvalita (hlavní):</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Hlavní stream (normální):</translation>
+        <translation>Stream (normální):</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -7465,11 +7465,11 @@ události</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Velikost souborů za den:</translation>
+        <translation>Velikost za den:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Kvalita vedlejšího streamu:</translation>
+        <translation>Kvalita (vedlejší):</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -7481,11 +7481,11 @@ události</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Kvalita při události:</translation>
+        <translation>Kvalita (událost):</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Hlavní stream (událost):</translation>
+        <translation>Stream (událost):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -7493,7 +7493,7 @@ události</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Typ kódování zvuku:</translation>
+        <translation>Kodek zvuku:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
@@ -7735,7 +7735,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation>Hostitelské zařízení</translation>
+        <translation>Zařízení</translation>
     </message>
 </context>
 <context>
@@ -7757,7 +7757,7 @@ obrazu</translation>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation>Doba zobrazení na videostěně:</translation>
+        <translation>Doba na videostěně:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
@@ -7769,7 +7769,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation>Doba okamžitého přehrávání:</translation>
+        <translation>Okamžité přehrávání:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
@@ -7809,7 +7809,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation>Automatická synchronizace času:</translation>
+        <translation>Autom. synchronizace času:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
@@ -7833,7 +7833,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation>Soubory vzdálené konfigurace ukládat do:</translation>
+        <translation>Konfigurační soubory ukládat do:</translation>
     </message>
     <message>
         <source>Motion:</source>
@@ -7893,7 +7893,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation>Testovací e-mail</translation>
+        <translation>Test e-mailu</translation>
     </message>
     <message>
         <source>Default</source>
@@ -7930,7 +7930,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Typ uživatele:</translation>
+        <translation>Role:</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -7942,7 +7942,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Uživatelské jméno:</translation>
+        <translation>Uživatel:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -8393,11 +8393,11 @@ obrazu</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Typ uživatele:</translation>
+        <translation>Role:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation>Čas přihlášení:</translation>
+        <translation>Přihlášen:</translation>
     </message>
 </context>
 <context>
@@ -10260,7 +10260,7 @@ obrazu</translation>
     </message>
     <message>
         <source>return</source>
-        <translation>zpět</translation>
+        <translation>return</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1099,7 +1099,7 @@ Do you want to replace it?</source>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation>Подождите</translation>
+        <translation>Ожидание</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Подождите</translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -2638,7 +2638,7 @@ Do you want to replace it?</source>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation>Восстановление</translation>
+        <translation>Восстановление пароля</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -2802,7 +2802,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -3530,7 +3530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Подождите</translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3550,11 +3550,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation>Отрезок</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>время начала должно быть раньше времени окончания.</translation>
+        <translation>— время начала должно быть раньше времени окончания.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -4258,7 +4258,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Подождите</translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Please select download file.</source>
@@ -4951,7 +4951,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation>Пароль содержит символ (&apos;).</translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -5824,7 +5824,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Risk</source>
-        <translation>Риск</translation>
+        <translation>Опасный</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -6224,7 +6224,7 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Войти снова</translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -6329,7 +6329,7 @@ Event</source>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Тип кодирования видео:</translation>
+        <translation>Кодек видео:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
@@ -6556,7 +6556,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Показать устройства в сети</translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6648,11 +6648,11 @@ Event</source>
     </message>
     <message>
         <source>Map View</source>
-        <translation>Просмотр карты</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation>Правка карты</translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Modify Emap</source>
@@ -6695,7 +6695,7 @@ Event</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Детектор движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6877,7 +6877,7 @@ Event</source>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation>Имя раскладки:</translation>
+        <translation>Имя:</translation>
     </message>
 </context>
 <context>
@@ -6970,7 +6970,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -7134,11 +7134,11 @@ Event</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -7453,11 +7453,11 @@ Event</source>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Качество основного потока:</translation>
+        <translation>Качество (осн.):</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Основной поток (обычный):</translation>
+        <translation>Поток (обычный):</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -7465,15 +7465,15 @@ Event</source>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Объём файлов в сутки:</translation>
+        <translation>Объём за сутки:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Качество доп. потока:</translation>
+        <translation>Качество (доп.):</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation>Дополнительный поток:</translation>
+        <translation>Доп. поток:</translation>
     </message>
     <message>
         <source>Enable event param</source>
@@ -7481,11 +7481,11 @@ Event</source>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Качество при событии:</translation>
+        <translation>Качество (событие):</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Основной поток (событие):</translation>
+        <translation>Поток (событие):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -7493,7 +7493,7 @@ Event</source>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Тип кодирования аудио:</translation>
+        <translation>Кодек аудио:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
@@ -7665,11 +7665,11 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation>Потоковый медиасервер:</translation>
+        <translation>Медиасервер:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation>Потоковые медиасерверы</translation>
+        <translation>Медиасерверы</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -7694,8 +7694,8 @@ Event</source>
     <message>
         <source>Picture
 Settings</source>
-        <translation>Параметры
-изображения</translation>
+        <translation>Настройки
+видео</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -7703,7 +7703,7 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>По расписанию</translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Display</source>
@@ -7731,7 +7731,7 @@ Settings</source>
     </message>
     <message>
         <source>Privacy</source>
-        <translation>Маскирование</translation>
+        <translation>Маски</translation>
     </message>
     <message>
         <source>Host Device</source>
@@ -7769,7 +7769,7 @@ Settings</source>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation>Время мгновенного воспроизведения:</translation>
+        <translation>Мгновенный повтор:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
@@ -7930,7 +7930,7 @@ Settings</source>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Тип пользователя:</translation>
+        <translation>Роль:</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -7942,7 +7942,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -8131,7 +8131,7 @@ Settings</source>
     </message>
     <message>
         <source>Comeback</source>
-        <translation>Восстановление</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
@@ -8389,11 +8389,11 @@ Settings</source>
     </message>
     <message>
         <source>User:</source>
-        <translation>Пользователь:</translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Тип пользователя:</translation>
+        <translation>Роль:</translation>
     </message>
     <message>
         <source>Login Time:</source>
@@ -10260,7 +10260,7 @@ Settings</source>
     </message>
     <message>
         <source>return</source>
-        <translation>назад</translation>
+        <translation>return</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1099,7 +1099,7 @@ Chcete ho nahradiť?</translation>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation>Čakajte</translation>
+        <translation>Čaká</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čakajte</translation>
+        <translation>Čaká</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -2638,7 +2638,7 @@ Chcete ho nahradiť?</translation>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation>Obnovenie</translation>
+        <translation>Obnovenie hesla</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -3530,7 +3530,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čakajte</translation>
+        <translation>Čaká</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3554,7 +3554,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation>čas začiatku musí byť skorší ako čas konca.</translation>
+        <translation>– čas začiatku musí byť skorší ako čas konca.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -4258,7 +4258,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation>Čakajte</translation>
+        <translation>Čaká</translation>
     </message>
     <message>
         <source>Please select download file.</source>
@@ -4951,7 +4951,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation>Heslo obsahuje znak (&apos;).</translation>
+        <translation>Heslo nesmie obsahovať znak (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -5824,7 +5824,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation>Riziko</translation>
+        <translation>Rizikové</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -6224,7 +6224,7 @@ udalosti</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Znova prihlásiť</translation>
+        <translation>Prihlásiť</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -6329,7 +6329,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Typ kódovania videa:</translation>
+        <translation>Kodek videa:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
@@ -6556,7 +6556,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Zobraziť zariadenia v sieti</translation>
+        <translation>Zariadenia v sieti</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6571,7 +6571,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation>Názov aktívneho bodu:</translation>
+        <translation>Názov bodu:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
@@ -6594,7 +6594,7 @@ udalosti</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation>Názov aktívnej oblasti:</translation>
+        <translation>Názov oblasti:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
@@ -6648,11 +6648,11 @@ udalosti</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation>Zobrazenie mapy</translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation>Úprava mapy</translation>
+        <translation>Úprava</translation>
     </message>
     <message>
         <source>Modify Emap</source>
@@ -6877,7 +6877,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation>Názov rozloženia:</translation>
+        <translation>Názov:</translation>
     </message>
 </context>
 <context>
@@ -7453,11 +7453,11 @@ udalosti</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Kvalita hlavného streamu:</translation>
+        <translation>Kvalita (hlavný):</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Hlavný stream (normálny):</translation>
+        <translation>Stream (normálny):</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -7465,11 +7465,11 @@ udalosti</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Veľkosť súborov za deň:</translation>
+        <translation>Veľkosť za deň:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Kvalita vedľajšieho streamu:</translation>
+        <translation>Kvalita (vedľajší):</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -7481,11 +7481,11 @@ udalosti</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Kvalita pri udalosti:</translation>
+        <translation>Kvalita (udalosť):</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Hlavný stream (udalosť):</translation>
+        <translation>Stream (udalosť):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -7493,7 +7493,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Typ kódovania zvuku:</translation>
+        <translation>Kodek zvuku:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
@@ -7735,7 +7735,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation>Hostiteľské zariadenie</translation>
+        <translation>Zariadenie</translation>
     </message>
 </context>
 <context>
@@ -7757,7 +7757,7 @@ obrazu</translation>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation>Čas zobrazenia na videostene:</translation>
+        <translation>Čas na videostene:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
@@ -7769,7 +7769,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation>Čas okamžitého prehrávania:</translation>
+        <translation>Okamžité prehrávanie:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
@@ -7809,7 +7809,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation>Automatická synchronizácia času:</translation>
+        <translation>Autom. synchronizácia času:</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
@@ -7833,7 +7833,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation>Súbory vzdialenej konfigurácie ukladať do:</translation>
+        <translation>Konfiguračné súbory ukladať do:</translation>
     </message>
     <message>
         <source>Motion:</source>
@@ -7893,7 +7893,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation>Testovací e-mail</translation>
+        <translation>Test e-mailu</translation>
     </message>
     <message>
         <source>Default</source>
@@ -7930,7 +7930,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Typ používateľa:</translation>
+        <translation>Rola:</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -7942,7 +7942,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Meno používateľa:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -8393,11 +8393,11 @@ obrazu</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation>Typ používateľa:</translation>
+        <translation>Rola:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation>Čas prihlásenia:</translation>
+        <translation>Prihlásený:</translation>
     </message>
 </context>
 <context>
@@ -10260,7 +10260,7 @@ obrazu</translation>
     </message>
     <message>
         <source>return</source>
-        <translation>späť</translation>
+        <translation>return</translation>
     </message>
     <message>
         <source>Yes</source>
