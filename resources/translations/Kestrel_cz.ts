@@ -3375,7 +3375,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation>Vzor</translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
@@ -3443,7 +3443,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímek</translation>
+        <translation>Po snímcích</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4413,7 +4413,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímek</translation>
+        <translation>Po snímcích</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -5468,11 +5468,11 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>připojení proběhlo</translation>
+        <translation>Načteno</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>připojení se nezdařilo</translation>
+        <translation>Načtení se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -5912,7 +5912,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímek</translation>
+        <translation>Po snímcích</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -7334,7 +7334,7 @@ události</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímek</translation>
+        <translation>Po snímcích</translation>
     </message>
     <message>
         <source>Screen</source>

@@ -3375,7 +3375,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Track</source>
-        <translation>Шаблон</translation>
+        <translation>Маршрут</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
@@ -3443,7 +3443,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Кадр</translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4413,7 +4413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Кадр</translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -5468,11 +5468,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>установлено</translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>ошибка установки</translation>
+        <translation>Ошибка загрузки</translation>
     </message>
 </context>
 <context>
@@ -5912,7 +5912,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Кадр</translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -7334,7 +7334,7 @@ Event</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Кадр</translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Screen</source>

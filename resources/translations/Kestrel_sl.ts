@@ -3375,7 +3375,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation>Vzor</translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
@@ -3443,7 +3443,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímka</translation>
+        <translation>Po snímkach</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4413,7 +4413,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímka</translation>
+        <translation>Po snímkach</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -5468,11 +5468,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>pripojenie prebehlo</translation>
+        <translation>Načítané</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>pripojenie zlyhalo</translation>
+        <translation>Načítanie zlyhalo</translation>
     </message>
 </context>
 <context>
@@ -5912,7 +5912,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímka</translation>
+        <translation>Po snímkach</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -7334,7 +7334,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Snímka</translation>
+        <translation>Po snímkach</translation>
     </message>
     <message>
         <source>Screen</source>
