@@ -4846,11 +4846,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечётный</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Чётный</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
