@@ -6399,7 +6399,7 @@ události</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Ověřovací kód:</translation>
+        <translation>Potvrzení:</translation>
     </message>
 </context>
 <context>
@@ -6916,7 +6916,7 @@ události</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Ověřovací kód:</translation>
+        <translation>Potvrzení:</translation>
     </message>
 </context>
 <context>
@@ -7950,7 +7950,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation>Ověření:</translation>
+        <translation>Potvrzení:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8446,7 +8446,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Ověřovací kód:</translation>
+        <translation>Potvrzení:</translation>
     </message>
     <message>
         <source>Automatic Login</source>

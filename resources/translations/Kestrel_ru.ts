@@ -6399,7 +6399,7 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Код проверки:</translation>
+        <translation>Подтверждение:</translation>
     </message>
 </context>
 <context>
@@ -6916,7 +6916,7 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Код проверки:</translation>
+        <translation>Подтверждение:</translation>
     </message>
 </context>
 <context>
@@ -8446,7 +8446,7 @@ Settings</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Код проверки:</translation>
+        <translation>Подтверждение:</translation>
     </message>
     <message>
         <source>Automatic Login</source>

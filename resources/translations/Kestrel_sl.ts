@@ -6399,7 +6399,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Overovací kód:</translation>
+        <translation>Potvrdenie:</translation>
     </message>
 </context>
 <context>
@@ -6916,7 +6916,7 @@ udalosti</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Overovací kód:</translation>
+        <translation>Potvrdenie:</translation>
     </message>
 </context>
 <context>
@@ -7950,7 +7950,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation>Overenie:</translation>
+        <translation>Potvrdenie:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8446,7 +8446,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Overovací kód:</translation>
+        <translation>Potvrdenie:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
