@@ -44,6 +44,7 @@
 #include "SystemCfgMgr.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
+#include "UiFonts.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"
 #include "UserMgr.h"
@@ -97,7 +98,8 @@ CKestrelApplication::CKestrelApplication(const QString& id, int& argc, char** ar
     }
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
-    LoadFont(QStringLiteral("Arial"));
+    qKestrel::InstallScriptFallbacks();
+    setFont(qKestrel::GetLanguageFont(ClientPropertyMgr::LANGUAGE_ENGLISH));
     SetStyle();
     InitGuiModel();
     KestrelShell::RegisterShellParts();
@@ -157,13 +159,6 @@ void CKestrelApplication::ShutDown()
         CSingleton<Kestrel::CErrorImplMgr>::Instance()->DelErrorImpl(this);
         m_bSinkRegistered = false;
     }
-}
-
-void CKestrelApplication::LoadFont(const QString& family)
-{
-    QFont font(family, 12);
-    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    setFont(font);
 }
 
 void CKestrelApplication::SetStyle()
@@ -245,18 +240,10 @@ void CKestrelApplication::LoadTranslator()
         installTranslator(property->GetQtTranslator());
     }
     qKestrel::InitGuiLocale(property->GetLocale());
-    switch (property->GetKey())
+    const QFont languageFont = qKestrel::GetLanguageFont(property->GetKey());
+    if (languageFont != font())
     {
-        case ClientPropertyMgr::LANGUAGE_KOREAN:
-        case ClientPropertyMgr::LANGUAGE_KOREAN_STANDARD:
-            LoadFont(QStringLiteral("Batang"));
-            break;
-        case ClientPropertyMgr::LANGUAGE_THAI:
-        case ClientPropertyMgr::LANGUAGE_THAI_STANDARD:
-            LoadFont(QStringLiteral("Tahoma"));
-            break;
-        default:
-            break;
+        setFont(languageFont);
     }
 }
 

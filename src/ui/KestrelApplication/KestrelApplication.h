@@ -66,7 +66,6 @@ public slots:
     void OnExitMessage(const QString& text);
 
 private:
-    void LoadFont(const QString& family);
     void SetStyle();
     void InitGuiModel();
     void LoadTranslator();

@@ -1,16 +1,60 @@
 #include "UiFonts.h"
 
-#include <QStringList>
+#include "ClientPropertyMgr.h"
 
 namespace qKestrel {
+namespace {
+const QString kLiberation = QStringLiteral("Liberation Sans");
+const QString kDejaVu = QStringLiteral("DejaVu Sans");
+const QString kWenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
+const QString kLoma = QStringLiteral("Loma");
+}  // namespace
+
 QFont GetArialFont(int pointSize, int weight)
 {
     QFont font;
-    font.setFamilies(
-        QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{kLiberation, QStringLiteral("Arial"), kDejaVu} + GetScriptFallbackFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+QStringList GetScriptFallbackFamilies()
+{
+    return {kWenQuanYi, kLoma};
+}
+
+void InstallScriptFallbacks()
+{
+    // A family that exists draws what it can and leaves the rest to its substitutes; one that is
+    // missing takes the first substitute that exists: Arial, Batang and Tahoma the nearest
+    // installed face.
+    QFont::insertSubstitutions(kLiberation, {kWenQuanYi, kLoma});
+    QFont::insertSubstitutions(kDejaVu, {kWenQuanYi, kLoma});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {kLiberation, kDejaVu, kWenQuanYi, kLoma});
+    QFont::insertSubstitutions(QStringLiteral("Batang"), {kWenQuanYi, kLiberation, kLoma});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {kLoma, kLiberation, kWenQuanYi});
+}
+
+QFont GetLanguageFont(int languageType)
+{
+    QString family = QStringLiteral("Arial");
+    switch (languageType)
+    {
+        case ClientPropertyMgr::LANGUAGE_KOREAN:
+        case ClientPropertyMgr::LANGUAGE_KOREAN_STANDARD:
+            family = QStringLiteral("Batang");
+            break;
+        case ClientPropertyMgr::LANGUAGE_THAI:
+        case ClientPropertyMgr::LANGUAGE_THAI_STANDARD:
+            family = QStringLiteral("Tahoma");
+            break;
+        default:
+            break;
+    }
+    QFont font(family, 12);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     return font;
 }
 }  // namespace qKestrel
