@@ -13,11 +13,13 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTranslator>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct CRun
     int status = -1000;
     QStringList points;
     QStringList boxes;
+    QStringList titles;  // "login <title>", "main <title>"
     QString output;
     QString errors;  // the standard error
 
@@ -84,6 +87,10 @@ void Collect(const QString& output, CRun& run)
         else if (line.startsWith(QLatin1String("BOX ")))
         {
             run.boxes << line.mid(4);
+        }
+        else if (line.startsWith(QLatin1String("TITLE ")))
+        {
+            run.titles << line.mid(6);
         }
     }
 }
@@ -577,3 +584,56 @@ TEST(RunningClient, LongProgramFolderGetsItsLogFolder)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_GT(file.size(), 0);
 }
+
+// The language chosen in Setup.xml titles the login dialog, the main window and its menus: Chinese
+// (simplified) and Russian, each from its staged catalogue. (The product's name may stay as it is:
+// the menus show the language.)
+namespace {
+struct LanguageRun
+{
+    int translator;
+    const char* catalogue;
+};
+
+void PrintTo(const LanguageRun& language, std::ostream* out)
+{
+    *out << "Translator " << language.translator;
+}
+
+class LanguageStart : public testing::TestWithParam<LanguageRun>
+{
+};
+}  // namespace
+
+TEST_P(LanguageStart, TitlesTheLoginDialogAndTheMainWindow)
+{
+    const LanguageRun& language = GetParam();
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QString::fromLatin1(language.catalogue), KestrelAppTest::StagedTranslationsDir()))
+        << language.catalogue << " is not staged";
+    const QString login = catalogue.translate("CUserLoginDialog", "Login");
+    const QString main = catalogue.translate("QObject", "Kestrel");
+    QStringList menus;
+    for (const char* menu : {"&File", "&System", "&View", "&Tools", "&Help"})
+    {
+        menus << catalogue.translate("CWindowTitle", menu);
+    }
+    if (login.isEmpty() || main.isEmpty() || menus.contains(QString()))
+    {
+        GTEST_SKIP() << language.catalogue << " does not translate the login dialog's and the main window's titles yet";
+    }
+    const std::string folder = MakeProgramFolder(std::string("language_") + std::to_string(language.translator));
+    std::string error;
+    ASSERT_TRUE(KestrelAppTest::ChooseLanguage(folder, language.translator, &error)) << error;
+    const CRun run = RunClient(folder, {"KESTREL_TEST_TITLES=1"});
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, EXIT_NORMAL);
+    EXPECT_EQ(run.titles, (QStringList{QStringLiteral("login ") + login, QStringLiteral("main ") + main,
+                                       QStringLiteral("menus ") + menus.join(QStringLiteral(" | "))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageStart,
+                         testing::Values(LanguageRun{1, "Kestrel_zh.qm"}, LanguageRun{8, "Kestrel_ru.qm"}),
+                         [](const testing::TestParamInfo<LanguageRun>& info) {
+                             return "Translator" + std::to_string(info.param.translator);
+                         });

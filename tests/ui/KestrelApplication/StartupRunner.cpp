@@ -11,8 +11,17 @@
 //   KESTREL_TEST_AUTOLOGIN  set: a super user is registered and logged in automatically
 //   KESTREL_TEST_QUIT    set: the client quits once the main window is shown
 //   KESTREL_TEST_CANCEL_LOGIN  set: the login dialog is cancelled
+//   KESTREL_TEST_TITLES  set: a super user is registered, the login dialog's title printed
+//                        ("TITLE login <title>") and the user logged in through it; then the main
+//                        window's title and its menus' are printed ("TITLE main <title>", "TITLE
+//                        menus <title> | <title> ...") and the client quits
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QAction>
+#include <QMenuBar>
+#include <QStringList>
+#include <QWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -86,18 +95,59 @@ void SendFromThread(const Fault& fault)
     reporter.join();
 }
 
-void AutoLogin()
+Kestrel::CUser* RegisterSuperUser()
 {
     Kestrel::CUserMgr* users = Kestrel::CSingleton<Kestrel::CUserMgr>::Instance();
     Kestrel::CUser* user = users->FindUserByName("admin");
-    if (user == nullptr)
-    {
-        user = users->RegisterSuperAdmin("admin", "Admin12345");
-    }
+    return user != nullptr ? user : users->RegisterSuperAdmin("admin", "Admin12345");
+}
+
+void AutoLogin()
+{
+    Kestrel::CUser* user = RegisterSuperUser();
     Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
     settings->SetIsAutoLogin(true);
     settings->Save();
     qKestrel::SetAutoLoginUser(user);
+}
+
+// Prints the login dialog's title once it runs, then logs the super user in through it.
+void LoginPrintingTitle()
+{
+    RegisterSuperUser();
+    KestrelAppTest::PollUntil(
+        [] {
+            CUserLoginDialog* dialog = KestrelAppTest::FindLoginDialog();
+            if (dialog != nullptr)
+            {
+                Print("TITLE", "login " + dialog->windowTitle().toStdString());
+                KestrelAppTest::LoginThroughDialog(dialog, QStringLiteral("admin"), QStringLiteral("Admin12345"));
+            }
+            return dialog != nullptr;
+        },
+        30000, [] { Print("POINT", "NoLoginDialog"); });
+}
+
+// The main window's title and the titles of its title bar's menus.
+void PrintMainWindowTitles()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (!window->inherits("CMainWindow"))
+        {
+            continue;
+        }
+        Print("TITLE", "main " + window->windowTitle().toStdString());
+        if (const auto* menus = window->findChild<QMenuBar*>())
+        {
+            QStringList titles;
+            for (const QAction* menu : menus->actions())
+            {
+                titles << menu->text();
+            }
+            Print("TITLE", "menus " + titles.join(QStringLiteral(" | ")).toStdString());
+        }
+    }
 }
 
 void Act(const Fault& fault)
@@ -134,6 +184,7 @@ int main(int argc, char** argv)
     const bool autoLogin = !Env("KESTREL_TEST_AUTOLOGIN").empty();
     const bool quit = !Env("KESTREL_TEST_QUIT").empty();
     const bool cancelLogin = !Env("KESTREL_TEST_CANCEL_LOGIN").empty();
+    const bool titles = !Env("KESTREL_TEST_TITLES").empty();
 
     CWarningDlg::SetAnswerProvider([answer](const QString&, const QString& text, bool question) {
         Print("BOX", text.toStdString());
@@ -148,7 +199,7 @@ int main(int argc, char** argv)
             }
         });
     }
-    KestrelAppTesting::SetHook([fault, autoLogin, quit, cancelLogin](const char* point) {
+    KestrelAppTesting::SetHook([fault, autoLogin, quit, cancelLogin, titles](const char* point) {
         Print("POINT", point);
         const std::string name(point);
         if (name == "BeforeLogin" && autoLogin)
@@ -168,11 +219,19 @@ int main(int argc, char** argv)
                 },
                 30000, [] { Print("POINT", "NoLoginDialog"); });
         }
+        if (name == "BeforeLogin" && titles)
+        {
+            LoginPrintingTitle();
+        }
         if (name == fault.point)
         {
             Act(fault);
         }
-        if (name == "MainWindowShown" && quit)
+        if (name == "MainWindowShown" && titles)
+        {
+            PrintMainWindowTitles();
+        }
+        if (name == "MainWindowShown" && (quit || titles))
         {
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,6 +53,48 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
             *error = "cannot copy " + source.string() + ": " + failure.message();
             return false;
         }
+    }
+    return true;
+}
+
+QString StagedTranslationsDir()
+{
+    return QDir::cleanPath(QString::fromStdString(KestrelTest::StagedDir()) +
+                           QStringLiteral("/../Resources/translations"));
+}
+
+bool ChooseLanguage(const std::string& folder, int translator, std::string* error)
+{
+    namespace fs = std::filesystem;
+    const fs::path catalogues = fs::path(folder) / ".." / "Resources" / "translations";
+    std::error_code failure;
+    fs::create_directories(catalogues, failure);
+    fs::copy(StagedTranslationsDir().toStdString(), catalogues,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, failure);
+    if (failure)
+    {
+        *error = "cannot copy the staged catalogues: " + failure.message();
+        return false;
+    }
+    QFile setup(QString::fromStdString(folder + "/Setup.xml"));
+    if (!setup.open(QIODevice::ReadOnly))
+    {
+        *error = "cannot read " + setup.fileName().toStdString();
+        return false;
+    }
+    QString xml = QString::fromUtf8(setup.readAll());
+    setup.close();
+    static const QRegularExpression setting(QStringLiteral("<Translator><Value>-?\\d*</Value></Translator>"));
+    if (!xml.contains(setting))
+    {
+        *error = "Setup.xml holds no Translator";
+        return false;
+    }
+    xml.replace(setting, QStringLiteral("<Translator><Value>%1</Value></Translator>").arg(translator));
+    if (!setup.open(QIODevice::WriteOnly | QIODevice::Truncate) || setup.write(xml.toUtf8()) < 0)
+    {
+        *error = "cannot write " + setup.fileName().toStdString();
+        return false;
     }
     return true;
 }

@@ -20,6 +20,11 @@ namespace KestrelAppTest {
 // Copies the shipped files of the staged program folder (setup file, licence, layouts, database
 // template, resource database, database tool, sample channel picture) into the folder.
 bool StageProgramFolder(const std::string& folder, std::string* error);
+// The language number "Translator" in the folder's Setup.xml, and the staged catalogues in the
+// resource folder beside it ("../Resources/translations").
+bool ChooseLanguage(const std::string& folder, int translator, std::string* error);
+// The folder the build stages the catalogues in.
+QString StagedTranslationsDir();
 
 // Answers every box instead of the user: message boxes are closed, questions answered with the
 // given answer. Records the texts in order.
