@@ -1,5 +1,5 @@
 // Every dialog of the client at the program's font on a 1024 x 768 screen: no text cut without
-// its tool tip, no icon under 12 px. One case per family of dialogs.
+// its tool tip, no icon under 12 px. One case per family of dialogs and language.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,9 +82,9 @@ namespace CutTextTest {
 namespace {
 using KestrelUiTest::CCutTextException;
 
-using CutTextDialogs = CShellScreenTest;
+using CutTextDialogs = CLanguageScreenTest;
 
-TEST_F(CutTextDialogs, LoginAndLock)
+TEST_P(CutTextDialogs, LoginAndLock)
 {
     for (auto type : {CUserLoginDialog::LOGIN_START, CUserLoginDialog::LOGIN_SWITCH, CUserLoginDialog::LOGIN_LOCK})
     {
@@ -94,7 +94,7 @@ TEST_F(CutTextDialogs, LoginAndLock)
     }
 }
 
-TEST_F(CutTextDialogs, Guide)
+TEST_P(CutTextDialogs, Guide)
 {
     CGuideDialog dialog(nullptr);
     CheckDialog(&dialog);
@@ -105,7 +105,7 @@ TEST_F(CutTextDialogs, Guide)
     Grab(&dialog, QStringLiteral("CGuideDialog-step1"));
 }
 
-TEST_F(CutTextDialogs, DeviceDialogs)
+TEST_P(CutTextDialogs, DeviceDialogs)
 {
     {
         CAddDvrDialog dialog(Kestrel::CHandle<Kestrel::CDevice>(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(CutTextDialogs, DeviceDialogs)
 
 // The NVR dialog adding, modifying a private-domain NVR (identification and serial shown) and as
 // the batch form.
-TEST_F(CutTextDialogs, NVRDialogs)
+TEST_P(CutTextDialogs, NVRDialogs)
 {
     {
         CAddNvrDialog dialog(Kestrel::CHandle<Kestrel::CNVR>(), nullptr);
@@ -157,7 +157,7 @@ TEST_F(CutTextDialogs, NVRDialogs)
 }
 
 // The discovery dialog with a device of the longest address and serial number.
-TEST_F(CutTextDialogs, Discovery)
+TEST_P(CutTextDialogs, Discovery)
 {
     QtLddp dialog(QtLddp::FILTER_DEVICE, nullptr);
     UiLDDP_DEVICE_INFO info{};
@@ -183,7 +183,7 @@ TEST_F(CutTextDialogs, Discovery)
 }
 
 // The device's remote configuration goes into the toolkit's base dialog, like every other dialog.
-TEST_F(CutTextDialogs, RemoteConfiguration)
+TEST_P(CutTextDialogs, RemoteConfiguration)
 {
     const RemCfg::PanelFrame& frame = RemCfg::GetPanelFrame();
     ASSERT_TRUE(frame) << "the shell frames no panel";
@@ -205,7 +205,7 @@ TEST_F(CutTextDialogs, RemoteConfiguration)
     EXPECT_TRUE(panel.isNull());
 }
 
-TEST_F(CutTextDialogs, DiscoveryComeback)
+TEST_P(CutTextDialogs, DiscoveryComeback)
 {
     UiLDDP_DEVICE_INFO info{};
     std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
@@ -214,7 +214,7 @@ TEST_F(CutTextDialogs, DiscoveryComeback)
     CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
 }
 
-TEST_F(CutTextDialogs, GroupAndCameraNames)
+TEST_P(CutTextDialogs, GroupAndCameraNames)
 {
     for (auto type : {CGroupInfoWnd::ITEM_GROUP, CGroupInfoWnd::ITEM_CAMERA})
     {
@@ -224,7 +224,7 @@ TEST_F(CutTextDialogs, GroupAndCameraNames)
     }
 }
 
-TEST_F(CutTextDialogs, CycleSettingsAndArming)
+TEST_P(CutTextDialogs, CycleSettingsAndArming)
 {
     {
         CCyclePreviewParams popup(nullptr);
@@ -236,13 +236,13 @@ TEST_F(CutTextDialogs, CycleSettingsAndArming)
     }
 }
 
-TEST_F(CutTextDialogs, UserEditor)
+TEST_P(CutTextDialogs, UserEditor)
 {
     CUserConfig dialog(nullptr, nullptr);
     CheckDialog(&dialog);
 }
 
-TEST_F(CutTextDialogs, SystemOptions)
+TEST_P(CutTextDialogs, SystemOptions)
 {
     CSystemOptionWidget dialog(nullptr);
     for (int page = CSystemOptionWidget::PAGE_GENERAL; page <= CSystemOptionWidget::PAGE_EMAIL; ++page)
@@ -254,7 +254,7 @@ TEST_F(CutTextDialogs, SystemOptions)
     }
 }
 
-TEST_F(CutTextDialogs, StreamMediaServerDialogs)
+TEST_P(CutTextDialogs, StreamMediaServerDialogs)
 {
     const Kestrel::CHandle<Kestrel::CSMS> relay =
         Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance()->CreateSMS("SMS-Relay", "127.0.0.1", 8554);
@@ -281,7 +281,7 @@ TEST_F(CutTextDialogs, StreamMediaServerDialogs)
     }
 }
 
-TEST_F(CutTextDialogs, LiveViewDialogs)
+TEST_P(CutTextDialogs, LiveViewDialogs)
 {
     {
         CCustomLayoutEdit dialog(nullptr);
@@ -297,7 +297,7 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
     }
 }
 
-TEST_F(CutTextDialogs, About)
+TEST_P(CutTextDialogs, About)
 {
     auto* title = MainWindow()->findChild<CWindowTitle*>();
     ASSERT_NE(title, nullptr);
@@ -323,7 +323,7 @@ TEST_F(CutTextDialogs, About)
 }
 
 // The PTZ panel on each of its pages, the preset name dialog and the patrol point dialog.
-TEST_F(CutTextDialogs, PtzPanel)
+TEST_P(CutTextDialogs, PtzPanel)
 {
     {
         CPTZControlWnd panel(nullptr, PTZ_TYPE_PREVIEW);
@@ -349,7 +349,7 @@ TEST_F(CutTextDialogs, PtzPanel)
 }
 
 // The event file download dialog with every status text, and the snapshot viewer with a picture.
-TEST_F(CutTextDialogs, EventSearchDialogs)
+TEST_P(CutTextDialogs, EventSearchDialogs)
 {
     {
         // Eight events of a fixed day, a few minutes apart.
@@ -384,7 +384,7 @@ TEST_F(CutTextDialogs, EventSearchDialogs)
 }
 
 // The log file viewer with a local backup and with a device log file.
-TEST_F(CutTextDialogs, LogFileViewer)
+TEST_P(CutTextDialogs, LogFileViewer)
 {
     const QString folder = QString::fromStdString(KestrelTest::ProgramDir());
     const auto write = [&folder](const char* name, const QByteArray& content) {
@@ -427,7 +427,7 @@ TEST_F(CutTextDialogs, LogFileViewer)
 }
 
 // The playback download dialog on each of its tabs, with every status text.
-TEST_F(CutTextDialogs, PlaybackDownloadDialog)
+TEST_P(CutTextDialogs, PlaybackDownloadDialog)
 {
     const long first = 1767258000;
     std::vector<std::unique_ptr<Kestrel::CPlaybackFile>> owned;
@@ -463,7 +463,7 @@ TEST_F(CutTextDialogs, PlaybackDownloadDialog)
 }
 
 // The playback page's tag tool bar and a window's tag list with long names.
-TEST_F(CutTextDialogs, PlaybackTagDialogs)
+TEST_P(CutTextDialogs, PlaybackTagDialogs)
 {
     {
         CPlaybackTagToolBar bar(nullptr);
@@ -484,7 +484,7 @@ TEST_F(CutTextDialogs, PlaybackTagDialogs)
 }
 
 // The fisheye expansion dialog with its panel (live and playback), and the patrol point dialog.
-TEST_F(CutTextDialogs, FisheyeDialogs)
+TEST_P(CutTextDialogs, FisheyeDialogs)
 {
     for (bool playback : {false, true})
     {
@@ -500,7 +500,7 @@ TEST_F(CutTextDialogs, FisheyeDialogs)
 }
 
 // The map dialog and the hot spot and hot region dialogs in both modes.
-TEST_F(CutTextDialogs, EMapDialogs)
+TEST_P(CutTextDialogs, EMapDialogs)
 {
     Kestrel::CHandle<Kestrel::CGroup> second = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->CreateGroup("B");
     ASSERT_FALSE(second.IsEmpty());
@@ -555,7 +555,7 @@ TEST_F(CutTextDialogs, EMapDialogs)
 // A message box with a long text, and a notice.
 // The NVR parameters dialog's three pages over NVR-Main, with a day of record files, and its
 // IP-channel picker and channel information.
-TEST_F(CutTextDialogs, NvrParameters)
+TEST_P(CutTextDialogs, NvrParameters)
 {
     Kestrel::CHandle<Kestrel::CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
         "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
@@ -594,7 +594,7 @@ TEST_F(CutTextDialogs, NvrParameters)
     }
 }
 
-TEST_F(CutTextDialogs, MessagesAndNotices)
+TEST_P(CutTextDialogs, MessagesAndNotices)
 {
     {
         CWarningDlg dialog(nullptr);
@@ -611,7 +611,7 @@ TEST_F(CutTextDialogs, MessagesAndNotices)
 }
 
 // The compression dialog of each stream as the Quality page opens it on a demo camera.
-TEST_F(CutTextDialogs, CompressionDialog)
+TEST_P(CutTextDialogs, CompressionDialog)
 {
     const int login = m_core.Device("DVR-Lobby")->GetUserID();
     ASSERT_GE(login, 0);
@@ -661,5 +661,6 @@ TEST_F(CutTextDialogs, CompressionDialog)
         Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));
     }
 }
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextDialogs, testing::ValuesIn(kScreenLanguages), LanguageName);
 }  // namespace
 }  // namespace CutTextTest

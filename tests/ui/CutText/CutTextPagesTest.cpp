@@ -1,5 +1,6 @@
 // Every page of the client in the main window at 1024 x 768: no text cut without its tool tip, no
-// icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
+// icon under 12 px. One case per page family and language; the known exceptions are sizes the
+// screens are given.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -67,7 +68,7 @@ namespace CutTextTest {
 namespace {
 using KestrelUiTest::CCutTextException;
 
-class CutTextPages : public CShellScreenTest
+class CutTextPages : public CLanguageScreenTest
 {
 protected:
     void CheckPage(int type, const QList<CCutTextException>& exceptions = {})
@@ -80,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(CutTextPages, ControlPanel)
+TEST_P(CutTextPages, ControlPanel)
 {
     CheckPage(1);
     // The entry chosen last (selected) and the one under the pointer keep their captions legible.
@@ -101,7 +102,7 @@ TEST_F(CutTextPages, ControlPanel)
     EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn, 90), 40) << "the selected entry's caption is hardly legible";
 }
 
-TEST_F(CutTextPages, LiveViews)
+TEST_P(CutTextPages, LiveViews)
 {
     const QList<CCutTextException> known = {
         {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
@@ -132,7 +133,7 @@ TEST_F(CutTextPages, LiveViews)
 
 // The live view in its filled state: the PTZ camera playing in the first window and the PTZ panel
 // open over the page (a window of its own, checked as such).
-TEST_F(CutTextPages, LiveViewPlayingWithThePtzPanel)
+TEST_P(CutTextPages, LiveViewPlayingWithThePtzPanel)
 {
     ASSERT_NE(ShowPage(2), nullptr);
     CMainViewMulit* live = LiveViews()->GetMainViewByIndex(0);
@@ -165,7 +166,7 @@ TEST_F(CutTextPages, LiveViewPlayingWithThePtzPanel)
 }
 
 // A live view shows again after its tab was closed, as often as it is asked for.
-TEST_F(CutTextPages, ALiveViewShowsAgainAfterItsTabIsClosed)
+TEST_P(CutTextPages, ALiveViewShowsAgainAfterItsTabIsClosed)
 {
     ASSERT_NE(ShowPage(1), nullptr);
     for (int round = 0; round < 2; ++round)
@@ -186,7 +187,7 @@ TEST_F(CutTextPages, ALiveViewShowsAgainAfterItsTabIsClosed)
 }
 
 // The live view's snapshot and clip pages in its picture area.
-TEST_F(CutTextPages, LiveViewFileBrowsers)
+TEST_P(CutTextPages, LiveViewFileBrowsers)
 {
     ASSERT_NE(ShowPage(2), nullptr);
     CMainViewContainer* container = LiveViews();
@@ -217,22 +218,22 @@ TEST_F(CutTextPages, LiveViewFileBrowsers)
     }
 }
 
-TEST_F(CutTextPages, CameraImport)
+TEST_P(CutTextPages, CameraImport)
 {
     CheckPage(6);
 }
 
-TEST_F(CutTextPages, UserManagement)
+TEST_P(CutTextPages, UserManagement)
 {
     CheckPage(8);
 }
 
-TEST_F(CutTextPages, DeviceManagement)
+TEST_P(CutTextPages, DeviceManagement)
 {
     CheckPage(9);
 }
 
-TEST_F(CutTextPages, StreamMediaServers)
+TEST_P(CutTextPages, StreamMediaServers)
 {
     CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
     if (models->GetModel(CModelManager::MODEL_SMS) == nullptr)
@@ -248,7 +249,7 @@ TEST_F(CutTextPages, StreamMediaServers)
 }
 
 // With NVR-Main listed and logged in, so its serial shows.
-TEST_F(CutTextPages, NVRManagement)
+TEST_P(CutTextPages, NVRManagement)
 {
     const Kestrel::CHandle<Kestrel::CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
         "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
@@ -263,7 +264,7 @@ TEST_F(CutTextPages, NVRManagement)
     CheckPage(10);
 }
 
-TEST_F(CutTextPages, AlarmAndEvents)
+TEST_P(CutTextPages, AlarmAndEvents)
 {
     ASSERT_NE(ShowPage(15), nullptr);
     // A row whose texts are wider than the given column widths.
@@ -282,7 +283,7 @@ TEST_F(CutTextPages, AlarmAndEvents)
 }
 
 // The e-map page with a map and a hot spot, and the hot spot's live pop-up.
-TEST_F(CutTextPages, EMap)
+TEST_P(CutTextPages, EMap)
 {
     auto* model =
         qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
@@ -333,7 +334,7 @@ protected:
     }
 };
 
-TEST_F(CutTextEventSearch, EventSearch)
+TEST_P(CutTextEventSearch, EventSearch)
 {
     auto* page = qobject_cast<CEventSearch*>(ShowPage(4));
     ASSERT_NE(page, nullptr);
@@ -363,7 +364,7 @@ protected:
     }
 };
 
-TEST_F(CutTextPlayback, Playback)
+TEST_P(CutTextPlayback, Playback)
 {
     auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
     ASSERT_NE(page, nullptr);
@@ -426,7 +427,7 @@ TEST_F(CutTextPlayback, Playback)
 }
 
 // The playback page with a playing window and its tags on the time bar, and the page's tag bar.
-TEST_F(CutTextPlayback, PlaybackTags)
+TEST_P(CutTextPlayback, PlaybackTags)
 {
     auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
     ASSERT_NE(page, nullptr);
@@ -471,7 +472,7 @@ TEST_F(CutTextPlayback, PlaybackTags)
 }
 
 // The local log page with today's operation rows found, one with a clip and one with a snapshot.
-TEST_F(CutTextPages, LocalLog)
+TEST_P(CutTextPages, LocalLog)
 {
     Kestrel::tagUserData user;
     ASSERT_TRUE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user));
@@ -511,7 +512,7 @@ TEST_F(CutTextPages, LocalLog)
 }
 
 // The camera settings view on each of its pages, showing the PTZ camera, and its copy dialog.
-TEST_F(CutTextPages, CameraSettings)
+TEST_P(CutTextPages, CameraSettings)
 {
     CBaseFrame* page = ShowPage(CStreamConfig::kPageType);
     auto* view = dynamic_cast<CStreamConfig*>(page);
@@ -577,7 +578,7 @@ TEST_F(CutTextPages, CameraSettings)
 // The drawing pages on a DVR camera while its preview plays: Display with its text frames and
 // with a privacy zone, Motion with its grid, Tampering with its area, Video Loss, and Connection
 // with servers listed. The text frames are windows of their own and are checked as such.
-TEST_F(CutTextPages, CameraSettingsDrawingPages)
+TEST_P(CutTextPages, CameraSettingsDrawingPages)
 {
     CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
     if (models->GetModel(CModelManager::MODEL_SMS) == nullptr)
@@ -682,7 +683,7 @@ protected:
     }
 };
 
-TEST_F(CutTextPictureEffects, CameraSettingsPicture)
+TEST_P(CutTextPictureEffects, CameraSettingsPicture)
 {
     auto* view = dynamic_cast<CStreamConfig*>(ShowPage(CStreamConfig::kPageType));
     ASSERT_NE(view, nullptr);
@@ -698,5 +699,9 @@ TEST_F(CutTextPictureEffects, CameraSettingsPicture)
     view->IsClose();
     view->OnClose();
 }
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextPages, testing::ValuesIn(kScreenLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextEventSearch, testing::ValuesIn(kScreenLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextPlayback, testing::ValuesIn(kScreenLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextPictureEffects, testing::ValuesIn(kScreenLanguages), LanguageName);
 }  // namespace
 }  // namespace CutTextTest

@@ -8,6 +8,7 @@
 
 #include "BaseDragFrame.h"
 #include "BaseFrame.h"
+#include "ClientPropertyMgr.h"
 #include "ClientRestoreMgr.h"
 #include "InformationDlg.h"
 #include "KestrelStyle.h"
@@ -19,6 +20,7 @@
 #include "PageShell.h"
 #include "ShellParts.h"
 #include "TestSupport.h"
+#include "UiFonts.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"
 #include "ViewStoregeManager.h"
@@ -26,7 +28,37 @@
 namespace CutTextTest {
 namespace {
 const QRect kScreen(0, 0, 1024, 768);
+// The language of the running case, for the screenshots' names; empty for English.
+QString g_language;
+
+QString StagedTranslations()
+{
+    return QDir::cleanPath(QString::fromStdString(KestrelTest::StagedDir()) +
+                           QStringLiteral("/../Resources/translations"));
+}
 }  // namespace
+
+const CScreenLanguage kScreenLanguages[6] = {
+    {"en", "Kestrel_en.qm", "qt_en_CN.qm", ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD, QLocale::English,
+     QLocale::UnitedStates},
+    {"ru", "Kestrel_ru.qm", "qt_ru.qm", ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, QLocale::Russian,
+     QLocale::Russia},
+    {"gr", "Kestrel_gr.qm", nullptr, ClientPropertyMgr::LANGUAGE_GREEK_STANDARD, QLocale::Greek, QLocale::Greece},
+    {"du", "Kestrel_du.qm", "qt_du.qm", ClientPropertyMgr::LANGUAGE_DUTCH_STANDARD, QLocale::Dutch,
+     QLocale::Netherlands},
+    {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France},
+    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand},
+};
+
+void PrintTo(const CScreenLanguage& language, std::ostream* out)
+{
+    *out << language.name;
+}
+
+std::string LanguageName(const testing::TestParamInfo<CScreenLanguage>& info)
+{
+    return info.param.name;
+}
 
 bool Settle(const std::function<bool()>& condition)
 {
@@ -46,11 +78,11 @@ void CShellScreenTest::SetUp()
     ASSERT_FALSE(HasFatalFailure());
     qKestrel::SetScreenGeometrySource([] { return QList<qKestrel::ScreenGeometry>{{kScreen, kScreen}}; });
     QApplication::setQuitOnLastWindowClosed(false);
-    // The program's look: Arial 12, its style and its style sheet.
+    // The program's look: Arial 12 with its script fallbacks, its style and its style sheet.
     m_oldFont = QApplication::font();
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    QApplication::setFont(font);
+    m_oldLocale = qKestrel::GetGuiLocale();
+    qKestrel::InstallScriptFallbacks();
+    QApplication::setFont(qKestrel::GetLanguageFont(ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD));
     QApplication::setStyle(new CKestrelStyle());
     QFile sheet(QStringLiteral(":/qss/Kestrel.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
@@ -126,6 +158,17 @@ void CShellScreenTest::TearDown()
     qKestrel::SetPageShellFactory(nullptr);
     qApp->setStyleSheet(QString());
     QApplication::setFont(m_oldFont);
+    for (const std::unique_ptr<QTranslator>& catalogue : {std::cref(m_pCatalogue), std::cref(m_pToolkitCatalogue)})
+    {
+        if (catalogue != nullptr)
+        {
+            QCoreApplication::removeTranslator(catalogue.get());
+        }
+    }
+    m_pCatalogue.reset();
+    m_pToolkitCatalogue.reset();
+    qKestrel::InitGuiLocale(m_oldLocale);
+    g_language.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     KestrelUiTest::CScreenTest::TearDown();
 }
@@ -164,6 +207,33 @@ void CShellScreenTest::CheckDialog(QWidget* dialog, const QList<KestrelUiTest::C
     KestrelUiTest::ExpectNoCutTexts(dialog, exceptions);
 }
 
+void CShellScreenTest::UseLanguage(const CScreenLanguage& language)
+{
+    m_pCatalogue = std::make_unique<QTranslator>();
+    ASSERT_TRUE(m_pCatalogue->load(QString::fromLatin1(language.catalogue), StagedTranslations()))
+        << language.catalogue << " is not staged in " << StagedTranslations().toStdString();
+    QCoreApplication::installTranslator(m_pCatalogue.get());
+    if (language.toolkit != nullptr)
+    {
+        m_pToolkitCatalogue = std::make_unique<QTranslator>();
+        ASSERT_TRUE(m_pToolkitCatalogue->load(QString::fromLatin1(language.toolkit), StagedTranslations()))
+            << language.toolkit << " is not staged in " << StagedTranslations().toStdString();
+        QCoreApplication::installTranslator(m_pToolkitCatalogue.get());
+    }
+    qKestrel::InitGuiLocale(QLocale(language.language, language.territory));
+    QApplication::setFont(qKestrel::GetLanguageFont(language.languageType));
+    g_language = language.languageType == ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD
+                     ? QString()
+                     : QString::fromLatin1(language.name);
+}
+
+void CLanguageScreenTest::SetUp()
+{
+    CShellScreenTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    UseLanguage(GetParam());
+}
+
 void CShellScreenTest::Grab(QWidget* window, const QString& name)
 {
     const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
@@ -172,6 +242,7 @@ void CShellScreenTest::Grab(QWidget* window, const QString& name)
         return;
     }
     QDir().mkpath(QString::fromLocal8Bit(folder));
-    window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QString suffix = g_language.isEmpty() ? QString() : QLatin1Char('-') + g_language;
+    window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + suffix + QStringLiteral(".png"));
 }
 }  // namespace CutTextTest

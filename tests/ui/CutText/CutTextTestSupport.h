@@ -1,17 +1,24 @@
 #pragma once
 // The client's screens as a user meets them, for the cut-text check: the program's font, style and
 // style sheet, a 1024 x 768 screen, the shell's pages registered as at start-up and the main window
-// shown on that screen. Nothing may outlive a case.
+// shown on that screen. Nothing may outlive a case. A case of the language fixture runs in one
+// language: its staged catalogues installed, its locale and its application font; a catalogue
+// without translations yet shows the English texts.
 //
 // Threads: GUI thread.
 
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QStyle>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "CutTextCheck.h"
 #include "ScreenTest.h"
@@ -21,6 +28,23 @@ class CMainViewContainer;
 class CMainWindow;
 
 namespace CutTextTest {
+// A language of the screen check: the client's catalogue, the toolkit's (null where Debian ships
+// none), the type whose application font the client takes and the locale.
+struct CScreenLanguage
+{
+    const char* name;
+    const char* catalogue;
+    const char* toolkit;
+    int languageType;
+    QLocale::Language language;
+    QLocale::Territory territory;
+};
+void PrintTo(const CScreenLanguage& language, std::ostream* out);
+
+// English, the languages whose texts run longest (Russian, Greek, Dutch, French) and Thai, whose
+// script and font differ most.
+extern const CScreenLanguage kScreenLanguages[6];
+
 class CShellScreenTest : public KestrelUiTest::CScreenTest
 {
 public:
@@ -40,14 +64,29 @@ protected:
     CBaseFrame* ShowPage(int type);
     // Shows the dialog at its own size centred on the screen and checks it.
     void CheckDialog(QWidget* dialog, const QList<KestrelUiTest::CCutTextException>& exceptions = {});
-    // Grabs the window into the build tree's screenshot folder (for a look by eye).
+    // Grabs the window into the build tree's screenshot folder (for a look by eye), the name
+    // followed by the language's when the case runs in one.
     static void Grab(QWidget* window, const QString& name);
+    // Installs the language's catalogues, locale and application font for the rest of the case.
+    void UseLanguage(const CScreenLanguage& language);
 
 private:
     QPointer<CMainWindow> m_pWindow;
     std::unique_ptr<CMainViewContainer> m_pLiveViews;
     QFont m_oldFont;
+    QLocale m_oldLocale;
+    std::unique_ptr<QTranslator> m_pCatalogue;
+    std::unique_ptr<QTranslator> m_pToolkitCatalogue;
 };
+
+// The screens in each language of kScreenLanguages.
+class CLanguageScreenTest : public CShellScreenTest, public testing::WithParamInterface<CScreenLanguage>
+{
+protected:
+    void SetUp() override;
+};
+// The case's name suffix: the language's name.
+std::string LanguageName(const testing::TestParamInfo<CScreenLanguage>& info);
 
 bool Settle(const std::function<bool()>& condition);
 
