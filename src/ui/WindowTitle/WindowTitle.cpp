@@ -41,6 +41,19 @@ CWindowTitle::CWindowTitle(QWidget* parent, bool mainTitle)
 
 CWindowTitle::~CWindowTitle() = default;
 
+// The title bar's height is fixed. A menu item taller than the bar's room hides every menu behind
+// the bar's extension button, so a tall face (Thai's) gives up the vertical padding the style sheet
+// gives the bar (5 px above) and its items (2 px above and below) instead.
+void CWindowTitle::FitMenuBarHeight(int room)
+{
+    constexpr int kStyleSheetPadding = 5 + 2 + 2;
+    if (m_pMenuBar->fontMetrics().height() + kStyleSheetPadding > room)
+    {
+        m_pMenuBar->setStyleSheet(
+            QStringLiteral("QMenuBar { padding-top: 0px; } QMenuBar::item { padding-top: 0px; padding-bottom: 0px; }"));
+    }
+}
+
 void CWindowTitle::CreateSubWidget()
 {
     setFixedHeight(kTitleHeight);
@@ -64,6 +77,7 @@ void CWindowTitle::CreateSubWidget()
         connect(m_pMenuBar, &QMenuBar::triggered, this, &CWindowTitle::SelectMenu);
         InitMenu();
         layout->addWidget(m_pMenuBar);
+        FitMenuBarHeight(kTitleHeight - layout->contentsMargins().top() - layout->contentsMargins().bottom());
     }
 
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

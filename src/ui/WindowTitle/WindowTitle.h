@@ -159,6 +159,7 @@ protected:
 
 private:
     void CreateSubWidget();
+    void FitMenuBarHeight(int room);
     void CreateSizeButtonAction();
     void CreateSizeMenu();
     void InitMenu();
