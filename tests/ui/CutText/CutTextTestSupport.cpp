@@ -74,15 +74,22 @@ CShellScreenTest::~CShellScreenTest() = default;
 
 void CShellScreenTest::SetUp()
 {
+    // The language comes first, as at the program's start: the shared models take their texts
+    // when they are made.
+    m_oldLocale = qKestrel::GetGuiLocale();
+    if (m_pLanguage != nullptr)
+    {
+        InstallLanguage(*m_pLanguage);
+    }
     KestrelUiTest::CScreenTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
     qKestrel::SetScreenGeometrySource([] { return QList<qKestrel::ScreenGeometry>{{kScreen, kScreen}}; });
     QApplication::setQuitOnLastWindowClosed(false);
     // The program's look: Arial 12 with its script fallbacks, its style and its style sheet.
     m_oldFont = QApplication::font();
-    m_oldLocale = qKestrel::GetGuiLocale();
     qKestrel::InstallScriptFallbacks();
-    QApplication::setFont(qKestrel::GetLanguageFont(ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD));
+    QApplication::setFont(qKestrel::GetLanguageFont(
+        m_pLanguage != nullptr ? m_pLanguage->languageType : ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD));
     QApplication::setStyle(new CKestrelStyle());
     QFile sheet(QStringLiteral(":/qss/Kestrel.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
@@ -207,21 +214,30 @@ void CShellScreenTest::CheckDialog(QWidget* dialog, const QList<KestrelUiTest::C
     KestrelUiTest::ExpectNoCutTexts(dialog, exceptions);
 }
 
-void CShellScreenTest::UseLanguage(const CScreenLanguage& language)
+void CShellScreenTest::InstallLanguage(const CScreenLanguage& language)
 {
     m_pCatalogue = std::make_unique<QTranslator>();
-    ASSERT_TRUE(m_pCatalogue->load(QString::fromLatin1(language.catalogue), StagedTranslations()))
-        << language.catalogue << " is not staged in " << StagedTranslations().toStdString();
-    QCoreApplication::installTranslator(m_pCatalogue.get());
+    if (m_pCatalogue->load(QString::fromLatin1(language.catalogue), StagedTranslations()))
+    {
+        QCoreApplication::installTranslator(m_pCatalogue.get());
+    }
+    else
+    {
+        ADD_FAILURE() << language.catalogue << " is not staged in " << StagedTranslations().toStdString();
+    }
     if (language.toolkit != nullptr)
     {
         m_pToolkitCatalogue = std::make_unique<QTranslator>();
-        ASSERT_TRUE(m_pToolkitCatalogue->load(QString::fromLatin1(language.toolkit), StagedTranslations()))
-            << language.toolkit << " is not staged in " << StagedTranslations().toStdString();
-        QCoreApplication::installTranslator(m_pToolkitCatalogue.get());
+        if (m_pToolkitCatalogue->load(QString::fromLatin1(language.toolkit), StagedTranslations()))
+        {
+            QCoreApplication::installTranslator(m_pToolkitCatalogue.get());
+        }
+        else
+        {
+            ADD_FAILURE() << language.toolkit << " is not staged in " << StagedTranslations().toStdString();
+        }
     }
     qKestrel::InitGuiLocale(QLocale(language.language, language.territory));
-    QApplication::setFont(qKestrel::GetLanguageFont(language.languageType));
     g_language = language.languageType == ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD
                      ? QString()
                      : QString::fromLatin1(language.name);
@@ -229,9 +245,8 @@ void CShellScreenTest::UseLanguage(const CScreenLanguage& language)
 
 void CLanguageScreenTest::SetUp()
 {
+    SetLanguage(GetParam());
     CShellScreenTest::SetUp();
-    ASSERT_FALSE(HasFatalFailure());
-    UseLanguage(GetParam());
 }
 
 void CShellScreenTest::Grab(QWidget* window, const QString& name)

@@ -67,10 +67,13 @@ protected:
     // Grabs the window into the build tree's screenshot folder (for a look by eye), the name
     // followed by the language's when the case runs in one.
     static void Grab(QWidget* window, const QString& name);
-    // Installs the language's catalogues, locale and application font for the rest of the case.
-    void UseLanguage(const CScreenLanguage& language);
+    // The language of the case, installed by SetUp: its catalogues, locale and application font.
+    void SetLanguage(const CScreenLanguage& language) { m_pLanguage = &language; }
 
 private:
+    void InstallLanguage(const CScreenLanguage& language);
+
+    const CScreenLanguage* m_pLanguage = nullptr;
     QPointer<CMainWindow> m_pWindow;
     std::unique_ptr<CMainViewContainer> m_pLiveViews;
     QFont m_oldFont;
