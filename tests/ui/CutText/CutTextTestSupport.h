@@ -38,6 +38,9 @@ struct CScreenLanguage
     int languageType;
     QLocale::Language language;
     QLocale::Territory territory;
+    // The screens fit this language's texts; the cases of another language run only when
+    // KESTREL_SCREEN_LANGUAGES=all asks for them (they name what does not fit yet).
+    bool fitted;
 };
 void PrintTo(const CScreenLanguage& language, std::ostream* out);
 

@@ -229,8 +229,13 @@ TEST(SingleInstance, LockAndSocketLieInTheRuntimeFolderOrElseInTheProgramFolder)
     const QString id = QStringLiteral("Kestrel Application");
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     ASSERT_FALSE(runtime.isEmpty());
-    EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QString::fromLocal8Bit(runtime) + "/"));
-    EXPECT_TRUE(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QString::fromLocal8Bit(runtime) + "/"));
+    const QString lock = CSingleApplication::LockFilePath(id, "/opt/a/");
+    EXPECT_TRUE(lock.startsWith(QString::fromLocal8Bit(runtime) + "/"));
+    // The socket beside the lock, or, where that path is too long for a socket address (a deep
+    // runtime folder), the abstract name of the same key.
+    const QString socket = lock.left(lock.size() - int(sizeof(".lock") - 1)) + QStringLiteral(".socket");
+    const QString expected = QFile::encodeName(socket).size() < 108 ? socket : QFileInfo(lock).completeBaseName();
+    EXPECT_EQ(CSingleApplication::ServerName(id, "/opt/a/"), expected);
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
     EXPECT_TRUE(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
