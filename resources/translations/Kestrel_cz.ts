@@ -1863,6 +1863,10 @@ Chcete jej nahradit?</translation>
         <source>get stream timeout.</source>
         <translation>Vypršel čas pro získání streamu.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Chcete jej nahradit?</translation>
         <source>Exit Full Screen</source>
         <translation>Ukončit celou obrazovku</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Zastavit vzdálené přehrávání</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

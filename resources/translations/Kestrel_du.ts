@@ -1863,6 +1863,10 @@ Wilt u het vervangen?</translation>
         <source>get stream timeout.</source>
         <translation>Time-out bij ophalen van stream.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Wilt u het vervangen?</translation>
         <source>Exit Full Screen</source>
         <translation>Volledig scherm sluiten</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Afspelen op afstand stoppen</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

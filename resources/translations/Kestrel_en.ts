@@ -1862,6 +1862,10 @@ Do you want to replace it?</source>
         <source>get stream timeout.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3871,6 +3875,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4246,6 +4254,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stop Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1863,6 +1863,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>get stream timeout.</source>
         <translation>Délai d&apos;obtention du flux dépassé.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Arrêter la lecture à distance</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

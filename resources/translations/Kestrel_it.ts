@@ -1863,6 +1863,10 @@ Sostituirlo?</translation>
         <source>get stream timeout.</source>
         <translation>Timeout nell&apos;ottenere il flusso.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Sostituirlo?</translation>
         <source>Exit Full Screen</source>
         <translation>Esci da schermo intero</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Sostituirlo?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Arresta riproduzione remota</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1863,6 +1863,10 @@ Do you want to replace it?</source>
         <source>get stream timeout.</source>
         <translation>Истекло время ожидания потока.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>Выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Остановить удалённое воспроизведение</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

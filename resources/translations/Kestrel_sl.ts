@@ -1863,6 +1863,10 @@ Chcete ho nahradiť?</translation>
         <source>get stream timeout.</source>
         <translation>Vypršal čas na získanie streamu.</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Chcete ho nahradiť?</translation>
         <source>Exit Full Screen</source>
         <translation>Ukončiť celú obrazovku</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Zastaviť vzdialené prehrávanie</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

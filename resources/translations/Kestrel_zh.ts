@@ -1863,6 +1863,10 @@ Do you want to replace it?</source>
         <source>get stream timeout.</source>
         <translation>取流超时。</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEventSearch</name>
@@ -3872,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4248,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>停止远程回放</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
