@@ -920,11 +920,11 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uživatelské jméno nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heslo nesmí být prázdné.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Název nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Název</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>

@@ -920,11 +920,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De gebruikersnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Het wachtwoord mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De naam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Naam</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>

@@ -920,11 +920,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le nom d&apos;utilisateur ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le nom ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nom</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>

@@ -920,11 +920,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Όνομα</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>

@@ -920,11 +920,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Il nome utente non può essere vuoto.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">La password non può essere vuota.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nome</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>

@@ -920,11 +920,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Имя</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>

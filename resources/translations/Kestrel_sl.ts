@@ -920,11 +920,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Meno používateľa nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heslo nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
@@ -932,11 +932,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Názov nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Názov</translation>
     </message>
     <message>
         <source>Group index</source>
@@ -1865,7 +1865,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
