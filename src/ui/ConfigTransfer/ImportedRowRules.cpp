@@ -294,40 +294,41 @@ QString SmsRowRefusal(const StoredSmsRow& row)
     return reasons.join(QLatin1Char(' '));
 }
 
+namespace {
+// A stored credential of a user row as the user dialogs take it: one that is no text, or does not
+// decode, would be read as empty.
+QString CredentialRefusal(const StoredValue& value, const char* field, const char* emptyText)
+{
+    const std::string plain =
+        value.type == SQLITE_TEXT ? Kestrel::DecodeCredential(value.bytes.toStdString()) : std::string();
+    if (plain.empty())
+    {
+        return Tr(emptyText);
+    }
+    if (plain.size() > static_cast<size_t>(kUserTextBytes))
+    {
+        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is longer than %2 bytes."))
+            .arg(Tr(field))
+            .arg(kUserTextBytes);
+    }
+    return QString();
+}
+}  // namespace
+
 QString UserRowRefusal(const StoredUserRow& row)
 {
-    QStringList reasons;
-    // A stored credential that is no text, or does not decode, would be read as empty.
-    const auto decoded = [](const StoredValue& value) {
-        return value.type == SQLITE_TEXT ? Kestrel::DecodeCredential(value.bytes.toStdString()) : std::string();
+    QStringList reasons{
+        CredentialRefusal(row.name, QT_TRANSLATE_NOOP("CConfigTransfer", "User name"),
+                          QT_TRANSLATE_NOOP("CConfigTransfer", "User name cannot be empty.")),
+        CredentialRefusal(row.password, QT_TRANSLATE_NOOP("CConfigTransfer", "Password"),
+                          QT_TRANSLATE_NOOP("CConfigTransfer", "Password cannot be empty.")),
     };
-    const std::string name = decoded(row.name);
-    const std::string password = decoded(row.password);
-    if (name.empty())
-    {
-        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "User name cannot be empty."));
-    }
-    else if (name.size() > static_cast<size_t>(kUserTextBytes))
-    {
-        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is longer than %2 bytes."))
-                       .arg(Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "User name")))
-                       .arg(kUserTextBytes);
-    }
-    if (password.empty())
-    {
-        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Password cannot be empty."));
-    }
-    else if (password.size() > static_cast<size_t>(kUserTextBytes))
-    {
-        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is longer than %2 bytes."))
-                       .arg(Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Password")))
-                       .arg(kUserTextBytes);
-    }
     if (row.level.type != SQLITE_INTEGER || row.level.number < Kestrel::tagUserData::SuperAdmin ||
         row.level.number > Kestrel::tagUserData::Operator)
     {
         reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The user level is not known."));
     }
+    reasons.removeAll(QString());
     return reasons.join(QLatin1Char(' '));
 }
 
