@@ -906,6 +906,42 @@ Wilt u het vervangen?</translation>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>Het poortnummer is geen getal van 0 tot 65535.</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">De gebruikersnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">Het wachtwoord mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">De naam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Naam</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>get stream timeout.</source>
         <translation>Time-out bij ophalen van stream.</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Wilt u het vervangen?</translation>
         <source>Exit Full Screen</source>
         <translation>Volledig scherm sluiten</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Afspelen op afstand stoppen</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>

@@ -905,6 +905,42 @@ Do you want to replace it?</source>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1824,6 +1860,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>get stream timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3835,6 +3875,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4210,6 +4254,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stop Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -906,6 +906,42 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>Le n° de port n&apos;est pas un nombre compris entre 0 et 65535.</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">Le nom d&apos;utilisateur ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">Le mot de passe ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">Le nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>get stream timeout.</source>
         <translation>Délai d&apos;obtention du flux dépassé.</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Arrêter la lecture à distance</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>

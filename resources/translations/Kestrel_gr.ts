@@ -906,6 +906,42 @@ Do you want to replace it?</source>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>Ο αριθμός θύρας δεν είναι αριθμός από 0 έως 65535.</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">Το όνομα δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Όνομα</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Do you want to replace it?</source>
     <message>
         <source>get stream timeout.</source>
         <translation>Λήξη χρόνου λήψης ροής.</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>Έξοδος από πλήρη οθόνη</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Διακοπή απομακρυσμένης αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,42 @@ Sostituirlo?</translation>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>Il n. di porta non è un numero compreso tra 0 e 65535.</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">Il nome utente non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">La password non può essere vuota.</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">Il nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Sostituirlo?</translation>
     <message>
         <source>get stream timeout.</source>
         <translation>Timeout nell&apos;ottenere il flusso.</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Sostituirlo?</translation>
         <source>Exit Full Screen</source>
         <translation>Esci da schermo intero</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Sostituirlo?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Arresta riproduzione remota</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,42 @@ Chcete ho nahradiť?</translation>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>Číslo portu nie je číslo od 0 do 65535.</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">Meno používateľa nesmie byť prázdne.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">Heslo nesmie byť prázdne.</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">Názov nesmie byť prázdny.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Názov</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>get stream timeout.</source>
         <translation>Vypršal čas na získanie streamu.</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Chcete ho nahradiť?</translation>
         <source>Exit Full Screen</source>
         <translation>Ukončiť celú obrazovku</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Stop Remote Playback</source>
         <translation>Zastaviť vzdialené prehrávanie</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>

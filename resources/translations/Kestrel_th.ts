@@ -906,6 +906,42 @@ Do you want to replace it?</source>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>หมายเลขพอร์ตไม่ใช่ตัวเลขระหว่าง 0 ถึง 65535</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">ต้องระบุชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">ต้องระบุรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">ต้องระบุชื่อ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">ชื่อ</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Do you want to replace it?</source>
     <message>
         <source>get stream timeout.</source>
         <translation>รับสตรีมหมดเวลา</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>

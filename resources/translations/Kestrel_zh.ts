@@ -906,6 +906,42 @@ Do you want to replace it?</source>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>端口号不是0到65535之间的数字。</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">密码不能为空。</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Do you want to replace it?</source>
     <message>
         <source>get stream timeout.</source>
         <translation>取流超时。</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">无法解码该视频文件的图像。</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">无法解码该视频文件的图像。</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>停止远程回放</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">无法解码该视频文件的图像。</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,42 @@ Do you want to replace it?</source>
         <source>Port No. is not a number from 0 to 65535.</source>
         <translation>連接埠號不是0到65535之間的數字。</translation>
     </message>
+    <message>
+        <source>Stream media server &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished">使用者名稱不能為空。</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished">密碼不能為空。</translation>
+    </message>
+    <message>
+        <source>The user level is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished">名稱不能為空。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名稱</translation>
+    </message>
+    <message>
+        <source>Group index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -1826,6 +1862,10 @@ Do you want to replace it?</source>
     <message>
         <source>get stream timeout.</source>
         <translation>取得串流逾時。</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3876,10 @@ Do you want to replace it?</source>
         <source>Exit Full Screen</source>
         <translation>離開全螢幕</translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4212,6 +4256,10 @@ Do you want to replace it?</source>
     <message>
         <source>Stop Remote Playback</source>
         <translation>停止遠端回放</translation>
+    </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
     </message>
 </context>
 <context>

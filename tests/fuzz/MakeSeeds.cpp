@@ -2,6 +2,7 @@
 // Text seeds (URLs, XML, JSON) are kept by hand in the corpus folders.
 #include "KXNetSDK.h"
 #include "KXWire.h"
+#include "DevSim.h"
 #include "DevSimConfig.h"
 #include "SimSettings.h"
 #include "LddpSeal.h"
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,123 @@ std::vector<uint8_t> Search(uint8_t kind, const std::vector<Record>& records, bo
     return out;
 }
 }  // namespace
+
+// The camera settings records of the emulator's devices, read through the SDK as the settings
+// pages read them: record byte, parameter byte, then the records of the target's reader.
+static bool CameraRecordSeeds(const std::string& dir)
+{
+    const char* json = R"({ "devices": [
+      { "name": "DVR", "type": 90, "port": 0, "analogChannels": 2, "holidays": true,
+        "users": [ { "name": "admin", "password": "Demo12345" } ],
+        "ptzProtocols": [ { "code": 0, "name": "KX-PTZ" }, { "code": 1, "name": "PELCO-D" },
+                          { "code": 2, "name": "PELCO-P-LONGNAME" } ],
+        "ptzDecoder": { "protocol": 1, "address": 1 },
+        "mainStream": { "width": 1280, "height": 720, "frameRate": 25 } },
+      { "name": "PTZ", "type": 32, "port": 0, "ptz": true, "analogChannels": 1,
+        "users": [ { "name": "admin", "password": "Demo12345" } ] } ] })";
+    devsim::SimConfig config;
+    std::string error;
+    devsim::CDevSim sim;
+    if (!devsim::ParseConfig(json, &config, &error) || !sim.Configure(config, &error) || !sim.Start(&error) ||
+        NET_KX_Init() == 0)
+    {
+        std::fprintf(stderr, "no emulated device: %s\n", error.c_str());
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& device : sim.DeviceNames())
+    {
+        NET_KX_DEVICEINFO_V30 info{};
+        const int32_t user = NET_KX_Login_V30("127.0.0.1", sim.Port(device), "admin", "Demo12345", &info);
+        if (user < 0)
+        {
+            std::fprintf(stderr, "login to the emulated %s failed\n", device.c_str());
+            ok = false;
+            continue;
+        }
+        // Appends one record of the device's channel 1 to out.
+        const auto read = [&](std::vector<uint8_t>& out, uint32_t command, size_t size, int32_t channel = 1) {
+            std::vector<uint8_t> record(size);
+            uint32_t returned = 0;
+            const bool read =
+                NET_KX_GetDVRConfig(user, command, channel, record.data(), static_cast<uint32_t>(size), &returned) != 0;
+            out.insert(out.end(), record.begin(), record.end());
+            return read;
+        };
+        const auto seed = [&](const std::string& name, uint8_t reader, uint8_t parameter,
+                              const std::function<bool(std::vector<uint8_t>&)>& fill) {
+            std::vector<uint8_t> out{reader, parameter};
+            const bool filled = fill(out);
+            ok &= filled && Write(dir + "/camera_records/" + device + "_" + name, out);
+        };
+        seed("stream_ability", 0, 23, [&](std::vector<uint8_t>& out) {
+            NET_KX_COMPRESSION_ABILITY_COND query{};
+            query.dwSize = sizeof query;
+            query.dwChannel = 1;
+            query.byStream = 1;
+            if (!NET_KX_GetDVRConfig(user, NET_KX_GET_COMPRESSCFG_V30, 1, &query.struCompressionCfg,
+                                     sizeof query.struCompressionCfg, nullptr))
+            {
+                return false;
+            }
+            auto answer = std::make_unique<NET_KX_COMPRESSIONCFG_ABILITY>();
+            const bool asked =
+                NET_KX_GetDeviceAbility(user, NET_KX_COMPRESSIONCFG_ABILITY_STREAM, reinterpret_cast<char*>(&query),
+                                        sizeof query, reinterpret_cast<char*>(answer.get()), sizeof *answer) != 0;
+            Put(out, *answer);
+            return asked;
+        });
+        seed("stream_ability_cut", 1, 3, [&](std::vector<uint8_t>& out) {
+            NET_KX_COMPRESSION_ABILITY_COND query{};
+            query.dwSize = sizeof query;
+            query.dwChannel = 1;
+            query.byStream = 2;
+            auto answer = std::make_unique<NET_KX_COMPRESSIONCFG_ABILITY>();
+            const bool asked =
+                NET_KX_GetDeviceAbility(user, NET_KX_COMPRESSIONCFG_ABILITY_STREAM, reinterpret_cast<char*>(&query),
+                                        sizeof query, reinterpret_cast<char*>(answer.get()), sizeof *answer) != 0;
+            // Only the lists' first nodes: the reader cuts the answer there.
+            const auto* bytes = reinterpret_cast<const uint8_t*>(answer.get());
+            out.insert(out.end(), bytes, bytes + 8 + 3 * 628);
+            return asked;
+        });
+        seed("compression", 2, 1, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30)) &&
+                   read(out, NET_KX_GET_AUDIO_COMPRESSCFG, sizeof(tagNET_KX_COMPRESSION_AUDIO));
+        });
+        seed("picture_configuration", 3, 0x58, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_PICCFG_V30, sizeof(NET_KX_PICCFG_V30)) &&
+                   read(out, NET_KX_GET_SHOWSTRING_V30, sizeof(NET_KX_SHOWSTRING_V30)) &&
+                   read(out, NET_KX_GET_MOTION_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE));
+        });
+        seed("recording", 4, 0, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_RECORDCFG_V30, sizeof(NET_KX_RECORD_V30)) &&
+                   read(out, NET_KX_GET_HOLIDAY_RECORD, sizeof(tagNET_KX_HOLIDAY_RECORD));
+        });
+        seed("capture_schedule", 5, 1, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_SCHED_CAPTURECFG, sizeof(tagNET_KX_SCHED_CAPTURECFG));
+        });
+        seed("holidays", 6, 1, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_HOLIDAY_PARAM_CFG, sizeof(tagNET_KX_HOLIDAY_PARAM_CFG), -1);
+        });
+        seed("capture_settings", 7, 0, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_JPEG_CAPTURE_CFG, sizeof(tagNET_KX_JPEG_CAPTURE_CFG));
+        });
+        seed("picture", 8, 0, [&](std::vector<uint8_t>& out) {
+            return read(out, NET_KX_GET_VIDEO_INPUT_EFFECT, sizeof(tagNET_KX_VIDEO_INPUT_EFFECT));
+        });
+        seed("ptz_protocols", 9, 0, [&](std::vector<uint8_t>& out) {
+            NET_KX_PTZCFG list{};
+            const bool listed = NET_KX_GetPTZProtocol_Ex(user, 1, &list) != 0;
+            Put(out, list);
+            return listed && read(out, NET_KX_GET_DECODERCFG_V30, sizeof(NET_KX_DECODERCFG_V30));
+        });
+        NET_KX_Logout_V30(user);
+    }
+    NET_KX_Cleanup();
+    sim.Stop();
+    return ok;
+}
 
 int main(int argc, char** argv)
 {
@@ -510,5 +630,6 @@ int main(int argc, char** argv)
             ok &= Write(dir + "/devsim_requests/" + o.name, out);
         }
     }
+    ok &= CameraRecordSeeds(dir);
     return ok ? 0 : 1;
 }

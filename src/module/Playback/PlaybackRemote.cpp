@@ -219,6 +219,10 @@ void CPlaybackRemote::Update()
         {
             NotifyObservers(playerState - 1);
         }
+        else if (playerState == CStreamPlayer::StateDecodeFailed)
+        {
+            NotifyObservers(STATE_DECODE_FAILED);
+        }
         return;
     }
     const int32_t downloaderState = m_downloader.GetState();

@@ -68,6 +68,7 @@ public:
         STATE_DOWNLOAD_FILE_START = 25,
         STATE_DOWNLOAD_FILE_FINISH = 26,
         STATE_FILES_DROPPED = 28,
+        STATE_DECODE_FAILED = 29,  // the player's StateDecodeFailed
     };
 
     // The value of the notification in progress (state 24: the downloader's value); -1 outside.

@@ -814,6 +814,9 @@ void CStreamPlayer::Update()
         case CObservablePlayStream::STATE_VOLUME_CHANGED:
             NotifyObservers(StateVolumeChanged);
             break;
+        case CObservablePlayStream::STATE_DECODE_FAILED:
+            NotifyObservers(StateDecodeFailed);
+            break;
         default:
             break;
     }

@@ -60,6 +60,7 @@ public:
         StateSoundOpened = 19,
         StateSoundClosed = 20,
         StateVolumeChanged = 21,
+        StateDecodeFailed = 22,  // the pictures of the recording cannot be decoded; it plays on
     };
 };
 

@@ -48,6 +48,9 @@ void CPlayStream::OnPortEvent(PortEvent event)
         case EVENT_VOLUME_CHANGED:
             NotifyObservers(STATE_VOLUME_CHANGED);
             break;
+        case EVENT_DECODE_FAILED:
+            NotifyObservers(STATE_DECODE_FAILED);
+            break;
         default:
             break;
     }
@@ -78,6 +81,7 @@ bool CPlayStream::Play(const unsigned char* header, unsigned int headerLength, v
     {
         PlayKit_SetDisplayMode(port, 0);
     }
+    PlayKit_SetDecodeFailCallback(port, realTime ? nullptr : DecodeFailCallBack, this);
     if (PlayKit_Play(port, window) != TRUE)
     {
         PlayerFailed();

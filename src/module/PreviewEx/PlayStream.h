@@ -39,6 +39,9 @@ public:
         STATE_SOUND_OPENED = 3,
         STATE_SOUND_CLOSED = 4,
         STATE_VOLUME_CHANGED = 5,
+        // The pictures of a recorded stream cannot be decoded (the player's decode-failure callback);
+        // live streams do not tell it.
+        STATE_DECODE_FAILED = 6,
     };
 };
 

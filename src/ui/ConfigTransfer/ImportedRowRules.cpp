@@ -5,11 +5,20 @@
 #include <QCoreApplication>
 
 #include <climits>
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
 
+#include "BaseProcess.h"
 #include "DBTransfer.h"
 #include "DeviceDataProcess.h"
 #include "DeviceEntryRules.h"
+#include "GroupDataProcess.h"
+#include "InputCheck.h"
 #include "NVRDataProcess.h"
+#include "SMSRules.h"
+#include "UserDataProcess.h"
 
 namespace KestrelConfigTransfer {
 namespace {
@@ -28,6 +37,7 @@ constexpr int FieldBytes(const char (&)[N])
     return static_cast<int>(N) - 1;
 }
 const Kestrel::tagDeviceData kDevice;
+const Kestrel::tagGroupData kGroup;
 // An NVR row is checked against the device record: the fields they share have one size.
 static_assert(sizeof(Kestrel::tagNVRData::Name) == sizeof(Kestrel::tagDeviceData::Name) &&
                   sizeof(Kestrel::tagNVRData::Address) == sizeof(Kestrel::tagDeviceData::Address) &&
@@ -150,12 +160,19 @@ QString ShownName(const StoredValue& name)
     return text.size() > shown || name.bytes.size() > shown * 4 ? text.left(shown) + QStringLiteral("...") : text;
 }
 
-void CheckTable(Kestrel::CSQLite3Conn& conn, bool nvr, QStringList& refused)
+// The shown name of a decoded text: its first characters, as many as the dialog's field takes.
+QString ShownText(const QString& text)
 {
-    const char* sql = nvr ? "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, NULL, "
-                            "IDForLoginIPServer, NULL FROM TInfo_NVR ORDER BY LSH"
-                          : "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, "
-                            "MulticastAddr, IDForLoginIPServer, ServerPort FROM TInfo_Device ORDER BY LSH";
+    const int shown = 32;
+    return text.size() > shown ? text.left(shown) + QStringLiteral("...") : text;
+}
+
+// A table's rows of columns cells each, checked by check, which gives the row's shown name and its reasons; line
+// (with %1 the name, %2 the reasons) is added to refused for every row with reasons.
+using RowCheck = std::function<std::pair<QString, QString>(const std::vector<StoredValue>& cells)>;
+void CheckRows(Kestrel::CSQLite3Conn& conn, const char* sql, int columns, const char* line, const RowCheck& check,
+               QStringList& refused)
+{
     Kestrel::CSQLite3Recordset rs;
     if (!conn.Execute(sql, rs))
     {
@@ -163,25 +180,75 @@ void CheckTable(Kestrel::CSQLite3Conn& conn, bool nvr, QStringList& refused)
     }
     while (!rs.m_bEOF)
     {
-        StoredLoginRow row;
-        row.nvr = nvr;
-        StoredValue* fields[] = {&row.name,      &row.address,  &row.port,       &row.loginType,
-                                 &row.userName,  &row.password, &row.identifier, &row.serverAddress,
-                                 &row.multicast, &row.serverId, &row.serverPort};
-        for (int i = 0; i < 11; ++i)
+        std::vector<StoredValue> cells;
+        for (int i = 0; i < columns; ++i)
         {
-            *fields[i] = Read(rs, i);
+            cells.push_back(Read(rs, i));
         }
-        const QString reasons = LoginRowRefusal(row);
-        if (!reasons.isEmpty())
+        const std::pair<QString, QString> verdict = check(cells);
+        if (!verdict.second.isEmpty())
         {
-            const QString kind = nvr ? Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "NVR \"%1\": %2"))
-                                     : Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Device \"%1\": %2"));
-            refused << kind.arg(ShownName(row.name), reasons);
+            refused << Tr(line).arg(verdict.first, verdict.second);
         }
         rs.Next();
     }
     rs.Detach();
+}
+
+void CheckLoginRows(Kestrel::CSQLite3Conn& conn, bool nvr, QStringList& refused)
+{
+    const char* sql = nvr ? "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, NULL, "
+                            "IDForLoginIPServer, NULL FROM TInfo_NVR ORDER BY LSH"
+                          : "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, "
+                            "MulticastAddr, IDForLoginIPServer, ServerPort FROM TInfo_Device ORDER BY LSH";
+    const char* line = nvr ? QT_TRANSLATE_NOOP("CConfigTransfer", "NVR \"%1\": %2")
+                           : QT_TRANSLATE_NOOP("CConfigTransfer", "Device \"%1\": %2");
+    CheckRows(
+        conn, sql, 11, line,
+        [nvr](const std::vector<StoredValue>& cells) {
+            StoredLoginRow row;
+            row.nvr = nvr;
+            StoredValue* fields[] = {&row.name,      &row.address,  &row.port,       &row.loginType,
+                                     &row.userName,  &row.password, &row.identifier, &row.serverAddress,
+                                     &row.multicast, &row.serverId, &row.serverPort};
+            for (size_t i = 0; i < std::size(fields); ++i)
+            {
+                *fields[i] = cells[i];
+            }
+            return std::make_pair(ShownName(row.name), LoginRowRefusal(row));
+        },
+        refused);
+}
+
+void CheckOtherRows(Kestrel::CSQLite3Conn& conn, QStringList& refused)
+{
+    CheckRows(
+        conn, "SELECT Name, Address, Port FROM TInfo_SMS ORDER BY LSH", 3,
+        QT_TRANSLATE_NOOP("CConfigTransfer", "Stream media server \"%1\": %2"),
+        [](const std::vector<StoredValue>& cells) {
+            const StoredSmsRow row{cells[0], cells[1], cells[2]};
+            return std::make_pair(ShownName(row.name), SmsRowRefusal(row));
+        },
+        refused);
+    CheckRows(
+        conn, "SELECT Name, Password, Type FROM TInfo_User ORDER BY LSH", 3,
+        QT_TRANSLATE_NOOP("CConfigTransfer", "User \"%1\": %2"),
+        [](const std::vector<StoredValue>& cells) {
+            const StoredUserRow row{cells[0], cells[1], cells[2]};
+            const QString name = row.name.type == SQLITE_TEXT
+                                     ? QString::fromUtf8(Kestrel::DecodeCredential(row.name.bytes.toStdString()))
+                                     : QString();
+            return std::make_pair(ShownText(name), UserRowRefusal(row));
+        },
+        refused);
+    CheckRows(
+        conn, "SELECT Name, GroupIndex FROM TInfo_Group ORDER BY LSH", 2,
+        QT_TRANSLATE_NOOP("CConfigTransfer", "Group \"%1\": %2"),
+        [](const std::vector<StoredValue>& cells) {
+            const StoredGroupRow row{cells[0], cells[1]};
+            return std::make_pair(ShownName(row.name), GroupRowRefusal(row));
+        },
+        refused);
 }
 }  // namespace
 
@@ -198,6 +265,87 @@ QString LoginRowRefusal(const StoredLoginRow& row)
     return reasons.join(QLatin1Char(' '));
 }
 
+QString SmsRowRefusal(const StoredSmsRow& row)
+{
+    using KestrelSMS::SMSEntryError;
+    QStringList reasons;
+    if (row.name.type != SQLITE_BLOB && Text(row.name).trimmed().isEmpty())
+    {
+        reasons << KestrelSMS::RefusalText(SMSEntryError::NickEmpty);
+    }
+    reasons << TextRefusal(row.name, QT_TRANSLATE_NOOP("CConfigTransfer", "Nick name"), kSmsNameBytes);
+    if (row.address.type == SQLITE_BLOB)
+    {
+        reasons << TextRefusal(row.address, QT_TRANSLATE_NOOP("CConfigTransfer", "Address"), 0);
+    }
+    else if (Text(row.address).trimmed().isEmpty())
+    {
+        reasons << KestrelSMS::RefusalText(SMSEntryError::AddressEmpty);
+    }
+    else if (!qKestrel::ParseIp4(Text(row.address).trimmed()))
+    {
+        reasons << KestrelSMS::RefusalText(SMSEntryError::AddressInvalid);
+    }
+    if (row.port.type != SQLITE_INTEGER || row.port.number < KestrelSMS::kMinPort || row.port.number > 65535)
+    {
+        reasons << KestrelSMS::RefusalText(SMSEntryError::PortRange);
+    }
+    reasons.removeAll(QString());
+    return reasons.join(QLatin1Char(' '));
+}
+
+namespace {
+// A stored credential of a user row as the user dialogs take it: one that is no text, or does not
+// decode, would be read as empty.
+QString CredentialRefusal(const StoredValue& value, const char* field, const char* emptyText)
+{
+    const std::string plain =
+        value.type == SQLITE_TEXT ? Kestrel::DecodeCredential(value.bytes.toStdString()) : std::string();
+    if (plain.empty())
+    {
+        return Tr(emptyText);
+    }
+    if (plain.size() > static_cast<size_t>(kUserTextBytes))
+    {
+        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is longer than %2 bytes."))
+            .arg(Tr(field))
+            .arg(kUserTextBytes);
+    }
+    return QString();
+}
+}  // namespace
+
+QString UserRowRefusal(const StoredUserRow& row)
+{
+    QStringList reasons{
+        CredentialRefusal(row.name, QT_TRANSLATE_NOOP("CConfigTransfer", "User name"),
+                          QT_TRANSLATE_NOOP("CConfigTransfer", "User name cannot be empty.")),
+        CredentialRefusal(row.password, QT_TRANSLATE_NOOP("CConfigTransfer", "Password"),
+                          QT_TRANSLATE_NOOP("CConfigTransfer", "Password cannot be empty.")),
+    };
+    if (row.level.type != SQLITE_INTEGER || row.level.number < Kestrel::tagUserData::SuperAdmin ||
+        row.level.number > Kestrel::tagUserData::Operator)
+    {
+        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The user level is not known."));
+    }
+    reasons.removeAll(QString());
+    return reasons.join(QLatin1Char(' '));
+}
+
+QString GroupRowRefusal(const StoredGroupRow& row)
+{
+    QStringList reasons;
+    if (row.name.type != SQLITE_BLOB && Text(row.name).trimmed().isEmpty())
+    {
+        reasons << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Name cannot be empty."));
+    }
+    reasons << TextRefusal(row.name, QT_TRANSLATE_NOOP("CConfigTransfer", "Name"), FieldBytes(kGroup.Name))
+            << TextRefusal(row.index, QT_TRANSLATE_NOOP("CConfigTransfer", "Group index"),
+                           FieldBytes(kGroup.GroupIndex));
+    reasons.removeAll(QString());
+    return reasons.join(QLatin1Char(' '));
+}
+
 QStringList RefusedRows(const std::string& databasePath)
 {
     QStringList refused;
@@ -205,8 +353,9 @@ QStringList RefusedRows(const std::string& databasePath)
     try
     {
         Kestrel::OpenReadOnly(conn, databasePath);
-        CheckTable(conn, false, refused);
-        CheckTable(conn, true, refused);
+        CheckLoginRows(conn, false, refused);
+        CheckLoginRows(conn, true, refused);
+        CheckOtherRows(conn, refused);
     }
     catch (const Kestrel::CSQlite3Error& error)
     {

@@ -1,8 +1,9 @@
 #pragma once
-// The checks of an imported database before the import is accepted: its device and NVR rows must
-// hold what the add and modify dialogs accept (the dialogs' own rules of DeviceEntryRules.h) and
-// what the core's records can hold (their field sizes), so that nothing is cut, read as 0 or left
-// out at the next start.
+// The checks of an imported database before the import is accepted: its device, NVR, stream-media
+// server, user and group rows must hold what the add and modify dialogs accept (the dialogs' own
+// rules of DeviceEntryRules.h and SMSRules.h, the limits of the user and group dialogs) and what the
+// core's records can hold (their field sizes), so that nothing is cut, read as 0 or left out at the
+// next start.
 //
 // Threads: stateless; any thread (the import worker runs them on the staged file).
 
@@ -39,10 +40,42 @@ struct StoredLoginRow
     StoredValue serverPort;  // devices only
 };
 
+// A stream-media server row.
+struct StoredSmsRow
+{
+    StoredValue name;
+    StoredValue address;
+    StoredValue port;
+};
+
+// A user row: name and password in their stored (encrypted) form, the level.
+struct StoredUserRow
+{
+    StoredValue name;
+    StoredValue password;
+    StoredValue level;
+};
+
+// A group row.
+struct StoredGroupRow
+{
+    StoredValue name;
+    StoredValue index;
+};
+
+// The longest user name and password the user dialogs take.
+constexpr int kUserTextBytes = 16;
+// The longest stream-media server name the server dialog takes.
+constexpr int kSmsNameBytes = 32;
+
 // The reasons the row is refused, joined by blanks; empty when it is accepted.
 QString LoginRowRefusal(const StoredLoginRow& row);
-// One line per refused device and NVR row of the database file: the row's kind and name, then its
-// reasons. A file that cannot be read gives one line that says so.
+QString SmsRowRefusal(const StoredSmsRow& row);
+QString UserRowRefusal(const StoredUserRow& row);
+QString GroupRowRefusal(const StoredGroupRow& row);
+// One line per refused row of the database file (devices, NVRs, stream-media servers, users,
+// groups, in that order): the row's kind and name, then its reasons. A file that cannot be read
+// gives one line that says so.
 QStringList RefusedRows(const std::string& databasePath);
 // The user's text for the refused lines (at most kListedRows of them, then how many more); empty
 // when nothing was refused.

@@ -751,6 +751,10 @@ void CEventPlaybackPlayWnd::customEvent(QEvent* event)
         case StateNotice::StreamTimeout:
             Facade()->ShowInfoAtRightBottomANDAddEvent(m_strPrefix + tr("get stream timeout."), this);
             break;
+        case StateNotice::DecodeFailed:
+            Facade()->ShowInformationAtScreenRightBottom(
+                m_strPrefix + tr("The pictures of the video file cannot be decoded."), this);
+            break;
         default:
             break;
     }

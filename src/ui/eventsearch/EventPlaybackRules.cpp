@@ -70,6 +70,9 @@ StateReaction ReactionToPlayerState(uint32_t state)
         case 20:
             r.sound = SoundLook::Closed;
             break;
+        case 22:
+            r.notice = StateNotice::DecodeFailed;
+            break;
         default:
             break;
     }

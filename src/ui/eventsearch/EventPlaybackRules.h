@@ -60,6 +60,7 @@ enum class StateNotice
     NetworkException,  // also into the event list
     StreamTimeout,     // also into the event list
     ClipPath,          // the saved clip's path as a file link
+    DecodeFailed,      // the pictures of the recording cannot be decoded (it plays on)
 };
 
 struct StateReaction

@@ -379,6 +379,13 @@ void CRemotePlayWnd::OnPlayerState(int state)
         case CStreamPlayer::StateSoundClosed:
             emit SignalStateCloseSound();
             break;
+        case CStreamPlayer::StateDecodeFailed:
+            if (CBusinessInterfaceMgr* facade = Facade())
+            {
+                facade->ShowInformationAtScreenRightBottom(tr("The pictures of the video file cannot be decoded."),
+                                                           this, false);
+            }
+            break;
         default:
             break;
     }

@@ -811,6 +811,10 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
                 Facade()->ShowInformationAtScreenRightBottom(
                     m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
                 break;
+            case StateNotice::DecodeFailed:
+                Facade()->ShowInformationAtScreenRightBottom(
+                    m_strWndTitle + tr("The pictures of the video file cannot be decoded."), this, false);
+                break;
             case StateNotice::ClipSaved:
             {
                 const QString path = qKestrel::ConvertToUnicode(event.m_struClipData.FilePath,

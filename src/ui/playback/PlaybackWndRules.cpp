@@ -84,6 +84,12 @@ CPlaybackControls EmptyControls()
 CStateEffects ApplyState(uint32_t state, const CStateContext& context, CPlaybackControls& controls)
 {
     CStateEffects effects;
+    if (state == kDecodeFailedState)
+    {
+        effects.handled = true;
+        effects.notice = StateNotice::DecodeFailed;
+        return effects;
+    }
     if (state < 1 || state > 19)
     {
         return effects;

@@ -78,11 +78,16 @@ enum class StateNotice
     ClipSaved,         // the saved clip's path as a file link (when it has one)
     ClipSpaceError,    // the kept space error, also into the event list
     CheckClipSpace,    // a space check of the video folder; an error is shown and listed
+    DecodeFailed,      // the window label + "The pictures of the video file cannot be decoded."
 };
+
+// The player's state of a recording whose pictures cannot be decoded (CPlaybackRemote's 29): told,
+// the controls stay as they are, for the recording plays on.
+constexpr uint32_t kDecodeFailedState = 29;
 
 struct CStateEffects
 {
-    bool handled = false;   // states 1..19
+    bool handled = false;   // states 1..19 and kDecodeFailedState
     bool changed = false;   // SignalPlayStateChanged afterwards
     bool emitPlay = false;  // SignalPlay first
     int logType = 0;        // 800..803; 0 none

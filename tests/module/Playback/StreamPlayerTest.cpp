@@ -104,6 +104,37 @@ TEST_F(StreamPlayerTest, PlaysFromAStartTimeAcrossFilesToTheEndOfTheList)
     EXPECT_EQ(log.Count(State::StatePlayChanged), 1);
     EXPECT_EQ(log.Count(State::StatePlayStop), 0);
     EXPECT_EQ(states.back(), State::StatePlayEnd);
+    EXPECT_EQ(log.Count(State::StateDecodeFailed), 0);
+}
+
+// The device's recordings hold pictures no decoder reads.
+class UndecodableRecordingTest : public StreamPlayerTest
+{
+protected:
+    void Configure(devsim::SimConfig& config) override
+    {
+        previewtest::TestStream stream = previewtest::MakeStream(75, time(nullptr));
+        previewtest::GarblePictures(stream);
+        const std::string path = KestrelTest::ProgramDir() + "/garbled.mp4";
+        ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
+        config.devices.front().mainStream.file = path;
+    }
+};
+
+// Their playback is told once as undecodable, and plays on (the position moves) rather than
+// stopping.
+TEST_F(UndecodableRecordingTest, PlaybackTellsThatThePicturesCannotBeDecoded)
+{
+    CStreamPlayer player(true);
+    previewtest::CStateLog log(&player, [&] { return player.GetState(); });
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles({Own(m_begin, m_begin + 20)}));
+    ASSERT_TRUE(player.StartPlayback(long(m_begin)));
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return log.Count(State::StateDecodeFailed) == 1; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(player.IsPlayback());
+    EXPECT_EQ(log.Count(State::StatePlayException), 0);
+    player.StopPlayback(false);
 }
 
 TEST_F(StreamPlayerTest, SeekIntoAGapPlaysTheNextFileAndAfterTheEndStops)

@@ -220,6 +220,51 @@ TEST_F(PlayStreamTest, OpeningSoundOnAnotherPlayerClosesItHere)
     EXPECT_FALSE(CSoundControler::Instance()->m_bSoundOpened);
 }
 
+// A recorded stream whose pictures cannot be decoded is told once; a live one, whose pictures
+// come and go with the camera, and a recorded one that decodes are not.
+TEST_F(PlayStreamTest, UndecodableRecordedPicturesAreToldOnce)
+{
+    previewtest::TestStream garbled = previewtest::MakeStream(75, m_start);
+    previewtest::GarblePictures(garbled);
+    const struct
+    {
+        const char* name;
+        const previewtest::TestStream& stream;
+        bool realTime;
+        int told;
+    } cases[] = {
+        {"recorded_garbled", garbled, false, 1},
+        {"live_garbled", garbled, true, 0},
+        {"recorded_good", m_stream, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CCountingSink sink(&m_window);
+        CPlayStream player;
+        previewtest::CStateLog log(&player, [&] { return player.GetState(); });
+        ASSERT_TRUE(player.Play(c.stream.header.data(), 40, &m_window, false, c.realTime));
+        for (const std::vector<uint8_t>& packet : c.stream.packets)
+        {
+            ASSERT_EQ(player.InputStreamData(packet.data(), uint32_t(packet.size())), 0);
+        }
+        if (c.told > 0)
+        {
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CPlayStream::STATE_DECODE_FAILED) >= 1; },
+                                             std::chrono::seconds(10)));
+        }
+        else
+        {
+            // Every packet taken from the buffer (and the good pictures shown) before the count is read.
+            EXPECT_TRUE(KestrelTest::WaitFor(
+                [&] { return player.GetSourceBufferRemain() == 0 && (&c.stream == &garbled || sink.Pull() >= 1); },
+                std::chrono::seconds(10)));
+        }
+        EXPECT_EQ(log.Count(CPlayStream::STATE_DECODE_FAILED), c.told);
+        player.Stop();
+    }
+}
+
 TEST_F(PlayStreamTest, WithoutAPortEveryPlayFails)
 {
     std::vector<int> taken;

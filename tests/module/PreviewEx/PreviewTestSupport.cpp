@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -45,6 +47,27 @@ TestStream MakeStream(int frames, time_t start, uint16_t width, uint16_t height)
         out.key.push_back(loop->FrameAt(static_cast<size_t>(i)).key);
     }
     return out;
+}
+
+void GarblePictures(TestStream& stream)
+{
+    for (std::vector<uint8_t>& packet : stream.packets)
+    {
+        KxStream::PacketHeader h;
+        ASSERT_TRUE(KxStream::ParsePacketHeader(packet.data(), packet.size(), h));
+        uint8_t* payload = packet.data() + KxStream::kPacketHeaderSize;
+        std::fill(payload, payload + h.payloadSize, uint8_t(0xA5));
+        const uint32_t crc = KxStream::Crc32(payload, h.payloadSize);
+        std::memcpy(packet.data() + offsetof(KxStream::PacketHeader, payloadCrc), &crc, sizeof(crc));
+        KxStream::FrameTime t;
+        t.year = h.year;
+        t.month = h.month;
+        t.day = h.day;
+        t.hour = h.hour;
+        t.minute = h.minute;
+        t.second = h.second;
+        KxStream::PatchPacketHeader(packet.data(), h.packetNumber, h.timeStamp, t);
+    }
 }
 
 bool WriteStreamFile(const std::string& path, const TestStream& stream)

@@ -28,6 +28,9 @@ struct TestStream
 };
 // frames video packets at 25 a second whose device times start at `start` (local time).
 TestStream MakeStream(int frames, time_t start, uint16_t width = 320, uint16_t height = 240);
+// Replaces every packet's pictures by bytes no decoder reads, keeping the packets valid (sizes,
+// checksums and times as before).
+void GarblePictures(TestStream& stream);
 // The stream as one file of our stream format.
 bool WriteStreamFile(const std::string& path, const TestStream& stream);
 

@@ -468,18 +468,26 @@ TEST_F(ConfigTransferTest, HostileRowsRefuseTheImportAndAreListed)
          "INSERT INTO TInfo_Device (Name, Address, Port) VALUES (substr(hex(zeroblob(500000)), 1, 1000000), "
          "'127.0.0.2', 8000);"
          "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('blob', X'7F000001', 8000);"
-         "INSERT INTO TInfo_NVR (Name, Address, Port) VALUES ('recorder', '', 8000);");
+         "INSERT INTO TInfo_NVR (Name, Address, Port) VALUES ('recorder', '', 8000);"
+         "INSERT INTO TInfo_SMS (Name, Address, Port) VALUES ('media', '127.0.0.1', 70000);"
+         "INSERT INTO TInfo_User (Name, Password, Type) VALUES (X'00', '', 9);"
+         "INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('', '1');");
     ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-compress"), User("hostile.db"), User("hostile.zip")}), 1);
     const std::string live = Devices(Prog() + "RevUzi.db");
-    const QString expected = QStringLiteral(
-                                 "Failed to import database, these rows hold values that cannot be used:\n"
-                                 "Device \"eighty\": Port No. is not a number from 1 to 65535.\n"
-                                 "Device \"") +
-                             QString(32, QLatin1Char('0')) +
-                             QStringLiteral(
-                                 "...\": Nick name is longer than 64 bytes.\n"
-                                 "Device \"blob\": Address is not text.\n"
-                                 "NVR \"recorder\": Address cannot be empty.");
+    const QString expected =
+        QStringLiteral(
+            "Failed to import database, these rows hold values that cannot be used:\n"
+            "Device \"eighty\": Port No. is not a number from 1 to 65535.\n"
+            "Device \"") +
+        QString(32, QLatin1Char('0')) +
+        QStringLiteral(
+            "...\": Nick name is longer than 64 bytes.\n"
+            "Device \"blob\": Address is not text.\n"
+            "NVR \"recorder\": Address cannot be empty.\n"
+            "Stream media server \"media\": Port No. ranges from 554 to 65535.\n"
+            "User \"\": User name cannot be empty. Password cannot be empty. The user level is not "
+            "known.\n"
+            "Group \"\": Name cannot be empty.");
     for (const char* picked : {"hostile.db", "hostile.zip"})
     {
         SCOPED_TRACE(picked);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "BaseProcess.h"
 #include "ImportedRowRules.h"
 
 namespace {
@@ -237,5 +240,101 @@ TEST(ImportedRowRulesTest, UnreadableFileIsRefused)
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].startsWith(QStringLiteral("The devices of the database cannot be read: ")))
         << refused[0].toStdString();
+}
+
+// A credential in the form the user rows store it.
+StoredValue Credential(const char* plain)
+{
+    std::string stored;
+    EXPECT_TRUE(Kestrel::EncodeCredential(stored, plain, "ImportedRowRulesTest"));
+    return Text(QByteArray::fromStdString(stored));
+}
+
+TEST(ImportedRowRulesTest, ServerUserAndGroupRowsAreCheckedAsTheirDialogsAcceptThem)
+{
+    using KestrelConfigTransfer::StoredGroupRow;
+    using KestrelConfigTransfer::StoredSmsRow;
+    using KestrelConfigTransfer::StoredUserRow;
+    const StoredSmsRow server{Text("Media 1"), Text("127.0.0.1"), Number(554)};
+    const StoredUserRow user{Credential("operator"), Credential("secret1"), Number(2)};
+    const StoredGroupRow group{Text("Outdoor"), Text("1")};
+    struct RowCase
+    {
+        const char* name;
+        std::function<QString()> refusal;
+        const char* expected;
+    };
+    const auto sms = [](StoredSmsRow row) { return [row] { return KestrelConfigTransfer::SmsRowRefusal(row); }; };
+    const auto usr = [](StoredUserRow row) { return [row] { return KestrelConfigTransfer::UserRowRefusal(row); }; };
+    const auto grp = [](StoredGroupRow row) { return [row] { return KestrelConfigTransfer::GroupRowRefusal(row); }; };
+    const auto with = [](auto row, auto change) {
+        change(row);
+        return row;
+    };
+    const std::vector<RowCase> cases{
+        {"server_accepted", sms(server), ""},
+        {"server_port_at_65535", sms(with(server, [](StoredSmsRow& r) { r.port = Number(65535); })), ""},
+        {"server_port_below_554", sms(with(server, [](StoredSmsRow& r) { r.port = Number(553); })),
+         "Port No. ranges from 554 to 65535."},
+        // 66090 would be kept as 554 by the server record's 16 bits.
+        {"server_port_beyond_16_bits", sms(with(server, [](StoredSmsRow& r) { r.port = Number(66090); })),
+         "Port No. ranges from 554 to 65535."},
+        {"server_port_a_text", sms(with(server, [](StoredSmsRow& r) { r.port = Text("rtsp"); })),
+         "Port No. ranges from 554 to 65535."},
+        {"server_name_empty", sms(with(server, [](StoredSmsRow& r) { r.name = Text(" "); })),
+         "Nick name cannot be empty."},
+        {"server_name_at_the_dialog_limit",
+         sms(with(server, [](StoredSmsRow& r) { r.name = Text(QByteArray(32, 's')); })), ""},
+        {"server_name_beyond_the_dialog_limit",
+         sms(with(server, [](StoredSmsRow& r) { r.name = Text(QByteArray(1000000, 's')); })),
+         "Nick name is longer than 32 bytes."},
+        {"server_address_empty", sms(with(server, [](StoredSmsRow& r) { r.address = Text(""); })),
+         "IP cannot be empty."},
+        {"server_address_a_name", sms(with(server, [](StoredSmsRow& r) { r.address = Text("media.example"); })),
+         "IP Address is not correct."},
+        {"server_address_a_blob",
+         sms(with(server, [](StoredSmsRow& r) { r.address = Blob(QByteArray("\x7f\x00\x00\x01", 4)); })),
+         "Address is not text."},
+        {"user_accepted", usr(user), ""},
+        {"user_name_at_the_dialog_limit",
+         usr(with(user, [](StoredUserRow& r) { r.name = Credential("abcdefghijklmnop"); })), ""},
+        {"user_name_beyond_the_dialog_limit",
+         usr(with(user, [](StoredUserRow& r) { r.name = Credential("abcdefghijklmnopq"); })),
+         "User name is longer than 16 bytes."},
+        {"user_name_not_decodable", usr(with(user, [](StoredUserRow& r) { r.name = Text("not*base64"); })),
+         "User name cannot be empty."},
+        {"user_name_a_blob", usr(with(user, [](StoredUserRow& r) { r.name = Blob("operator"); })),
+         "User name cannot be empty."},
+        {"user_password_empty", usr(with(user, [](StoredUserRow& r) { r.password = Text(""); })),
+         "Password cannot be empty."},
+        {"user_password_beyond_the_dialog_limit",
+         usr(with(user, [](StoredUserRow& r) { r.password = Credential("0123456789abcdefg"); })),
+         "Password is longer than 16 bytes."},
+        {"user_level_unknown", usr(with(user, [](StoredUserRow& r) { r.level = Number(3); })),
+         "The user level is not known."},
+        {"user_level_negative", usr(with(user, [](StoredUserRow& r) { r.level = Number(-1); })),
+         "The user level is not known."},
+        {"user_level_a_text", usr(with(user, [](StoredUserRow& r) { r.level = Text("admin"); })),
+         "The user level is not known."},
+        {"user_several_reasons", usr(StoredUserRow{Text(""), Credential("0123456789abcdefg"), Number(7)}),
+         "User name cannot be empty. Password is longer than 16 bytes. The user level is not known."},
+        {"group_accepted", grp(group), ""},
+        {"group_name_at_the_field_size",
+         grp(with(group, [](StoredGroupRow& r) { r.name = Text(QByteArray(64, 'g')); })), ""},
+        {"group_name_beyond_the_field_size",
+         grp(with(group, [](StoredGroupRow& r) { r.name = Text(QByteArray(65, 'g')); })),
+         "Name is longer than 64 bytes."},
+        {"group_name_empty", grp(with(group, [](StoredGroupRow& r) { r.name = Text(""); })), "Name cannot be empty."},
+        {"group_name_a_blob", grp(with(group, [](StoredGroupRow& r) { r.name = Blob("Outdoor"); })),
+         "Name is not text."},
+        {"group_index_beyond_the_field_size",
+         grp(with(group, [](StoredGroupRow& r) { r.index = Text(QByteArray(65, '9')); })),
+         "Group index is longer than 64 bytes."},
+    };
+    for (const RowCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.refusal().toStdString(), std::string(c.expected));
+    }
 }
 }  // namespace

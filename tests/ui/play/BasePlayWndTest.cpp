@@ -32,7 +32,6 @@
 #include "RemoteFindFile.h"
 #include "SimDevice.h"
 #include "SmallPlayerControls.h"
-#include "StreamFormat.h"
 #include "StreamDownloader.h"
 #include "SurfaceTestSupport.h"
 #include "TestSupport.h"
@@ -641,23 +640,7 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
 TEST_F(LocalPlayerTest, FileWithUndecodablePicturesIsSaid)
 {
     previewtest::TestStream stream = previewtest::MakeStream(20, m_start);
-    for (std::vector<uint8_t>& packet : stream.packets)
-    {
-        KxStream::PacketHeader h;
-        ASSERT_TRUE(KxStream::ParsePacketHeader(packet.data(), packet.size(), h));
-        uint8_t* payload = packet.data() + KxStream::kPacketHeaderSize;
-        std::fill(payload, payload + h.payloadSize, uint8_t(0xA5));
-        const uint32_t crc = KxStream::Crc32(payload, h.payloadSize);
-        std::memcpy(packet.data() + offsetof(KxStream::PacketHeader, payloadCrc), &crc, sizeof(crc));
-        KxStream::FrameTime t;
-        t.year = h.year;
-        t.month = h.month;
-        t.day = h.day;
-        t.hour = h.hour;
-        t.minute = h.minute;
-        t.second = h.second;
-        KxStream::PatchPacketHeader(packet.data(), h.packetNumber, h.timeStamp, t);
-    }
+    previewtest::GarblePictures(stream);
     const std::string path = KestrelTest::ProgramDir() + "/garbled.mp4";
     ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
     NewPlayer();

@@ -15,6 +15,7 @@
 #include "BusinessTestSupport.h"
 #include "PlayToolBar.h"
 #include "PlayWndFrame.h"
+#include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
 #include "RemotePlayWnd.h"
 #include "SimDevice.h"
@@ -528,5 +529,40 @@ TEST_F(RemotePlayWndTest, SoundButtonsFollowTheSoundStates)
     Settle();
     EXPECT_TRUE(open->isVisible());
     EXPECT_FALSE(open->isEnabled());
+}
+
+// The DVR's recordings hold pictures no decoder reads.
+class UndecodableRemotePlayWndTest : public RemotePlayWndTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = RemotePlayWndTest::Options();
+        options.configure = [](devsim::SimConfig& config) {
+            previewtest::TestStream stream = previewtest::MakeStream(75, time(nullptr));
+            previewtest::GarblePictures(stream);
+            const std::string path = KestrelTest::ProgramDir() + "/garbled.mp4";
+            ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.mainStream.file = path;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+// Their playback is not black without a word: the window says that the pictures cannot be decoded.
+TEST_F(UndecodableRemotePlayWndTest, UndecodablePicturesAreSaid)
+{
+    ASSERT_TRUE(Prepare(m_deviceLSH));
+    m_wnd->show();
+    Click("m_pBtnPlay");
+    ASSERT_TRUE(m_wnd->Player().IsPlayback()) << Told().join(QLatin1Char('\n')).toStdString();
+    const QString said = QStringLiteral("The pictures of the video file cannot be decoded.");
+    EXPECT_TRUE(ShellTest::WaitFor([&] { return Notice() == said; }, kWaitMs)) << Notice().toStdString();
 }
 }  // namespace

@@ -547,6 +547,24 @@ TEST(PlaybackWndRulesTest, EachStateSetsTheControlGroupsFlagsTextsAndEffects)
          0,
          N::None,
          0},
+        // The recording plays on: the controls stay, the window says why the picture is black.
+        {"decode_failed_tells",
+         {},
+         29,
+         Playing(),
+         "1111111110",
+         false,
+         true,
+         "011111",
+         "",
+         false,
+         true,
+         false,
+         false,
+         false,
+         0,
+         N::DecodeFailed,
+         0},
         {"download_nothing",
          {},
          23,
@@ -599,7 +617,7 @@ TEST(PlaybackWndRulesTest, EachStateSetsTheControlGroupsFlagsTextsAndEffects)
         EXPECT_EQ(effects.notice, row.notice);
         EXPECT_EQ(effects.addBusy, row.busy == 1);
         EXPECT_EQ(effects.removeBusy, row.busy == -1);
-        EXPECT_EQ(effects.handled, row.state >= 1 && row.state <= 19);
+        EXPECT_EQ(effects.handled, (row.state >= 1 && row.state <= 19) || row.state == kDecodeFailedState);
     }
 }
 

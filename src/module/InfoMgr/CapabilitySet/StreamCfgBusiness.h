@@ -136,6 +136,9 @@ public:
     // Each reads command 1002; each writer reads 1002 again, replaces only its own part and writes
     // the whole block with 1003, so the other parts stay as the device has them.
     static int GetOSDParameters(int loginId, int channel, _tagOSDParameters* osd);
+    // The name and date display, and the privacy masks, of a picture configuration as read.
+    static _tagOSDParameters OSDOf(const NET_KX_PICCFG_V30& picture);
+    static _tagPrivacyParameters PrivacyOf(const NET_KX_PICCFG_V30& picture);
     // With keepName the device's channel name stays as it is.
     static int SetOSDParameters(int loginId, int channel, _tagOSDParameters* osd, bool keepName);
     static int GetPrivacyParameters(int loginId, int channel, _tagPrivacyParameters* privacy);

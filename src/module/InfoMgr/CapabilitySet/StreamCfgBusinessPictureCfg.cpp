@@ -77,6 +77,32 @@ bool IsHolidayCommand(uint32_t command)
 }
 }  // namespace
 
+_tagOSDParameters CStreamCfgBusiness::OSDOf(const NET_KX_PICCFG_V30& picture)
+{
+    _tagOSDParameters osd{};
+    osd.dwShowChanName = static_cast<int32_t>(picture.dwShowChanName);
+    osd.wShowNameTopLeftX = picture.wShowNameTopLeftX;
+    osd.wShowNameTopLeftY = picture.wShowNameTopLeftY;
+    std::memcpy(osd.sChanName, picture.sChanName, sizeof(picture.sChanName));
+    osd.dwShowOsd = static_cast<int32_t>(picture.dwShowOsd);
+    osd.wOSDTopLeftX = picture.wOSDTopLeftX;
+    osd.wOSDTopLeftY = picture.wOSDTopLeftY;
+    osd.byOSDType = picture.byOSDType;
+    osd.byDispWeek = picture.byDispWeek;
+    osd.byOSDAttrib = picture.byOSDAttrib;
+    osd.byHourOSDType = picture.byHourOSDType;
+    osd.byFontSize = picture.byFontSize;
+    return osd;
+}
+
+_tagPrivacyParameters CStreamCfgBusiness::PrivacyOf(const NET_KX_PICCFG_V30& picture)
+{
+    _tagPrivacyParameters privacy{};
+    privacy.dwEnableHide = static_cast<int32_t>(picture.dwEnableHide);
+    std::memcpy(privacy.struShelter, picture.struShelter, sizeof(privacy.struShelter));
+    return privacy;
+}
+
 int CStreamCfgBusiness::GetOSDParameters(int loginId, int channel, _tagOSDParameters* osd)
 {
     if (osd == nullptr)
@@ -88,19 +114,7 @@ int CStreamCfgBusiness::GetOSDParameters(int loginId, int channel, _tagOSDParame
     {
         return -1;
     }
-    std::memset(osd, 0, sizeof(*osd));
-    osd->dwShowChanName = static_cast<int32_t>(picture->dwShowChanName);
-    osd->wShowNameTopLeftX = picture->wShowNameTopLeftX;
-    osd->wShowNameTopLeftY = picture->wShowNameTopLeftY;
-    std::memcpy(osd->sChanName, picture->sChanName, sizeof(picture->sChanName));
-    osd->dwShowOsd = static_cast<int32_t>(picture->dwShowOsd);
-    osd->wOSDTopLeftX = picture->wOSDTopLeftX;
-    osd->wOSDTopLeftY = picture->wOSDTopLeftY;
-    osd->byOSDType = picture->byOSDType;
-    osd->byDispWeek = picture->byDispWeek;
-    osd->byOSDAttrib = picture->byOSDAttrib;
-    osd->byHourOSDType = picture->byHourOSDType;
-    osd->byFontSize = picture->byFontSize;
+    *osd = OSDOf(*picture);
     return 0;
 }
 
@@ -140,8 +154,7 @@ int CStreamCfgBusiness::GetPrivacyParameters(int loginId, int channel, _tagPriva
     {
         return -1;
     }
-    privacy->dwEnableHide = static_cast<int32_t>(picture->dwEnableHide);
-    std::memcpy(privacy->struShelter, picture->struShelter, sizeof(privacy->struShelter));
+    *privacy = PrivacyOf(*picture);
     return 0;
 }
 

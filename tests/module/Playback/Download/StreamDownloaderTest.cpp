@@ -787,6 +787,9 @@ private:
     sighandler_t m_oldHandler;
 };
 
+// A full disk ends the download with the exception state; what was written is kept as a part to be
+// continued (never as a finished file), and once there is room the download resumes into it and
+// completes it without a gap.
 TEST_F(StreamDownloaderBigTest, WriteFailureEndsWithTheExceptionStateAndKeepsThePart)
 {
     Kestrel::CRemoteFindFile finder;
@@ -808,6 +811,32 @@ TEST_F(StreamDownloaderBigTest, WriteFailureEndsWithTheExceptionStateAndKeepsThe
     EXPECT_GT(row.FileSize, 0u);
     EXPECT_LE(row.FileSize, uint64_t(1u << 20));
     EXPECT_LT(m_downloader.GetTotalDownloadPos(), 100);
+    EXPECT_EQ(int(row.FileType), 1) << "a part, not a finished file";
+    const std::string partPath = row.FilePath;
+    EXPECT_EQ(partPath.substr(partPath.size() - 4), ".kxs");
+    const uint64_t partSize = std::filesystem::file_size(partPath);
+    EXPECT_LE(partSize, uint64_t(1u << 20));
+
+    m_log->Clear();
+    ASSERT_TRUE(m_downloader.Download(one, {0}, {unsigned(key)})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    EXPECT_EQ(m_log->Count(State::STATE_DOWNLOAD_EXCEPTION), 0);
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, unsigned(key)));
+    EXPECT_EQ(std::string(row.FilePath), partPath);
+    const uint64_t fullSize = std::filesystem::file_size(row.FilePath);
+    EXPECT_GT(fullSize, partSize);
+    EXPECT_EQ(row.FileSize, fullSize);
+    const std::vector<uint32_t> numbers = PacketNumbers(row.FilePath);
+    ASSERT_GT(numbers.size(), 1000u);
+    for (size_t i = 1; i < numbers.size(); ++i)
+    {
+        ASSERT_TRUE(numbers[i] == numbers[i - 1] + 1 || numbers[i] == numbers[i - 1]) << "at " << i;
+    }
+    Kestrel::CPlaybackLocal local;
+    ASSERT_TRUE(local.StartPlay(row.FilePath, nullptr));
+    EXPECT_EQ(long(local.m_tBeginTime.load()), one[0]->m_tBegin);
+    EXPECT_GE(long(local.m_tEndTime.load()), one[0]->m_tEnd - 1);
+    local.StopPlay();
     finder.Clear();
 }
 }  // namespace
