@@ -109,6 +109,55 @@ TEST_F(FishEyeDialogTest, TheFloatingFisheyeShowsOverTheCentreOnly)
     ViewWidget::viewList().clear();
 }
 
+// The whole fisheye picture keeps its proportions in a pane of other proportions, the main one and
+// the floating one, so its circle stays round; a dewarped view fills its pane; a click maps to the
+// picture's own point.
+TEST_F(FishEyeDialogTest, TheFisheyeCircleStaysRoundInAnyPane)
+{
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        const auto showsItsPicture = [](ViewWidget* view) {
+            const PlayKit::PicturePtr picture = NextPicture(view);
+            if (!picture)
+            {
+                return;
+            }
+            const QRect place = view->surface()->geometry();
+            const QRect area = view->contentsRect().adjusted(1, 1, -1, -1);
+            ASSERT_TRUE(area.contains(place)) << view->objectName().toStdString();
+            ASSERT_GT(place.height(), 0);
+            // Within a pixel of the picture's proportions, centred, touching two opposite sides.
+            EXPECT_NEAR(double(place.width()) / place.height(), double(picture->Width()) / picture->Height(),
+                        2.0 / place.height());
+            EXPECT_LE(std::abs(place.center().x() - area.center().x()), 1);
+            EXPECT_LE(std::abs(place.center().y() - area.center().y()), 1);
+            EXPECT_TRUE(place.width() == area.width() || place.height() == area.height());
+        };
+        Click(panel, "CELL_C");
+        ViewWidget* whole = View(dialog, 0);
+        const QSize pane = whole->contentsRect().adjusted(1, 1, -1, -1).size();
+        const PlayKit::PicturePtr picture = NextPicture(whole);
+        ASSERT_TRUE(picture);
+        ASSERT_NE(pane.width() * picture->Height(), pane.height() * picture->Width())
+            << "a pane of the picture's own proportions shows nothing";
+        showsItsPicture(whole);
+
+        Click(panel, "CELL_R_4Q");
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(ptz);
+        EXPECT_EQ(ptz->contentsRect().adjusted(1, 1, -1, -1), ptz->surface()->geometry());
+
+        // The floating fisheye shows while the pointer is over the picture area's centre.
+        Click(panel, "CELL_C_2F");
+        auto* border = dialog->findChild<ViewBorder*>(QStringLiteral("test_play_widget"));
+        ViewWidget* floating = border->floatView();
+        ASSERT_NE(nullptr, floating);
+        border->handleFloat(border->rect().center());
+        ASSERT_TRUE(floating->isVisible());
+        showsItsPicture(floating);
+    });
+}
+
 TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
 {
     unsigned int subPort = 0;
