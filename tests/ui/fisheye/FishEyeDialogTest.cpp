@@ -310,6 +310,52 @@ TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzVie
     });
 }
 
+// On the whole fisheye picture, shown with its own proportions in a pane of others, a drag that
+// starts on a PTZ view's outline moves that view's centre to the point of the picture let go on.
+TEST_F(FishEyeDialogTest, DraggingAnOutlineOnTheRoundFisheyeMovesThatPtzView)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings settings(Ini(), QSettings::IniFormat);
+        settings.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 9);  // CELL_L_A_4Q
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ASSERT_EQ(9, dialog->panel()->cutMode());
+        ViewWidget* whole = View(dialog, 0);
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(whole);
+        NextPicture(ptz);
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.3f));
+        const QRect picture = whole->surface()->geometry();
+        ASSERT_NE(picture.size(), whole->contentsRect().adjusted(1, 1, -1, -1).size()) << "letterboxed";
+        const unsigned int sub = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
+        QPoint on(-1, -1);
+        for (int y = 4; y < picture.height() && on.x() < 0; y += 6)
+        {
+            for (int x = 4; x < picture.width() && on.x() < 0; x += 6)
+            {
+                if (whole->getFishController()->setUnSubPortFromScreen(float(x) / picture.width(),
+                                                                       float(y) / picture.height()) == sub)
+                {
+                    on = picture.topLeft() + QPoint(x, y);
+                }
+            }
+        }
+        ASSERT_GE(on.x(), 0) << "view 3's outline on the fisheye";
+        float x0 = 0, y0 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        Drag(whole, on, on + QPoint(picture.width() / 8, picture.height() / 8));
+        float x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.02f) << x0 << "," << y0 << " to " << x1 << "," << y1;
+        // Its centre is where the pointer let go, read on the picture shown.
+        const QPoint end = on + QPoint(picture.width() / 8, picture.height() / 8) - picture.topLeft();
+        EXPECT_NEAR(double(end.x()) / picture.width(), x1, 0.01);
+        EXPECT_NEAR(double(end.y()) / picture.height(), y1, 0.01);
+    });
+}
+
 TEST_F(FishEyeDialogTest, DraggingThe180PanoramaTurnsItsPicture)
 {
     ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
