@@ -2,6 +2,7 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "EMapItems.h"
+#include "ErrorInfoMgr.h"
 #include "Group.h"
 #include "GroupMgr.h"
 #include "OperationLog.h"
@@ -53,6 +54,7 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType state, un
         CSingleton<CGroupMgr>::Instance()->FindGroupAndStream(group, camera, streamKey);
     }
     CBusinessInterfaceMgr* facade = Facade();
+    TellLossInPicture(state);
     switch (int(state))
     {
         case CObservablePreview::STATE_PREVIEW_STOPPED:
@@ -78,6 +80,30 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType state, un
                                           tr("Get stream failed, begin reconnect."), this);
             }
             break;
+        default:
+            break;
+    }
+}
+
+void CEMapPreviewPlayDlg::TellLossInPicture(CPreviewStream::StateType state)
+{
+    switch (int(state))
+    {
+        case CObservablePreview::STATE_PREVIEW_STARTED:
+        case CObservablePreview::STATE_PREVIEW_STOPPED:
+        case CObservablePreview::STATE_STREAM_CONNECTED:
+            m_pVideoSurface->SetNotice(QString());
+            break;
+        case CObservablePreview::STATE_STREAM_FAILED:
+        {
+            // The reason under the notice, as the event list has it.
+            const uint64_t error = m_pPreviewStream->GetLastErrorCode();
+            const QString reason = CErrorInfoMgr::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
+                                                                           static_cast<unsigned>(error & 0xFFFFFFFFu));
+            m_pVideoSurface->SetNotice(tr("Get stream failed, begin reconnect.") +
+                                       (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+            break;
+        }
         default:
             break;
     }

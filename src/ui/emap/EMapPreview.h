@@ -35,6 +35,9 @@ public:
     void VoidTalkChanged(Kestrel::CStreamVoiceIntercom::StateType state, unsigned int streamKey);
 
 private:
+    // A lost stream is said over its picture, as in the live windows, until it is back or stopped.
+    void TellLossInPicture(Kestrel::CPreviewStream::StateType state);
+
     Kestrel::CHandle<Kestrel::CStream> m_hStream;
 };
 

@@ -307,4 +307,21 @@ int ShowModeToPlayer(int showMode)
 {
     return showMode == 0 ? 1 : showMode;
 }
+
+QRect PictureArea(const QRect& area, int correct, const QSize& picture)
+{
+    if (correct != kCorrectWhole || picture.isEmpty() || area.isEmpty())
+    {
+        return area;
+    }
+    // The picture's proportions at the full width or the full height, whichever fits, rounded.
+    const qint64 w = area.width();
+    const qint64 h = area.height();
+    const bool wider = w * picture.height() > h * picture.width();
+    const QSize fitted = wider
+                             ? QSize(int((h * picture.width() * 2 + picture.height()) / (2 * picture.height())), int(h))
+                             : QSize(int(w), int((w * picture.height() * 2 + picture.width()) / (2 * picture.width())));
+    const QPoint offset((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2);
+    return QRect(area.topLeft() + offset, fitted);
+}
 }  // namespace KestrelFishEye

@@ -129,4 +129,9 @@ float OffsetToPlayer(double radians);
 double OffsetFromPlayer(float degrees);
 float ScanStepToPlayer(double fraction);
 int ShowModeToPlayer(int showMode);
+
+// Where a sub-view shows its pictures within its area: the uncorrected fisheye picture keeps its
+// own proportions, centred, so that its circle stays round; a dewarped view, or a picture of no
+// size yet, fills the area.
+QRect PictureArea(const QRect& area, int correct, const QSize& picture);
 }  // namespace KestrelFishEye

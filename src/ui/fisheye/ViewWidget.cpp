@@ -27,11 +27,13 @@ int s_selected = -1;
 QString s_viewMode;
 CutModeWidget* s_pCutModeWidget = nullptr;
 
+// A point of the sub-view as a fraction of the picture it shows.
 QPointF Normalised(const ViewWidget* view, const QPointF& pos)
 {
-    const double w = view->width() > 0 ? view->width() : 1;
-    const double h = view->height() > 0 ? view->height() : 1;
-    return {float(pos.x()) / float(w), float(pos.y()) / float(h)};
+    const QRect picture = view->surface()->geometry();
+    const double w = picture.width() > 0 ? picture.width() : 1;
+    const double h = picture.height() > 0 ? picture.height() : 1;
+    return {float(pos.x() - picture.x()) / float(w), float(pos.y() - picture.y()) / float(h)};
 }
 
 bool IsOverview(const ViewWidget* view)
@@ -48,6 +50,9 @@ ViewWidget::ViewWidget(QWidget* parent)
     m_pController = new Kestrel::CFishEyeControllerSoft(this);
     viewList().append(this);
     m_ui->setupUi(this);
+    // Placed by placeSurface: the uncorrected picture keeps its proportions.
+    m_ui->verticalLayout_9->removeWidget(m_ui->showWidget);
+    connect(m_ui->showWidget, &CVideoSurface::PictureSizeChanged, this, &ViewWidget::placeSurface);
     setMouseTracking(true);
     setProperty("FLOAT", false);
     m_ui->showWidget->setMouseTracking(true);
@@ -183,6 +188,7 @@ void ViewWidget::startFishEye(int correct, int place)
     const bool running = m_pController->SetPlaceType(static_cast<tagFECPlaceType>(place), true);
     // The idle look stays off while the sub-port plays, so the newest picture shows.
     m_ui->showWidget->SetIdleBackground(!running);
+    placeSurface();
 }
 
 void ViewWidget::stopFishEye()
@@ -191,6 +197,24 @@ void ViewWidget::stopFishEye()
     {
         m_pController->StopPlay();
         m_ui->showWidget->SetIdleBackground(true);
+    }
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSurface();
+}
+
+void ViewWidget::placeSurface()
+{
+    const PlayKit::PicturePtr picture = m_ui->showWidget->CurrentPicture();
+    const QSize size = picture ? QSize(picture->Width(), picture->Height()) : QSize();
+    const QRect area = contentsRect().marginsRemoved(m_ui->verticalLayout_9->contentsMargins());
+    const QRect place = PictureArea(area, m_correctType, size);
+    if (m_ui->showWidget->geometry() != place)
+    {
+        m_ui->showWidget->setGeometry(place);
     }
 }
 

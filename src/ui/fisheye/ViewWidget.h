@@ -80,9 +80,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void onExpandGraphicsTimeout();
+    // Puts the video surface where the pictures belong (FishEyeRules' PictureArea): on a resize, a
+    // new correction type and pictures of a new size.
+    void placeSurface();
 
 private:
     Kestrel::CFishEyeControllerSoft* m_pController = nullptr;

@@ -309,9 +309,15 @@ void CVideoSurface::Pull()
     PlayKit::PicturePtr picture = feed->TakeNewest();
     if (picture)
     {
+        const bool resized =
+            !m_picture || m_picture->Width() != picture->Width() || m_picture->Height() != picture->Height();
         m_picture = std::move(picture);
         ++m_nTakenPictures;
         Redraw();
+        if (resized)
+        {
+            emit PictureSizeChanged();
+        }
     }
 }
 

@@ -94,6 +94,10 @@ public:
     // None: the raster path paints through Qt's backing store, or into the window itself.
     QPaintEngine* paintEngine() const override { return nullptr; }
 
+signals:
+    // The pictures taken from the feed are of another size than before (or the first one came).
+    void PictureSizeChanged();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

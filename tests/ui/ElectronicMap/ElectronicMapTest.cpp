@@ -1195,6 +1195,9 @@ TEST_F(ElectronicMapTest, APopUpTellsALossItsReconnectionATalkExceptionAndLogsIt
     const auto loss = std::find_if(told.begin(), told.end(), [&](const QString& text) { return text.contains(lost); });
     EXPECT_TRUE(loss->startsWith(name + QLatin1Char(' '))) << loss->toStdString();
     EXPECT_GE(Containing(noticeTexts(), lost), 1);
+    // Said over the picture too, as a live window says it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popUp->VideoSurface()->Notice().startsWith(lost); }, 5000))
+        << popUp->VideoSurface()->Notice().toStdString();
     const bool recovered = QTest::qWaitFor(
         [&] {
             g_streamClock.fetch_add(1);  // the silence check's clock runs on: the reconnection comes due
@@ -1203,6 +1206,8 @@ TEST_F(ElectronicMapTest, APopUpTellsALossItsReconnectionATalkExceptionAndLogsIt
         30000);
     CRealStream::SetClock(nullptr);
     ASSERT_TRUE(recovered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popUp->VideoSurface()->Notice().isEmpty(); }, 5000))
+        << popUp->VideoSurface()->Notice().toStdString();
     EXPECT_EQ(Containing(m_events.Texts(), name + QLatin1Char(' ') + back), 1);
     EXPECT_EQ(Containing(m_events.Texts(), lost), 1);
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
@@ -34,6 +36,8 @@
 #include "NextModal.h"
 #include "PlaybackEvent.h"
 #include "ScreenTest.h"
+#include "SimDevice.h"
+#include "SimRecordings.h"
 #include "StreamPlayer.h"
 #include "SystemCfgMgr.h"
 #include "VideoSurface.h"
@@ -390,6 +394,131 @@ TEST_F(EventSearchTwoDevicesTest, RemovingTheSearchedAlarmInputClearsThePageAndA
     EXPECT_EQ(page.SearchType(), 2);
     removeDevice(m_core.Device("DVR-Lobby"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
+}
+
+// DVR-Lobby recording a week: enough days and inputs for events of one input on different channels.
+class EventSearchWeekTest : public EventSearchPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = KestrelEventSearchTest::DenseLobbyOptions();
+        const auto lobby = options.configure;
+        options.configure = [lobby](devsim::SimConfig& config) {
+            lobby(config);
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.recordDays = kDays;
+                }
+            }
+        };
+        return options;
+    }
+    static constexpr int kDays = 7;
+};
+
+// An alarm input whose events the DVR recorded on different channels, searched over a day and
+// played from its first event: the windows whose channels did not record that event wait on their
+// next one with "Synchronizing" in their titles, and play it (the note gone, the time moving) once
+// the others have reached it.
+TEST_F(EventSearchWeekTest, WindowsOfAnAlarmInputsEventsGetInStep)
+{
+    devsim::CSimDevice* dvr = m_core.Sim().Find("DVR-Lobby");
+    ASSERT_NE(dvr, nullptr);
+    const long today = long(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+    struct Pick
+    {
+        int input = -1;
+        QDate day;
+        long firstEnd = 0;
+        long next = 0;  // the next event of a channel that did not record the first
+    } pick;
+    for (int back = 1; back < kDays && pick.input == -1; ++back)
+    {
+        const QDate day = QDate::currentDate().addDays(-back);
+        const long from = long(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+        const long to = long(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+        for (int input = 0; input < 4 && pick.input == -1; ++input)
+        {
+            const auto alarms = dvr->Recordings().Alarms(input, from, to, dvr->DeviceNow());
+            for (size_t i = 1; i < alarms.size() && pick.input == -1; ++i)
+            {
+                const auto& first = alarms.front().channels;
+                for (int channel : alarms[i].channels)
+                {
+                    if (std::find(first.begin(), first.end(), channel) == first.end() &&
+                        long(alarms[i].begin) - long(alarms.front().end) > 120 && long(alarms[i].end) < today)
+                    {
+                        pick = {input, day, long(alarms.front().end), long(alarms[i].begin)};
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_NE(pick.input, -1) << "no day with an alarm input's events on different channels";
+
+    CEventSearch page;
+    page.resize(1024, 768);
+    page.show();
+    page.Form().m_pRBtnInput->setChecked(true);
+    QAbstractItemModel* inputs = page.Form().m_pCmbIO->model();
+    for (int row = 0; row < inputs->rowCount(); ++row)
+    {
+        if (inputs->index(row, 0).data(CAlarmInputModel::kAlarmInNoRole).toInt() == pick.input)
+        {
+            page.Form().m_pCmbIO->setCurrentIndex(row);
+        }
+    }
+    page.Form().m_pTimeStart->setDateTime(QDateTime(pick.day, QTime(0, 0)));
+    page.Form().m_pTimeStop->setDateTime(QDateTime(pick.day, QTime(23, 59, 59)));
+    page.OnSearchEvent();
+    ASSERT_EQ(page.SearchType(), 2);
+    ASSERT_GT(page.Form().m_pTableEvent->GetRowCount(), 1);
+    const size_t windows = page.Assignment().playChannels.size();
+    ASSERT_GE(windows, 2u);
+
+    page.OnDoubleClicked(page.Form().m_pTableEvent->model()->index(0, 0));
+    ASSERT_TRUE(page.Playback().IsPlaybackRunning());
+    // Some window waits on a later event while the first event plays.
+    const auto waiting = [&] {
+        for (size_t i = 0; i < windows; ++i)
+        {
+            Kestrel::CPlaybackFile* file = page.Playback().GetStreamPlayer(i)->GetCurPlayFile();
+            if (file != nullptr && file->m_tBegin > long(page.Playback().GetCurFileBegTime()))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(waiting, kWaitMs));
+    page.OnMultiple(6);  // 8x: the first event is played through sooner
+    // Every window that plays shows a moving time past the next event's start, without a note.
+    const auto inStep = [&] {
+        for (size_t i = 0; i < windows; ++i)
+        {
+            Kestrel::CStreamPlayer* player = page.Playback().GetStreamPlayer(i);
+            if (player->IsPlayback() &&
+                (long(player->GetOSDTime()) < pick.next + 5 || !page.PlayWnd(int(i))->StateNote().isEmpty()))
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inStep, 180000)) << [&] {
+        std::string shown;
+        for (size_t i = 0; i < windows; ++i)
+        {
+            shown += page.PlayWnd(int(i))->TitleText().toStdString() + " at " +
+                     std::to_string(page.Playback().GetStreamPlayer(i)->GetOSDTime()) + "; ";
+        }
+        return shown + "first event ends " + std::to_string(pick.firstEnd) + ", next at " + std::to_string(pick.next);
+    }();
+    page.OnStopAll();
 }
 
 TEST_F(EventSearchPageTest, ClosingTheTabAsksOnlyWhilePlaying)

@@ -109,6 +109,55 @@ TEST_F(FishEyeDialogTest, TheFloatingFisheyeShowsOverTheCentreOnly)
     ViewWidget::viewList().clear();
 }
 
+// The whole fisheye picture keeps its proportions in a pane of other proportions, the main one and
+// the floating one, so its circle stays round; a dewarped view fills its pane; a click maps to the
+// picture's own point.
+TEST_F(FishEyeDialogTest, TheFisheyeCircleStaysRoundInAnyPane)
+{
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        const auto showsItsPicture = [](ViewWidget* view) {
+            const PlayKit::PicturePtr picture = NextPicture(view);
+            if (!picture)
+            {
+                return;
+            }
+            const QRect place = view->surface()->geometry();
+            const QRect area = view->contentsRect().adjusted(1, 1, -1, -1);
+            ASSERT_TRUE(area.contains(place)) << view->objectName().toStdString();
+            ASSERT_GT(place.height(), 0);
+            // Within a pixel of the picture's proportions, centred, touching two opposite sides.
+            EXPECT_NEAR(double(place.width()) / place.height(), double(picture->Width()) / picture->Height(),
+                        2.0 / place.height());
+            EXPECT_LE(std::abs(place.center().x() - area.center().x()), 1);
+            EXPECT_LE(std::abs(place.center().y() - area.center().y()), 1);
+            EXPECT_TRUE(place.width() == area.width() || place.height() == area.height());
+        };
+        Click(panel, "CELL_C");
+        ViewWidget* whole = View(dialog, 0);
+        const QSize pane = whole->contentsRect().adjusted(1, 1, -1, -1).size();
+        const PlayKit::PicturePtr picture = NextPicture(whole);
+        ASSERT_TRUE(picture);
+        ASSERT_NE(pane.width() * picture->Height(), pane.height() * picture->Width())
+            << "a pane of the picture's own proportions shows nothing";
+        showsItsPicture(whole);
+
+        Click(panel, "CELL_R_4Q");
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(ptz);
+        EXPECT_EQ(ptz->contentsRect().adjusted(1, 1, -1, -1), ptz->surface()->geometry());
+
+        // The floating fisheye shows while the pointer is over the picture area's centre.
+        Click(panel, "CELL_C_2F");
+        auto* border = dialog->findChild<ViewBorder*>(QStringLiteral("test_play_widget"));
+        ViewWidget* floating = border->floatView();
+        ASSERT_NE(nullptr, floating);
+        border->handleFloat(border->rect().center());
+        ASSERT_TRUE(floating->isVisible());
+        showsItsPicture(floating);
+    });
+}
+
 TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
 {
     unsigned int subPort = 0;
@@ -258,6 +307,52 @@ TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzVie
         const QString key = CameraPtzKey(QStringLiteral("preview"), int(m_channel->GetLSH()), WindowKey(4, 4));
         ASSERT_TRUE(ViewController::ptzData().contains(key));
         EXPECT_NEAR(x1, ViewController::ptzData().value(key).ptzX, 1e-5);
+    });
+}
+
+// On the whole fisheye picture, shown with its own proportions in a pane of others, a drag that
+// starts on a PTZ view's outline moves that view's centre to the point of the picture let go on.
+TEST_F(FishEyeDialogTest, DraggingAnOutlineOnTheRoundFisheyeMovesThatPtzView)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings settings(Ini(), QSettings::IniFormat);
+        settings.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 9);  // CELL_L_A_4Q
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ASSERT_EQ(9, dialog->panel()->cutMode());
+        ViewWidget* whole = View(dialog, 0);
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(whole);
+        NextPicture(ptz);
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.3f));
+        const QRect picture = whole->surface()->geometry();
+        ASSERT_NE(picture.size(), whole->contentsRect().adjusted(1, 1, -1, -1).size()) << "letterboxed";
+        const unsigned int sub = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
+        QPoint on(-1, -1);
+        for (int y = 4; y < picture.height() && on.x() < 0; y += 6)
+        {
+            for (int x = 4; x < picture.width() && on.x() < 0; x += 6)
+            {
+                if (whole->getFishController()->setUnSubPortFromScreen(float(x) / picture.width(),
+                                                                       float(y) / picture.height()) == sub)
+                {
+                    on = picture.topLeft() + QPoint(x, y);
+                }
+            }
+        }
+        ASSERT_GE(on.x(), 0) << "view 3's outline on the fisheye";
+        float x0 = 0, y0 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        Drag(whole, on, on + QPoint(picture.width() / 8, picture.height() / 8));
+        float x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.02f) << x0 << "," << y0 << " to " << x1 << "," << y1;
+        // Its centre is where the pointer let go, read on the picture shown.
+        const QPoint end = on + QPoint(picture.width() / 8, picture.height() / 8) - picture.topLeft();
+        EXPECT_NEAR(double(end.x()) / picture.width(), x1, 0.01);
+        EXPECT_NEAR(double(end.y()) / picture.height(), y1, 0.01);
     });
 }
 

@@ -292,4 +292,33 @@ TEST(FishEyeRulesTest, UnitsOfThePlayer)
     EXPECT_EQ(1, ShowModeToPlayer(0));
     EXPECT_EQ(2, ShowModeToPlayer(2));
 }
+
+TEST(FishEyeRulesTest, TheUncorrectedPictureKeepsItsProportions)
+{
+    const QRect wide(1, 1, 878, 600);
+    struct Row
+    {
+        const char* name;
+        QRect area;
+        int correct;
+        QSize picture;
+        QRect place;
+    } rows[] = {
+        {"wide_pane_square_picture", wide, kCorrectWhole, {1024, 1024}, {140, 1, 600, 600}},
+        {"wide_pane_wider_picture", wide, kCorrectWhole, {1920, 1080}, {1, 54, 878, 494}},
+        {"tall_pane", {0, 0, 300, 500}, kCorrectWhole, {1280, 960}, {0, 137, 300, 225}},
+        {"same_proportions_fill", {0, 0, 400, 300}, kCorrectWhole, {800, 600}, {0, 0, 400, 300}},
+        {"floating_square", {1, 1, 298, 298}, kCorrectWhole, {1920, 1080}, {1, 66, 298, 168}},
+        {"no_picture_yet_fills", wide, kCorrectWhole, {}, wide},
+        {"ptz_view_fills", wide, kCorrectPtz, {1024, 1024}, wide},
+        {"panorama_fills", wide, kCorrect360, {1024, 1024}, wide},
+        {"180_panorama_fills", wide, kCorrect180, {1024, 1024}, wide},
+        {"no_correction_set_fills", wide, -1, {1024, 1024}, wide},
+        {"empty_area", {}, kCorrectWhole, {1024, 1024}, {}},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(row.place, PictureArea(row.area, row.correct, row.picture)) << row.name;
+    }
+}
 }  // namespace

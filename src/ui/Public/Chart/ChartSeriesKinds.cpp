@@ -1,6 +1,7 @@
 #include "ChartSeriesKinds.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -10,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include "TimeBarRules.h"
 
 namespace {
 constexpr int kHeaderHeight = 28;
@@ -111,6 +114,19 @@ void CAxisSeries::Draw(QPainter* painter)
         return;
     }
     painter->setPen(QPen(m_penColor));
+    m_drawnLabels.clear();
+    // The hover text comes next, in the label font when the labels set it.
+    QRect hover;
+    if (m_pHoverText != nullptr)
+    {
+        const QFont font = painter->font();
+        if (!m_bStairs)
+        {
+            painter->setFont(m_labelFont);
+        }
+        hover = m_pHoverText->TextRect(*painter);
+        painter->setFont(font);
+    }
     const double minimum = m_pXAxis->GetMinimum();
     const double maximum = m_pXAxis->GetMaximum();
     const qint64 interval = m_nInterval;
@@ -143,9 +159,10 @@ void CAxisSeries::Draw(QPainter* painter)
             painter->setFont(m_labelFont);
             painter->setPen(QColor(81, 81, 81));
         }
-        if (!r.isEmpty())
+        if (!r.isEmpty() && TimeBar::LabelClearOfHover(r, hover))
         {
             painter->drawText(QRectF(r), label, QTextOption());
+            m_drawnLabels.append(r);
         }
     }
 }
@@ -165,12 +182,22 @@ void CMouseTextSeries::Draw(QPainter* painter)
         return;
     }
     painter->setPen(m_color);
-    const int x = CalcXPosValue(m_dValue);
-    const QRect r = painter->boundingRect(QRect(x, 10, 15, 8), Qt::AlignLeft, m_text);
+    const QRect r = TextRect(*painter);
     if (!r.isEmpty())
     {
         painter->drawText(QRectF(r), m_text, QTextOption());
     }
+}
+
+QRect CMouseTextSeries::TextRect(const QPainter& painter) const
+{
+    // The blank text of a cleared hover shows nothing and covers nothing.
+    if (m_text.trimmed().isEmpty() || !(m_pXAxis->GetMinimum() <= m_dValue && m_dValue <= m_pXAxis->GetMaximum()))
+    {
+        return QRect();
+    }
+    const int x = CalcXPosValue(m_dValue);
+    return QFontMetrics(painter.font(), painter.device()).boundingRect(QRect(x, 10, 15, 8), Qt::AlignLeft, m_text);
 }
 
 CGrooveSeries::CGrooveSeries()

@@ -36,6 +36,8 @@ private:
 
 // Ticks every interval seconds (none for -1) with clock-time labels; stairs switches the label
 // placement.
+class CMouseTextSeries;
+
 class CAxisSeries : public CChartSeries
 {
 public:
@@ -47,8 +49,11 @@ public:
     // The label of the tick at t for the current interval.
     QString TickLabel(qint64 t) const;
 
+    // Draws the labels, except those the hover text would cover (TimeBar::LabelClearOfHover).
     void Draw(QPainter* painter) override;
     SeriesType GetSeries() const override { return SERIES_AXIS; }
+    // The label rectangles of the last drawing.
+    const QVector<QRect>& DrawnLabels() const { return m_drawnLabels; }
 
     QColor m_penColor;
     int m_nLabelTop = 42;
@@ -58,9 +63,13 @@ public:
     int m_nTickWidth = 2;
     QFont m_labelFont;
 
+    // The hover text drawn after the axis (set by the owner; none: every label is drawn).
+    const CMouseTextSeries* m_pHoverText = nullptr;
+
 private:
     bool m_bHasOrigin = false;
     qint64 m_nOrigin = 0;
+    QVector<QRect> m_drawnLabels;
 };
 
 // One text starting at an x value, top at y 10.
@@ -72,6 +81,8 @@ public:
     // Text " ", value kept, base lists emptied.
     void Clear() override;
     void Draw(QPainter* painter) override;
+    // Where Draw puts the text in the painter's font; empty when it draws none.
+    QRect TextRect(const QPainter& painter) const;
     SeriesType GetSeries() const override { return SERIES_MOUSETEXT; }
 
     QColor m_color;

@@ -65,6 +65,7 @@ void CMultiTimeSlider::LoadChartView()
     auto* mouseText = new CMouseTextSeries;
     mouseText->m_color = Qt::red;
     m_pChartView->AddSeries(mouseText);
+    axis->m_pHoverText = mouseText;
     auto* images = new CImageSeries;
     const QPixmap menu(QStringLiteral(":images/public/Timeslider/Menu.png"));
     for (int row = 0; row < kRowSeries; ++row)

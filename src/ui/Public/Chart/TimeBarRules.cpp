@@ -116,4 +116,10 @@ double AxisValueAt(const CChartAxis& axis, const QRect& plot, int plotWidth, int
 {
     return axis.GetMinimum() + double(x - plot.left()) * (axis.GetMaximum() - axis.GetMinimum()) / plotWidth;
 }
+
+bool LabelClearOfHover(const QRect& label, const QRect& hover)
+{
+    constexpr int kGap = 4;
+    return hover.isEmpty() || !label.intersects(hover.adjusted(-kGap, 0, kGap, 0));
+}
 }  // namespace TimeBar

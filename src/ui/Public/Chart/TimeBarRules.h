@@ -50,6 +50,9 @@ QString ClockText(qint64 rangeStartSecs, qint64 offset);
 void StepWindow(CChartAxis& axis, int zoomLevel, bool right, int leftLimit, int rightLimit);
 // The date and time at the centre of the shown window, in kDateTimeFormat.
 QString CentreTimeText(const CChartAxis& axis, qint64 rangeStartSecs);
+// Whether an axis label may be drawn beside the hover text (an empty rectangle: none shows): it
+// keeps clear of it by a few pixels, so the two never run into each other.
+bool LabelClearOfHover(const QRect& label, const QRect& hover);
 // The axis value under pixel column x of the plot.
 double AxisValueAt(const CChartAxis& axis, const QRect& plot, int plotWidth, int x);
 }  // namespace TimeBar

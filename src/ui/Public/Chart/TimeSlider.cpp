@@ -48,6 +48,7 @@ void CTimeSlider::LoadChartView()
     auto* mouseText = new CMouseTextSeries;
     mouseText->m_color = Qt::white;
     m_pChartView->AddSeries(mouseText);
+    axis->m_pHoverText = mouseText;
 }
 
 void CTimeSlider::LoadTagSeries() {}

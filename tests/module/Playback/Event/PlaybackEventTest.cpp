@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -148,6 +149,11 @@ protected:
         dvr5.motionEventsPerDay = 24;
         dvr5.alarmChannels = {{5, 6}};
         config.devices.push_back(dvr5);
+        // Each alarm event of "lobby" is recorded on one or two channels of its own.
+        auto lobby = Device("lobby", "EVT-LOBBY", 4, 1);
+        lobby.alarmInputs = 4;
+        lobby.recordDays = 4;
+        config.devices.push_back(lobby);
         auto dense = Device("dense", "EVT-DENSE", 1, 1);
         dense.motionEventsPerDay = 5000;
         config.devices.push_back(dense);
@@ -219,19 +225,31 @@ protected:
         return t >= to;
     }
 
-    // An alarm event before today on input 0 of "dvr" recorded with its margins on channels 1 and 3.
-    bool PlayableAlarmEvent(long* begin)
+    // The begin times of the alarm events before today on input 0 of "dvr" recorded with their
+    // margins on channels 1 and 3.
+    std::vector<long> PlayableAlarmEvents()
     {
+        std::vector<long> begins;
         for (const auto& a : m_simDvr->Recordings().Alarms(0, m_first, m_today, m_simDvr->DeviceNow()))
         {
             if (Recorded(m_simDvr, 1, long(a.begin) - 30, long(a.end) + 30) &&
                 Recorded(m_simDvr, 3, long(a.begin) - 30, long(a.end) + 30))
             {
-                *begin = long(a.begin);
-                return true;
+                begins.push_back(long(a.begin));
             }
         }
-        return false;
+        return begins;
+    }
+
+    bool PlayableAlarmEvent(long* begin)
+    {
+        const std::vector<long> begins = PlayableAlarmEvents();
+        if (begins.empty())
+        {
+            return false;
+        }
+        *begin = begins.front();
+        return true;
     }
 
     // Searches input 0 of "dvr" before today and shows channels 1 and 3.
@@ -494,6 +512,133 @@ TEST_F(PlaybackEventTest, WindowsAreKeptInStepOneCycleAtATime)
     behind->StopPlayback(false);
     EXPECT_EQ(m_event->Step(), -1);
     EXPECT_FALSE(m_event->IsPlaybackRunning());
+}
+
+// A window held back by the synchronisation (or all of them paused by the user) plays again after
+// a seek to an earlier event: its shown time is the new one and the windows play it in step.
+TEST_F(PlaybackEventTest, SeekToAnEarlierEventPlaysEveryWindowAgain)
+{
+    const std::vector<long> events = PlayableAlarmEvents();
+    ASSERT_GE(events.size(), 2u);
+    const long earlier = events[0];
+    const long later = events[1];
+    const struct Hold
+    {
+        const char* name;
+        bool byUser;  // the user's pause, else one window waiting for the others
+    } holds[] = {{"one_window_waiting", false}, {"paused_by_the_user", true}};
+    for (const Hold& hold : holds)
+    {
+        SCOPED_TRACE(hold.name);
+        m_event = std::make_unique<CPlaybackEvent>();
+        m_event->SetManualStep(true);
+        SetUpAlarmWindows();
+        CStreamPlayer* players[] = {m_event->GetStreamPlayer(0), m_event->GetStreamPlayer(1)};
+        ASSERT_TRUE(m_event->StartPlayback(later)) << m_event->GetLastErrorCode();
+        ASSERT_TRUE(KestrelTest::WaitFor(
+            [&] { return players[0]->GetOSDTime() >= later - 30 && players[1]->GetOSDTime() >= later - 30; },
+            std::chrono::seconds(10)));
+        if (hold.byUser)
+        {
+            ASSERT_TRUE(m_event->Pause(true));
+        }
+        else
+        {
+            ASSERT_TRUE(players[1]->Pause(true));
+        }
+
+        ASSERT_TRUE(m_event->SetPlaybackTime(earlier));
+        EXPECT_FALSE(m_event->IsPaused());
+        // Both windows reach the earlier event and go on playing it, one cycle of the
+        // synchronisation after another.
+        const auto onEarlier = [&](CStreamPlayer* player) {
+            const long shown = long(player->GetOSDTime());
+            return shown >= earlier - 30 && shown < later - 30;
+        };
+        ASSERT_TRUE(KestrelTest::WaitFor(
+            [&] {
+                EXPECT_EQ(m_event->Step(), CPlaybackEvent::kStepMs);
+                return onEarlier(players[0]) && onEarlier(players[1]);
+            },
+            std::chrono::seconds(15)))
+            << "shown " << players[0]->GetOSDTime() << " and " << players[1]->GetOSDTime() << ", event at " << earlier;
+        const long from = long(players[1]->GetOSDTime());
+        ASSERT_TRUE(KestrelTest::WaitFor(
+            [&] {
+                m_event->Step();
+                return long(players[0]->GetOSDTime()) >= from + 2 && long(players[1]->GetOSDTime()) >= from + 2;
+            },
+            std::chrono::seconds(15)))
+            << "shown " << players[0]->GetOSDTime() << " and " << players[1]->GetOSDTime() << " after " << from;
+        m_event->StopPlayback();
+    }
+}
+
+// Windows whose channels recorded different events of one alarm input: started at an event that
+// only the first channel recorded, the second window waits on its next event and plays it once the
+// first window has reached that event or gone past it.
+TEST_F(PlaybackEventTest, WindowOnALaterEventWaitsAndThenPlays)
+{
+    CHandle<CDevice> lobby = Add("lobby");
+    ASSERT_FALSE(lobby.IsEmpty());
+    devsim::CSimDevice* sim = m_sim.Find("lobby");
+    const long first = long(sim->Recordings().IndexBegin());
+    struct Pick
+    {
+        int input = -1;
+        int x = 0, y = 0;
+        long e1 = 0, e1End = 0, e2 = 0;
+    } pick;
+    for (int input = 0; input < 4; ++input)
+    {
+        const auto alarms = sim->Recordings().Alarms(input, first, m_today, sim->DeviceNow());
+        for (size_t i = 0; i + 1 < alarms.size(); ++i)
+        {
+            const auto& a = alarms[i];
+            const auto& b = alarms[i + 1];
+            if (b.begin - a.end < 120 || (pick.input != -1 && a.end - a.begin >= pick.e1End - pick.e1))
+            {
+                continue;
+            }
+            for (int x : a.channels)
+            {
+                for (int y : b.channels)
+                {
+                    const bool yHasA = std::find(a.channels.begin(), a.channels.end(), y) != a.channels.end();
+                    if (x != y && !yHasA && Recorded(sim, x, long(a.begin) - 30, long(a.end) + 30) &&
+                        Recorded(sim, y, long(b.begin) - 30, long(b.end) + 30))
+                    {
+                        pick = {input, x, y, long(a.begin), long(a.end), long(b.begin)};
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_NE(pick.input, -1) << "no pair of events on different channels";
+    std::vector<CHandle<CAlarmIn>> inputs;
+    lobby->GetAlarmIns(inputs);
+    CHandle<CAlarmIn> input;
+    for (const auto& in : inputs)
+    {
+        if (int(in->GetAlarmInNo()) == pick.input)
+        {
+            input = in;
+        }
+    }
+    ASSERT_TRUE(m_event->FindEventFiles(input, first, m_today)) << m_event->GetLastErrorCode();
+    ASSERT_TRUE(m_event->SetPlayChannels({unsigned(pick.x), unsigned(pick.y)}, {&m_windows[0], &m_windows[1]},
+                                         {"X", "Y"}, "Lobby"))
+        << m_event->GetLastErrorCode();
+    CStreamPlayer* players[] = {m_event->GetStreamPlayer(0), m_event->GetStreamPlayer(1)};
+    ASSERT_TRUE(m_event->StartPlayback(pick.e1)) << m_event->GetLastErrorCode();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return players[1]->GetCurPlayFile() != nullptr; }));
+    EXPECT_EQ(players[1]->GetCurPlayFile()->m_tBegin, pick.e2);
+    ASSERT_TRUE(m_event->SetSpeedTo(3));
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return long(players[1]->GetOSDTime()) >= pick.e2 + 5; }, std::chrono::seconds(120)))
+        << "first at " << players[0]->GetOSDTime() << ", second at " << players[1]->GetOSDTime() << "; events "
+        << pick.e1 << " to " << pick.e1End << " and " << pick.e2;
+    m_event->StopPlayback();
 }
 
 TEST_F(PlaybackEventTest, SwitchedWindowJoinsTheOthers)

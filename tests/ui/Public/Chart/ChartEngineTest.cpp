@@ -9,6 +9,7 @@
 #include "ChartAxis.h"
 #include "ChartSeriesKinds.h"
 #include "ChartTestSupport.h"
+#include "TimeBarRules.h"
 
 namespace {
 using ChartTest::ColumnsOf;
@@ -430,5 +431,97 @@ TEST(MouseTextSeriesTest, ClearLeavesASpaceAndKeepsTheValue)
     EXPECT_EQ(text.m_text, " ");
     EXPECT_EQ(text.m_dValue, 43200);
     EXPECT_TRUE(text.GetXValues().isEmpty());
+}
+
+TEST(TimeBarRulesTest, LabelsKeepClearOfTheHoverText)
+{
+    const QRect hover(400, 10, 50, 15);  // x 400 to 449
+    struct Row
+    {
+        const char* name;
+        QRect label;
+        QRect hover;
+        bool shown;
+    } rows[] = {
+        {"no_hover", {410, 10, 30, 15}, {}, true},
+        {"under_the_hover", {410, 10, 30, 15}, hover, false},
+        {"half_under_on_the_left", {380, 10, 30, 15}, hover, false},
+        {"within_the_gap_on_the_right", {453, 10, 30, 15}, hover, false},
+        {"just_past_the_gap_on_the_right", {454, 10, 30, 15}, hover, true},
+        {"just_past_the_gap_on_the_left", {366, 10, 30, 15}, hover, true},
+        {"far_away", {100, 10, 30, 15}, hover, true},
+        {"on_a_row_below", {410, 42, 30, 15}, hover, true},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(TimeBar::LabelClearOfHover(row.label, row.hover), row.shown) << row.name;
+    }
+}
+
+// The hour labels of the multi-row bar and its hover time share the top line: the labels that the
+// hover time would run into are left out while it shows, the others stay.
+class HoverOverLabelsTest : public PanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        axis = new CAxisSeries;
+        axis->m_nLabelTop = 10;
+        axis->m_nTickBase = 44;
+        axis->SetInterval(3600);
+        panel.AddSeries(axis);
+        hover = new CMouseTextSeries;
+        hover->m_color = Qt::red;
+        panel.AddSeries(hover);
+        axis->m_pHoverText = hover;
+        SetPlot(0, 960, 60);
+        panel.m_horizontalAxis.SetMinMax(0, 86400);
+    }
+    // Paints and gives the hover text's rectangle (empty when none shows).
+    QRect PaintWithHover(const QString& text, double value)
+    {
+        hover->m_text = text;
+        hover->m_dValue = value;
+        QImage image = Paint(960, 60);
+        QPainter painter(&image);
+        painter.setFont(axis->m_labelFont);
+        return hover->TextRect(painter);
+    }
+
+    CAxisSeries* axis = nullptr;
+    CMouseTextSeries* hover = nullptr;
+};
+
+TEST_F(HoverOverLabelsTest, LabelsUnderTheHoverTimeAreLeftOut)
+{
+    ASSERT_TRUE(PaintWithHover(QString(), 0).isEmpty());
+    const int all = axis->DrawnLabels().size();
+    ASSERT_EQ(all, 25);
+    struct Row
+    {
+        const char* name;
+        double value;
+    } rows[] = {
+        {"on_a_tick", 6 * 3600},
+        {"between_ticks", 6.5 * 3600},
+        {"at_the_left_end", 0},
+        {"near_the_right_end", 86400 - 600},
+    };
+    for (const Row& row : rows)
+    {
+        const QRect shown = PaintWithHover(QStringLiteral("06:30:00"), row.value);
+        ASSERT_FALSE(shown.isEmpty()) << row.name;
+        for (const QRect& label : axis->DrawnLabels())
+        {
+            EXPECT_FALSE(label.intersects(shown)) << row.name << ": label at " << label.x();
+        }
+        const int left = all - axis->DrawnLabels().size();
+        // Only the few labels around the pointer go.
+        EXPECT_GE(left, 1) << row.name;
+        EXPECT_LE(left, 3) << row.name;
+    }
+    // A cleared hover (a blank text) covers nothing.
+    EXPECT_TRUE(PaintWithHover(QStringLiteral(" "), 6 * 3600).isEmpty());
+    EXPECT_EQ(axis->DrawnLabels().size(), all);
 }
 }  // namespace
