@@ -908,39 +908,39 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací server „%1“: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel „%1“: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina „%1“: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Uživatelské jméno nesmí být prázdné.</translation>
+        <translation>Uživatelské jméno nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Heslo nesmí být prázdné.</translation>
+        <translation>Heslo nesmí být prázdné.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň uživatele není známa.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Název nesmí být prázdný.</translation>
+        <translation>Název nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index skupiny</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
+        <translation>Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
+        <translation>Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosouboru nelze dekódovat.</translation>
+        <translation>Obraz videosouboru nelze dekódovat.</translation>
     </message>
 </context>
 <context>

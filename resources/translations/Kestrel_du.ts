@@ -908,39 +908,39 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Streammediaserver &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">De gebruikersnaam mag niet leeg zijn.</translation>
+        <translation>De gebruikersnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Het wachtwoord mag niet leeg zijn.</translation>
+        <translation>Het wachtwoord mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersniveau is onbekend.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">De naam mag niet leeg zijn.</translation>
+        <translation>De naam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Naam</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsindex</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
+        <translation>De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
+        <translation>De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
+        <translation>De beelden van het videobestand kunnen niet worden gedecodeerd.</translation>
     </message>
 </context>
 <context>

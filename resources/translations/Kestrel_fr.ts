@@ -908,39 +908,39 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de flux « %1 » : %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur « %1 » : %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe « %1 » : %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Le nom d&apos;utilisateur ne peut pas être vide.</translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Le mot de passe ne peut pas être vide.</translation>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;utilisateur est inconnu.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Le nom ne peut pas être vide.</translation>
+        <translation>Le nom ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index du groupe</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
+        <translation>Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
+        <translation>Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Les images du fichier vidéo ne peuvent pas être décodées.</translation>
+        <translation>Les images du fichier vidéo ne peuvent pas être décodées.</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροών «%1»: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης «%1»: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα «%1»: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επίπεδο χρήστη δεν είναι γνωστό.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Το όνομα δεν μπορεί να είναι κενό.</translation>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης ομάδας</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
+        <translation>Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
+        <translation>Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
+        <translation>Δεν είναι δυνατή η αποκωδικοποίηση των εικόνων του αρχείου βίντεο.</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Il nome utente non può essere vuoto.</translation>
+        <translation>Il nome utente non può essere vuoto.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">La password non può essere vuota.</translation>
+        <translation>La password non può essere vuota.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello dell&apos;utente non è noto.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Il nome non può essere vuoto.</translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice del gruppo</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
+        <translation>Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
+        <translation>Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Le immagini del file video non possono essere decodificate.</translation>
+        <translation>Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>

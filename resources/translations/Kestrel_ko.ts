@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 미디어 서버 &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">사용자 이름을 입력하세요.</translation>
+        <translation>사용자 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">비밀번호를 입력하세요.</translation>
+        <translation>비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 등급을 알 수 없습니다.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">이름을 입력하세요.</translation>
+        <translation>이름을 입력하세요.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">이름</translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 인덱스</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
+        <translation>비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
+        <translation>비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
+        <translation>비디오 파일의 영상을 디코딩할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоковый медиасервер «%1»: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь «%1»: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа «%1»: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Имя пользователя не может быть пустым.</translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Пароль не может быть пустым.</translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень пользователя неизвестен.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Имя не может быть пустым.</translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Имя</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс группы</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
+        <translation>Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
+        <translation>Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Не удаётся декодировать изображение видеофайла.</translation>
+        <translation>Не удаётся декодировать изображение видеофайла.</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací server „%1“: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ „%1“: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina „%1“: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">Meno používateľa nesmie byť prázdne.</translation>
+        <translation>Meno používateľa nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">Heslo nesmie byť prázdne.</translation>
+        <translation>Heslo nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň používateľa nie je známa.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">Názov nesmie byť prázdny.</translation>
+        <translation>Názov nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Názov</translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index skupiny</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
+        <translation>Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
+        <translation>Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">Obraz videosúboru sa nedá dekódovať.</translation>
+        <translation>Obraz videosúboru sa nedá dekódovať.</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">ต้องระบุชื่อผู้ใช้</translation>
+        <translation>ต้องระบุชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">ต้องระบุรหัสผ่าน</translation>
+        <translation>ต้องระบุรหัสผ่าน</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบระดับผู้ใช้</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">ต้องระบุชื่อ</translation>
+        <translation>ต้องระบุชื่อ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">ชื่อ</translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีกลุ่ม</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
+        <translation>ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
+        <translation>ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
+        <translation>ไม่สามารถถอดรหัสภาพของไฟล์วิดีโอได้</translation>
     </message>
 </context>
 <context>

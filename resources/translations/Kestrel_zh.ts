@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器“%1”：%2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>用户“%1”：%2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>分组“%1”：%2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">用户名不能为空。</translation>
+        <translation>用户名不能为空。</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">密码不能为空。</translation>
+        <translation>密码不能为空。</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户级别未知。</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">名称不能为空。</translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>分组索引</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">无法解码该视频文件的图像。</translation>
+        <translation>无法解码该视频文件的图像。</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">无法解码该视频文件的图像。</translation>
+        <translation>无法解码该视频文件的图像。</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">无法解码该视频文件的图像。</translation>
+        <translation>无法解码该视频文件的图像。</translation>
     </message>
 </context>
 <context>

@@ -908,39 +908,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stream media server &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>串流媒體伺服器「%1」：%2</translation>
     </message>
     <message>
         <source>User &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者「%1」：%2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>群組「%1」：%2</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished">使用者名稱不能為空。</translation>
+        <translation>使用者名稱不能為空。</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished">密碼不能為空。</translation>
+        <translation>密碼不能為空。</translation>
     </message>
     <message>
         <source>The user level is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者等級未知。</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished">名稱不能為空。</translation>
+        <translation>名稱不能為空。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名稱</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Group index</source>
-        <translation type="unfinished"></translation>
+        <translation>群組索引</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
+        <translation>無法解碼該視訊檔案的影像。</translation>
     </message>
 </context>
 <context>
@@ -3878,7 +3878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
+        <translation>無法解碼該視訊檔案的影像。</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished">無法解碼該視訊檔案的影像。</translation>
+        <translation>無法解碼該視訊檔案的影像。</translation>
     </message>
 </context>
 <context>
