@@ -19,6 +19,10 @@ SynPlaybackRemote::~SynPlaybackRemote()
 {
     StopSyncPlayback();
     OSAL_MutexGuard guard(m_mutex);
+    for (CPlaybackRemote* member : m_members)
+    {
+        MemberPaceTogether(member, false);
+    }
     m_members.clear();
     m_heldBySync.clear();
 }
@@ -36,6 +40,11 @@ bool SynPlaybackRemote::MemberPlays(CPlaybackRemote* member)
 int SynPlaybackRemote::MemberSpeed(CPlaybackRemote* member)
 {
     return member->GetPlayer().GetSpeed();
+}
+
+void SynPlaybackRemote::MemberPaceTogether(CPlaybackRemote* member, bool on)
+{
+    member->GetPlayer().GetPlayStream().SetPaceGroup(on ? reinterpret_cast<intptr_t>(this) : 0);
 }
 
 bool SynPlaybackRemote::MemberDo(CPlaybackRemote* member, MemberOp op, long value, void* hWnd)
@@ -112,6 +121,7 @@ bool SynPlaybackRemote::AddPlaybackRemote(CPlaybackRemote* member, void* hWnd)
         return false;
     }
     m_members.push_back(member);
+    MemberPaceTogether(member, true);
     const long least = MinTime();
     const long t0 = least == kNoTime ? 0 : least;
     if (IsRunning() && m_members.size() >= 2)
@@ -146,6 +156,7 @@ void SynPlaybackRemote::DelPlaybackRemote(CPlaybackRemote* member)
         return;
     }
     m_members.erase(it);
+    MemberPaceTogether(member, false);
     // Held back only to keep step: it goes on by itself.
     if (m_heldBySync.erase(member) != 0)
     {
@@ -173,6 +184,10 @@ void SynPlaybackRemote::Clear()
 {
     StopSyncPlayback();
     OSAL_MutexGuard guard(m_mutex);
+    for (CPlaybackRemote* member : m_members)
+    {
+        MemberPaceTogether(member, false);
+    }
     m_members.clear();
 }
 

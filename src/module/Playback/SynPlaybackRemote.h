@@ -81,6 +81,9 @@ protected:
     virtual bool MemberPlays(CPlaybackRemote* member);
     virtual int MemberSpeed(CPlaybackRemote* member);
     virtual bool MemberDo(CPlaybackRemote* member, MemberOp op, long value = 0, void* hWnd = nullptr);
+    // The member's player paces with the others (on) or by itself again (off): members moved
+    // together then show their pictures of one moment together, not each from its own first one.
+    virtual void MemberPaceTogether(CPlaybackRemote* member, bool on);
 
     bool InitInstance() override;
     void ExitInstance() override;

@@ -201,6 +201,11 @@ bool CPlayerPort::RegisterDrawFun(PlayDrawFun draw, intptr_t user)
     return PlayKit_RegisterDrawFun(m_lPort, draw, user) == TRUE || PlayerFailed();
 }
 
+bool CPlayerPort::SetPaceGroup(intptr_t group)
+{
+    return PlayKit_SetPaceGroup(m_lPort, group) == TRUE || PlayerFailed();
+}
+
 bool CPlayerPort::SetDisplayRegion(float left, float top, float right, float bottom)
 {
     if (!(left < right) || !(top < bottom))

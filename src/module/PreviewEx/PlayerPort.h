@@ -70,6 +70,9 @@ public:
     // playing or none has been shown yet.
     bool GetShownPicture(uint32_t& packed, int64_t& stamp);
     bool RegisterDrawFun(PlayDrawFun draw, intptr_t user);
+    // Players of one group (not 0; 0 leaves it) moved together show their pictures of one moment
+    // together; see PlayKit_SetPaceGroup.
+    bool SetPaceGroup(intptr_t group);
     // Fractions of the picture; an empty region shows the whole picture again.
     bool SetDisplayRegion(float left, float top, float right, float bottom);
     bool RefreshPlay() { return true; }

@@ -31,11 +31,32 @@ struct CPort
     void* window = nullptr;
     IVideoSink* sink = nullptr;  // the sink the feed was attached to
     FeedPtr feed;
+    std::shared_ptr<CPaceShare> pace;  // its pace group's, or none
 };
 
 CPort g_ports[PLAYKIT_MAX_PORT + 1];
 std::mutex g_portAlloc;
 std::atomic<int> g_badPortError{PLAYKIT_NOERROR};
+
+std::mutex g_paceMutex;  // guards g_paceGroups
+std::map<intptr_t, std::weak_ptr<CPaceShare>> g_paceGroups;
+
+// The share of the group, made when no port is in it; groups left by every port are forgotten.
+std::shared_ptr<CPaceShare> PaceShareOf(intptr_t group)
+{
+    std::lock_guard<std::mutex> lock(g_paceMutex);
+    for (auto it = g_paceGroups.begin(); it != g_paceGroups.end();)
+    {
+        it = it->second.expired() ? g_paceGroups.erase(it) : std::next(it);
+    }
+    std::shared_ptr<CPaceShare> share = g_paceGroups[group].lock();
+    if (!share)
+    {
+        share = std::make_shared<CPaceShare>();
+        g_paceGroups[group] = share;
+    }
+    return share;
+}
 
 std::mutex g_sinkMutex;  // guards g_sinks; held while a sink's attach or detach runs
 std::map<void*, IVideoSink*> g_sinks;
@@ -142,6 +163,7 @@ BOOL Install(CPort& port, int number, std::unique_ptr<CSource> source, const KxS
     auto session = std::make_shared<CSession>(number, std::move(source), info, haveInfo, port.openMode, port.callbacks);
     session->SetDisplayBuf(port.displayBuf);
     session->SetThrowB(port.throwB);
+    session->SetPaceShare(port.pace);
     if (facts)
     {
         session->SetFacts(*facts);
@@ -383,6 +405,7 @@ BOOL PlayKit_FreePort(int number)
         port->overlays[1] = port->overlays[2] = false;
         port->volume = 0x7FFF;
         port->window = nullptr;
+        port->pace.reset();
     }
     if (SoundPort() == number)
     {
@@ -844,6 +867,22 @@ BOOL PlayKit_ThrowBFrameNum(int number, uint32_t count)
     if (auto session = SessionOf(*port))
     {
         session->SetThrowB(count);
+    }
+    return TRUE;
+}
+
+BOOL PlayKit_SetPaceGroup(int number, intptr_t group)
+{
+    CPort* port = Taken(number);
+    if (!port)
+    {
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(port->ctl);
+    port->pace = group != 0 ? PaceShareOf(group) : nullptr;
+    if (auto session = SessionOf(*port))
+    {
+        session->SetPaceShare(port->pace);
     }
     return TRUE;
 }

@@ -133,6 +133,11 @@ BOOL PlayKit_Slow(int port);
 BOOL PlayKit_OneByOne(int port);
 // 0 decodes every frame; more drops the frames no other frame refers to (B-frames).
 BOOL PlayKit_ThrowBFrameNum(int port, uint32_t count);
+// Ports of one group (any number but 0; 0 leaves the group) that begin playing again together, as
+// windows moved to one time do, show their pictures of one moment together: the first to begin
+// sets the start of the group's clock and the others take it (paced playing: files and file-mode
+// streams).
+BOOL PlayKit_SetPaceGroup(int port, intptr_t group);
 // The most decoded pictures held for display (a cap, not a pre-roll).
 BOOL PlayKit_SetDisplayBuf(int port, uint32_t frames);
 uint32_t PlayKit_GetDisplayBuf(int port);

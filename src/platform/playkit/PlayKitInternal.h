@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PlayKit.h"
+#include "PlayKitPace.h"
 #include "PlayKitSink.h"
 #include "StreamFormat.h"
 
@@ -344,6 +345,8 @@ public:
     void SetThrowB(uint32_t count) { m_throwB = count; }
     void SetDisplayBuf(uint32_t frames) { m_displayBuf = frames; }
     void SetRegion(const PLAYKIT_RECT* rect);
+    // The pace group the session's clock begins in (none: its own); see CPaceShare.
+    void SetPaceShare(std::shared_ptr<CPaceShare> share);
     void SetFacts(const FileFacts& facts) { m_facts = facts; }
     const FileFacts& Facts() const { return m_facts; }
 
@@ -395,6 +398,7 @@ private:
     FeedPtr m_feed;
     PLAYKIT_RECT m_region = {0, 0, 0, 0};
     bool m_haveRegion = false;
+    std::shared_ptr<CPaceShare> m_pace;
 
     std::atomic<uint32_t> m_throwB{0};
     std::atomic<uint32_t> m_displayBuf{PLAYKIT_MAX_DISPLAY_BUF};
@@ -411,8 +415,9 @@ private:
     KxStream::StreamInfo m_info;
     MediaUnit m_headerUnit;  // the description the decoder was last opened on
     bool m_haveHeader;
-    Clock::time_point m_anchorWall;
+    Clock::time_point m_anchorWall;  // when the picture of m_anchorStamp was due
     int64_t m_anchorStamp = 0;
+    int64_t m_beginStamp = 0;          // this stream's picture the clock began with
     int64_t m_skipBefore = INT64_MIN;  // after a seek: decode but do not show earlier frames
     uint64_t m_sequence = 0;
     std::vector<uint8_t> m_packed;      // picture packed for the display callback

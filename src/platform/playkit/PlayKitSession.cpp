@@ -471,6 +471,12 @@ bool CSession::Seek(double position)
     return true;
 }
 
+void CSession::SetPaceShare(std::shared_ptr<CPaceShare> share)
+{
+    std::lock_guard<std::mutex> lock(m_ctlMutex);
+    m_pace = std::move(share);
+}
+
 void CSession::SetRegion(const PLAYKIT_RECT* rect)
 {
     std::lock_guard<std::mutex> lock(m_ctlMutex);
@@ -580,14 +586,16 @@ bool CSession::WaitUntilDue(int64_t stamp)
             return true;
         }
         const auto now = Clock::now();
-        if (m_reanchor || KxStream::IsClockBreak(m_anchorStamp, stamp))
-        {
-            m_anchorWall = now;
-            m_anchorStamp = stamp;
-            m_reanchor = false;
-            return true;
-        }
         const double factor = m_speed >= 0 ? double(1 << m_speed) : 1.0 / double(1 << -m_speed);
+        if (m_reanchor || KxStream::IsClockBreak(m_beginStamp, stamp))
+        {
+            // Due now on a start of its own; in a pace group possibly a little before or after.
+            const CPaceShare::Start start = m_pace ? m_pace->Begin(now, stamp, factor) : CPaceShare::Start{now, stamp};
+            m_anchorWall = start.wall;
+            m_anchorStamp = start.stamp;
+            m_beginStamp = stamp;
+            m_reanchor = false;
+        }
         const auto due =
             m_anchorWall + std::chrono::microseconds(int64_t(double(stamp - m_anchorStamp) * 1000.0 / factor));
         if (now >= due)

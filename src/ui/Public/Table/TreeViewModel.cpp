@@ -94,6 +94,10 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant& value)
     {
         m_vecColumnData.resize(column + 1);
     }
+    if (role == kFlagsRole && column < 32)
+    {
+        m_storedFlagColumns |= quint32(1) << column;
+    }
     QVector<CTreeViewItemData>& records = m_vecColumnData[column];
     for (CTreeViewItemData& record : records)
     {
@@ -219,8 +223,17 @@ bool CTreeViewItem::RemoveColumns(int position, int columns)
     return true;
 }
 
+bool CTreeViewItem::StoresFlags(int column) const
+{
+    return column < 0 || column >= 32 || (m_storedFlagColumns & (quint32(1) << column)) != 0;
+}
+
 Qt::ItemFlags CTreeViewItem::GetFlags(int column) const
 {
+    if (!StoresFlags(column))
+    {
+        return Qt::ItemFlags(kDefaultFlags);
+    }
     const QVariant stored = data(column, kFlagsRole);
     return Qt::ItemFlags(stored.isValid() ? stored.toInt() : kDefaultFlags);
 }

@@ -73,7 +73,13 @@ public:
     void SetEnabled(int column, bool on) { ChangeFlags(column, on, Qt::ItemIsEnabled); }
 
 private:
+    // Whether a cell of columns 0 to 31 stores its own flags: the view asks every row's flags
+    // whenever it lays the rows out again, and most rows store none, so the answer for them
+    // comes from the node alone, without a walk through the cell's records.
+    bool StoresFlags(int column) const;
+
     QList<CTreeViewItem*> m_listChildItems;
+    quint32 m_storedFlagColumns = 0;
     QVector<QVariant> m_vecHeaderData;
     QVector<QVariant> m_vecHeaderCheckState;
     CTreeViewItem* m_pParentItem = nullptr;

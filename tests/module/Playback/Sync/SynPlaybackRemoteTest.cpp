@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ public:
         m_calls.clear();
         return out;
     }
+    // The members whose players pace with the group now.
+    std::set<int> Paced()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_paced;
+    }
 
 protected:
     long MemberTime(CPlaybackRemote* m) override
@@ -110,12 +117,26 @@ protected:
         }
         return !member.refuses;
     }
+    void MemberPaceTogether(CPlaybackRemote* m, bool on) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const int index = int(std::find(m_remotes.begin(), m_remotes.end(), m) - m_remotes.begin());
+        if (on)
+        {
+            m_paced.insert(index);
+        }
+        else
+        {
+            m_paced.erase(index);
+        }
+    }
 
 private:
     std::vector<CPlaybackRemote*> m_remotes;
     std::mutex m_lock;
     std::map<CPlaybackRemote*, Member> m_state;
     std::vector<Call> m_calls;
+    std::set<int> m_paced;
 };
 
 using Op = FakeSync::MemberOp;
@@ -310,6 +331,25 @@ TEST_F(SyncRulesTest, RemovingAMemberResumesItOnlyWhenTheCycleHeldItBack)
     EXPECT_TRUE(m_sync->Take().empty());
     m_sync->DelPlaybackRemote(R(0));
     EXPECT_TRUE(m_sync->Take().empty());
+}
+
+// Members pace together while they are members, idle or running: a move of the group then shows
+// their pictures of one moment together.
+TEST_F(SyncRulesTest, MembersPaceTogetherWhileTheyAreMembers)
+{
+    Members({100, 101});
+    EXPECT_EQ(m_sync->Paced(), (std::set<int>{0, 1}));
+    EXPECT_FALSE(m_sync->AddPlaybackRemote(R(0), kWindow));
+    EXPECT_EQ(m_sync->Paced(), (std::set<int>{0, 1})) << "a refused addition changes nothing";
+    m_sync->DelPlaybackRemote(R(0));
+    EXPECT_EQ(m_sync->Paced(), (std::set<int>{1}));
+    ASSERT_TRUE(m_sync->StartSyncPlayback());
+    ASSERT_TRUE(m_sync->AddPlaybackRemote(R(2), kWindow));
+    EXPECT_EQ(m_sync->Paced(), (std::set<int>{1, 2}));
+    m_sync->StopSyncPlayback();
+    EXPECT_EQ(m_sync->Paced(), (std::set<int>{1, 2})) << "still members";
+    m_sync->Clear();
+    EXPECT_TRUE(m_sync->Paced().empty());
 }
 
 // Real remote playbacks of one emulated camera (two camera entries in two groups).

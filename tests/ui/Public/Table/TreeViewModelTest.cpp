@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -289,6 +292,45 @@ TEST_F(TreeViewModelTest, NodesKnowTheirRowsAndFlags)
     row->SetFlags(1, Qt::ItemIsEnabled);
     EXPECT_EQ(model.flags(model.index(0, 1)), Qt::ItemFlags(Qt::ItemIsEnabled));
     EXPECT_EQ(model.data(model.index(0, 1), Qt::UserRole - 1).toInt(), int(Qt::ItemIsEnabled));
+}
+
+// However a cell's flags were stored, they are read back in that cell alone, whatever its column;
+// the cells beside it keep the default.
+TEST_F(TreeViewModelTest, StoredFlagsAreReadInTheirCellAlone)
+{
+    AddRows(1);
+    CTreeViewItem* row = model.GetItem(QModelIndex())->Child(0);
+    const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    const struct
+    {
+        const char* how;
+        std::function<void(int column)> store;
+    } ways[] = {
+        {"on the node", [&](int column) { row->SetFlags(column, editable); }},
+        {"as the node's role 255", [&](int column) { row->SetData(column, CTreeViewItem::kFlagsRole, int(editable)); }},
+        {"through the model",
+         [&](int column) {
+             model.insertColumns(model.columnCount(), std::max(0, column + 1 - model.columnCount()));
+             model.setData(model.index(0, column), int(editable), CTreeViewItem::kFlagsRole);
+         }},
+    };
+    int column = 0;
+    for (const auto& way : ways)
+    {
+        for (const int offset : {0, 31, 32, 40})
+        {
+            const int cell = column + offset;
+            EXPECT_EQ(row->GetFlags(cell), Qt::ItemFlags(CTreeViewItem::kDefaultFlags))
+                << way.how << ", column " << cell;
+            way.store(cell);
+            EXPECT_EQ(row->GetFlags(cell), editable) << way.how << ", column " << cell;
+            EXPECT_EQ(row->GetFlags(cell + 1), Qt::ItemFlags(CTreeViewItem::kDefaultFlags))
+                << way.how << ", column " << cell + 1;
+        }
+        column += 2;
+    }
+    EXPECT_EQ(model.flags(model.index(0, 33)), editable);
+    EXPECT_EQ(model.flags(model.index(0, 1)), Qt::ItemFlags(CTreeViewItem::kDefaultFlags));
 }
 
 TEST_F(TreeViewModelTest, ClearRemovesRowsAndResets)
