@@ -87,27 +87,6 @@ QList<UiLDDP_DEVICE_INFO> RunDiscovery(QWidget* parent)
     return dialog.m_selectDevList;
 }
 
-CBusinessInterfaceMgr* Facade()
-{
-    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
-}
-
-void Notice(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* facade = Facade())
-    {
-        facade->ShowInformationAtScreenRightBottom(text, parent);
-    }
-}
-
-void NoticeAndEvent(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* facade = Facade())
-    {
-        facade->ShowInfoAtRightBottomANDAddEvent(text, parent);
-    }
-}
-
 std::string Core(const QString& text)
 {
     return qKestrel::ConvertFromUnicodeQString(text, false);

@@ -20,13 +20,14 @@ CDeviceEntryDialog::BatchWatcher& Watcher()
     static CDeviceEntryDialog::BatchWatcher watcher;
     return watcher;
 }
+}  // namespace
 
-CBusinessInterfaceMgr* Facade()
+CBusinessInterfaceMgr* CDeviceEntryDialog::Facade()
 {
     return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
 }
 
-void Notice(const QString& text, QWidget* parent)
+void CDeviceEntryDialog::Notice(const QString& text, QWidget* parent)
 {
     if (CBusinessInterfaceMgr* facade = Facade())
     {
@@ -34,14 +35,13 @@ void Notice(const QString& text, QWidget* parent)
     }
 }
 
-void NoticeAndEvent(const QString& text, QWidget* parent)
+void CDeviceEntryDialog::NoticeAndEvent(const QString& text, QWidget* parent)
 {
     if (CBusinessInterfaceMgr* facade = Facade())
     {
         facade->ShowInfoAtRightBottomANDAddEvent(text, parent);
     }
 }
-}  // namespace
 
 void CDeviceEntryDialog::SetBatchWatcher(BatchWatcher watcher)
 {

@@ -27,6 +27,7 @@
 
 class QKeyEvent;
 class CAddDeviceThread;
+class CBusinessInterfaceMgr;
 
 class CDeviceEntryDialog : public CBaseDialog
 {
@@ -68,6 +69,12 @@ protected:
     virtual void ShowDiscovered(const UiLDDP_DEVICE_INFO& record) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
+
+    // The shell's notices; none while there is no shell.
+    static CBusinessInterfaceMgr* Facade();
+    // A bottom-right notice; with NoticeAndEvent also an event-list entry.
+    static void Notice(const QString& text, QWidget* parent);
+    static void NoticeAndEvent(const QString& text, QWidget* parent);
 
     bool IsModifyMode() const { return m_bModify; }
     // Points the confirm button at the operation of the current mode.

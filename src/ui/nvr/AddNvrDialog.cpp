@@ -43,11 +43,6 @@ QList<UiLDDP_DEVICE_INFO> RunDiscovery(QWidget* parent)
     return dialog.m_selectDevList;
 }
 
-CBusinessInterfaceMgr* Facade()
-{
-    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
-}
-
 std::string Core(const QString& text)
 {
     return qKestrel::ConvertFromUnicodeQString(text, false);
@@ -264,11 +259,7 @@ void CAddNvrDialog::OnModifyNVR()
         if (!ApplyModify(entry))
         {
             // The core sets no last error here: our own text, and the NVR back online as it was.
-            if (CBusinessInterfaceMgr* facade = Facade())
-            {
-                facade->ShowInfoAtRightBottomANDAddEvent(oldName + QLatin1Char(' ') + tr("Modify NVR failed!"),
-                                                         parentWidget());
-            }
+            NoticeAndEvent(oldName + QLatin1Char(' ') + tr("Modify NVR failed!"), parentWidget());
             m_hNVR->Login();
             reject();
             return;
