@@ -1,7 +1,6 @@
 #include "AddNvrDialog.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 #include "AddDeviceSettings.h"
 #include "AddDeviceThread.h"
