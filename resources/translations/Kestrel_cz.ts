@@ -363,30 +363,6 @@
         <translation>Zařízení se nepodařilo upravit!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Přidávání...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Úspěšně přidáno!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Import proběhl úspěšně!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Import se nezdařil!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Nepodařilo se importovat tato zařízení:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Přidání se nezdařilo!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Zařízení v síti</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Číslo portu: 2000 až 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Soukromá doména</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>NVR se nepodařilo upravit!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Přidávání...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Úspěšně přidáno!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Wait</source>
         <translation>Čeká</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Číslo portu: 2000 až 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Přidávání...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Úspěšně přidáno!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Import proběhl úspěšně!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import se nezdařil!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Nepodařilo se importovat tato zařízení:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>Apparaat wijzigen mislukt!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Toevoegen...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Toevoegen gelukt!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Importeren gelukt!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Importeren mislukt!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Apparaten waarvan het importeren mislukte:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Toevoegen mislukt!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Online apparaat</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Het poortnummer ligt tussen 2000 en 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Privédomein</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>NVR wijzigen mislukt!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Toevoegen...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Toevoegen gelukt!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Wait</source>
         <translation>Wachten</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Het poortnummer ligt tussen 2000 en 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Toevoegen gelukt!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Importeren gelukt!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importeren mislukt!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Apparaten waarvan het importeren mislukte:</translation>
     </message>
 </context>
 <context>

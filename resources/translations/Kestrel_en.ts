@@ -363,30 +363,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,10 +430,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation type="unfinished"></translation>
     </message>
@@ -471,18 +443,6 @@
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1134,6 +1094,37 @@ Do you want to replace it?</source>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

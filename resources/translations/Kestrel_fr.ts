@@ -363,30 +363,6 @@
         <translation>Échec de la modification de l&apos;appareil&#xa0;!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Ajout en cours...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Ajout réussi&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Importation réussie&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Échec de l&apos;importation&#xa0;!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Appareils dont l&apos;importation a échoué&#xa0;:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Échec de l&apos;ajout&#xa0;!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Appareils en ligne</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Le n° de port doit être compris entre 2000 et 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Domaine privé</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>Échec de la modification du NVR&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Ajout en cours...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Ajout réussi&#xa0;!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Wait</source>
         <translation>En attente</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Le n° de port doit être compris entre 2000 et 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Ajout en cours...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Ajout réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Importation réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Appareils dont l&apos;importation a échoué&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>Αποτυχία τροποποίησης συσκευής!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Προσθήκη</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Προσθήκη...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Η προσθήκη ολοκληρώθηκε!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Αποτυχία εισαγωγής!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Συσκευές που απέτυχαν στην εισαγωγή:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Αποτυχία προσθήκης!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Συνδεδεμένη συσκευή</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Ο αριθμός θύρας κυμαίνεται από 2000 έως 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Ιδιωτικός τομέας</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>Αποτυχία τροποποίησης NVR!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Προσθήκη</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Προσθήκη...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Η προσθήκη ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>Αναμονή</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Ο αριθμός θύρας κυμαίνεται από 2000 έως 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Προσθήκη...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Η προσθήκη ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Αποτυχία εισαγωγής!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Συσκευές που απέτυχαν στην εισαγωγή:</translation>
     </message>
 </context>
 <context>

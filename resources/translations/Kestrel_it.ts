@@ -363,30 +363,6 @@
         <translation>Modifica del dispositivo non riuscita!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Aggiunta in corso...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Aggiunta riuscita!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Importazione riuscita!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Importazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Dispositivi non importati:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Aggiunta non riuscita!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Dispositivi online</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Il n. di porta deve essere compreso tra 2000 e 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Dominio privato</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>Modifica dell&apos;NVR non riuscita!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Aggiunta in corso...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Aggiunta riuscita!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Sostituirlo?</translation>
     <message>
         <source>Wait</source>
         <translation>In attesa</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Il n. di porta deve essere compreso tra 2000 e 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Aggiunta in corso...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Aggiunta riuscita!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Importazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Dispositivi non importati:</translation>
     </message>
 </context>
 <context>

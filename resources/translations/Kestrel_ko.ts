@@ -363,30 +363,6 @@
         <translation>장치를 수정하지 못했습니다!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>추가하는 중...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>추가했습니다!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>가져왔습니다!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>가져오지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>가져오지 못한 장치:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>추가하지 못했습니다!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>온라인 장치</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>포트 번호는 2000에서 65535 사이입니다.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>사설 도메인</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>NVR을 수정하지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>추가하는 중...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>추가했습니다!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>대기</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>포트 번호는 2000에서 65535 사이입니다.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>추가하는 중...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>추가했습니다!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>가져왔습니다!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>가져오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>가져오지 못한 장치:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>Не удалось изменить устройство!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Добавление...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Успешно добавлено!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Импорт выполнен!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Ошибка импорта!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Не импортированы устройства:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Ошибка добавления!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Устройства в сети</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Номер порта: от 2000 до 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Частный домен</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>Не удалось изменить NVR!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Добавление...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Успешно добавлено!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>Ожидание</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Номер порта: от 2000 до 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Добавление...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Успешно добавлено!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Импорт выполнен!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Не импортированы устройства:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>Zariadenie sa nepodarilo upraviť!</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Pridáva sa...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Úspešne pridané!</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>Import prebehol úspešne!</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>Import zlyhal!</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>Nepodarilo sa importovať tieto zariadenia:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>Pridanie zlyhalo!</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>Zariadenia v sieti</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>Číslo portu: 2000 až 65535.</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>Súkromná doména</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>NVR sa nepodarilo upraviť!</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>Pridáva sa...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>Úspešne pridané!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Wait</source>
         <translation>Čaká</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Číslo portu: 2000 až 65535.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Pridáva sa...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Úspešne pridané!</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Import prebehol úspešne!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import zlyhal!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>Nepodarilo sa importovať tieto zariadenia:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>แก้ไขอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>เพิ่ม</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>กำลังเพิ่ม...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>เพิ่มสำเร็จ</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>นำเข้าสำเร็จ</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>นำเข้าไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>อุปกรณ์ที่นำเข้าไม่สำเร็จ:</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>เพิ่มไม่สำเร็จ</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>โดเมนส่วนตัว</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>แก้ไข NVR ไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>เพิ่ม</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>กำลังเพิ่ม...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>เพิ่มสำเร็จ</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>รอ</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>กำลังเพิ่ม...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>เพิ่มสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>นำเข้าสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>นำเข้าไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>อุปกรณ์ที่นำเข้าไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>修改设备失败！</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>添加中...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>添加成功！</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>导入成功！</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>导入失败！</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>导入失败的设备：</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>添加失败！</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>在线设备</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>端口号范围为2000到65535。</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>私有域名</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>修改NVR失败！</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>添加中...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>添加成功！</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>等待</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>端口号范围为2000到65535。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>添加中...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>添加成功！</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>导入成功！</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>导入失败的设备：</translation>
     </message>
 </context>
 <context>

@@ -363,30 +363,6 @@
         <translation>修改裝置失敗！</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>新增中...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>新增成功！</translation>
-    </message>
-    <message>
-        <source>Import succeed!</source>
-        <translation>匯入成功！</translation>
-    </message>
-    <message>
-        <source>Import failed!</source>
-        <translation>匯入失敗！</translation>
-    </message>
-    <message>
-        <source>The import failed device(s) are:</source>
-        <translation>匯入失敗的裝置：</translation>
-    </message>
-    <message>
         <source>Add failed!</source>
         <translation>新增失敗！</translation>
     </message>
@@ -454,10 +430,6 @@
         <translation>線上裝置</translation>
     </message>
     <message>
-        <source>Port No. ranges from 2000 to 65535.</source>
-        <translation>連接埠號範圍為2000到65535。</translation>
-    </message>
-    <message>
         <source>Private Domain</source>
         <translation>私有網域名稱</translation>
     </message>
@@ -472,18 +444,6 @@
     <message>
         <source>Modify NVR failed!</source>
         <translation>修改NVR失敗！</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Adding...</source>
-        <translation>新增中...</translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation>新增成功！</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -1136,6 +1096,37 @@ Do you want to replace it?</source>
     <message>
         <source>Wait</source>
         <translation>等待</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceEntryDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>連接埠號範圍為2000到65535。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>新增中...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>新增成功！</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>匯入成功！</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>匯入失敗！</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>匯入失敗的裝置：</translation>
     </message>
 </context>
 <context>

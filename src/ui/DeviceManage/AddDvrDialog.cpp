@@ -3,8 +3,6 @@
 #include <QHeaderView>
 
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QMetaObject>
 #include <QPushButton>
 
 #include "AddDeviceSettings.h"
@@ -28,9 +26,7 @@
 #include "QtLddp.h"
 #include "RefreshKXDeviceListThread.h"
 #include "Singleton.h"
-#include "TemporaryMgr.h"
 #include "TextConvert.h"
-#include "ToolTip.h"
 #include "TreeViewModel.h"
 #include "UiHelper.h"
 #include "UserMgr.h"
@@ -56,12 +52,6 @@ CAddDvrDialog::LddpPicker& Picker()
 {
     static CAddDvrDialog::LddpPicker picker;
     return picker;
-}
-
-CAddDvrDialog::BatchWatcher& Watcher()
-{
-    static CAddDvrDialog::BatchWatcher watcher;
-    return watcher;
 }
 
 CAddDvrDialog::CloudLogin& CloudLoginRunner()
@@ -97,27 +87,6 @@ QList<UiLDDP_DEVICE_INFO> RunDiscovery(QWidget* parent)
     return dialog.m_selectDevList;
 }
 
-CBusinessInterfaceMgr* Facade()
-{
-    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
-}
-
-void Notice(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* facade = Facade())
-    {
-        facade->ShowInformationAtScreenRightBottom(text, parent);
-    }
-}
-
-void NoticeAndEvent(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* facade = Facade())
-    {
-        facade->ShowInfoAtRightBottomANDAddEvent(text, parent);
-    }
-}
-
 std::string Core(const QString& text)
 {
     return qKestrel::ConvertFromUnicodeQString(text, false);
@@ -149,26 +118,13 @@ void CAddDvrDialog::SetCloudLogin(CloudLogin login)
     CloudLoginRunner() = std::move(login);
 }
 
-void CAddDvrDialog::SetBatchWatcher(BatchWatcher watcher)
-{
-    Watcher() = std::move(watcher);
-}
-
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, std::vector<tagAreaInfo> areas)
-    : CBaseDialog(parent, true, true, true, true, true), m_hDevice(device), m_vecAreaInfo(std::move(areas))
+    : CDeviceEntryDialog(parent, !device.IsEmpty(), QStringLiteral("Device/UserName"),
+                         QStringLiteral("Device/Password")),
+      m_hDevice(device),
+      m_vecAreaInfo(std::move(areas))
 {
-    ui.setupUi(GetSetUpUiWidget());
-    SetShowCloseBtn(true);
-    disconnect(GetConfirmBtn(), &QPushButton::clicked, nullptr, nullptr);
-
-    ui.m_pRadioBtnIP->setChecked(true);
-    ui.m_pStackedWidgetAddDevice->setCurrentWidget(ui.m_pPageDeviceInfo);
-    SetUpFields();
-
-    CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
-    ui.m_pUserNameLEdit->setText(store->GetValue(QStringLiteral("Device/UserName"), QVariant()).toString());
-    ui.m_pPasswordLEdit->setText(store->GetValue(QStringLiteral("Device/Password"), QVariant()).toString());
-
+    ui.m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
     ui.m_pRadioBtnKXConnect->setText(qKestrel::GetVardConnectName());
     if (const ClientConfig* language =
             CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR))
@@ -179,8 +135,6 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
 
     if (m_hDevice.IsEmpty())
     {
-        ui.m_pDevSerialLabel->setVisible(false);
-        ui.m_pDevSerialLEdit->setVisible(false);
         ui.m_pImportCheck->setVisible(true);
         const bool mayImport = HasPermission(kGroupManagement);
         ui.m_pImportCheck->setEnabled(mayImport);
@@ -195,7 +149,6 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
         ui.m_pImportCheck->setVisible(false);
         SetUpModify();
     }
-    ConnectConfirm();
 
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddDvrDialog::OnLddpSearch);
     for (QRadioButton* button :
@@ -207,8 +160,7 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
     connect(ui.m_pPushButtonLogin, &QPushButton::clicked, this, &CAddDvrDialog::OnLoginKXConnet);
     connect(ui.m_pPushButtonReLogin, &QPushButton::clicked, this, &CAddDvrDialog::OnLoginKXConnet);
     connect(ui.m_pPushButtonLogout, &QPushButton::clicked, this, &CAddDvrDialog::OnLogoutKXConnet);
-    ui.m_pNickNameLEdit->setFocus(Qt::OtherFocusReason);
-    setFixedSize(650, 450);
+    FinishSetUp();
 }
 
 CAddDvrDialog::~CAddDvrDialog() = default;
@@ -456,20 +408,6 @@ void CAddDvrDialog::AddKXDevices()
              ui.m_pCheckBoxNewGroupVardConnectBatch->isChecked());
 }
 
-void CAddDvrDialog::SetUpFields()
-{
-    ui.m_pNickNameLEdit->setValidator(new CRegExpValidator(32, ui.m_pNickNameLEdit));
-    ui.m_pIpLEdit->setValidator(new CRegExpValidator(64, ui.m_pIpLEdit));
-    ui.m_pPortLEdit->setMaxLength(5);
-    ui.m_pPortLEdit->setValidator(new CIntValidator(1, 65535, ui.m_pPortLEdit));
-    ui.m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
-    ui.m_pDSLEdit->setValidator(new CRegExpValidator(255, ui.m_pDSLEdit));
-    ui.m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-    ui.m_pUserNameLEdit->setValidator(new CRegExpValidator(32, ui.m_pUserNameLEdit));
-    ui.m_pPasswordLEdit->setEchoMode(QLineEdit::Password);
-    ui.m_pPasswordLEdit->setMaxLength(16);
-}
-
 void CAddDvrDialog::SetUpModify()
 {
     tagDeviceData data;
@@ -517,29 +455,6 @@ void CAddDvrDialog::SetUpModify()
     ui.m_pDSLEdit->setCursorPosition(0);
     ui.m_pDevSerialLEdit->setText(Text(data.Identifier));
     ui.m_pDevSerialLEdit->setCursorPosition(0);
-}
-
-void CAddDvrDialog::ConnectConfirm()
-{
-    QPushButton* confirm = GetConfirmBtn();
-    disconnect(confirm, &QPushButton::clicked, nullptr, nullptr);
-    if (m_bBatchAddMode)
-    {
-        connect(confirm, &QPushButton::clicked, this, &CAddDvrDialog::OnBatchAddDVR);
-    }
-    else if (m_hDevice.IsEmpty())
-    {
-        connect(confirm, &QPushButton::clicked, this, &CAddDvrDialog::OnAddDVR);
-    }
-    else
-    {
-        connect(confirm, &QPushButton::clicked, this, &CAddDvrDialog::OnModifyDVR);
-    }
-}
-
-bool CAddDvrDialog::IsIpServerMode() const
-{
-    return ui.m_pRadioBtnIPServer->isChecked();
 }
 
 void CAddDvrDialog::StateChanged(int type)
@@ -593,7 +508,7 @@ void CAddDvrDialog::StateChanged(int type)
     {
         ui.labelIP_DNS->setText(tr("Server Address:"));
         ui.m_pDSLEdit->setEnabled(true);
-        if (IsIpServerMode())
+        if (ui.m_pRadioBtnIPServer->isChecked())
         {
             ui.m_pLabelDevName->setText(tr("Device ID:"));
             ui.m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
@@ -639,53 +554,6 @@ void CAddDvrDialog::OnAddModeChanged()
     {
         StateChanged(2);
     }
-}
-
-bool CAddDvrDialog::Refuse(QWidget* field, const QString& text)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
-    return false;
-}
-
-bool CAddDvrDialog::ShowRefusal(KestrelDeviceManage::DeviceEntryError error)
-{
-    using KestrelDeviceManage::DeviceEntryError;
-    if (error == DeviceEntryError::None)
-    {
-        return true;
-    }
-    QWidget* const fields[] = {nullptr,       ui.m_pNickNameLEdit, ui.m_pIpLEdit,      ui.m_pPortLEdit,
-                               ui.m_pDSLEdit, ui.m_pUserNameLEdit, ui.m_pPasswordLEdit};
-    QWidget* field = fields[static_cast<int>(KestrelDeviceManage::FieldOf(error))];
-    if (field == nullptr)
-    {
-        Notice(KestrelDeviceManage::RefusalText(error), this);
-        return false;
-    }
-    return Refuse(field, KestrelDeviceManage::RefusalText(error));
-}
-
-bool CAddDvrDialog::CheckCredentials(const QString& userName, const QString& password)
-{
-    return ShowRefusal(KestrelDeviceManage::CheckCredentials(userName, password));
-}
-
-KestrelDeviceManage::DeviceEntry CAddDvrDialog::ReadEntry() const
-{
-    using KestrelDeviceManage::DeviceRoad;
-    KestrelDeviceManage::DeviceEntry entry;
-    entry.road = ui.m_pRadioBtnIP->isChecked()          ? DeviceRoad::Address
-                 : ui.m_pRadioBtnKXConnect->isChecked() ? DeviceRoad::Cloud
-                                                        : DeviceRoad::Server;
-    entry.ipServer = IsIpServerMode();
-    entry.nickName = ui.m_pNickNameLEdit->text().trimmed();
-    entry.address = ui.m_pIpLEdit->text().trimmed();
-    entry.port = ui.m_pPortLEdit->text().trimmed().toUShort();
-    entry.deviceId = ui.m_pDSLEdit->text().trimmed();
-    entry.userName = ui.m_pUserNameLEdit->text().trimmed();
-    entry.password = ui.m_pPasswordLEdit->text();
-    return entry;
 }
 
 KestrelDeviceManage::DeviceEntryFacts CAddDvrDialog::AskCore(const KestrelDeviceManage::DeviceEntry& entry) const
@@ -759,13 +627,6 @@ bool CAddDvrDialog::ApplyModify(const KestrelDeviceManage::DeviceEntry& entry)
         entry.ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
 }
 
-void CAddDvrDialog::KeepCredentials(const KestrelDeviceManage::DeviceEntry& entry)
-{
-    CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
-    store->SetValue(QStringLiteral("Device/UserName"), entry.userName);
-    store->SetValue(QStringLiteral("Device/Password"), entry.password);
-}
-
 bool CAddDvrDialog::ShowLoginRefusal(const CHandle<CDevice>& device)
 {
     const uint64_t error = device->GetLastErrorCode();
@@ -813,7 +674,7 @@ void CAddDvrDialog::OnAddDVR()
         accept();
         m_uDeviceLsh = device->GetDeviceData().LSH;
         CSingleton<CAlarmMgr>::Instance()->OnGuard(device);
-        KeepCredentials(entry);
+        KeepCredentials(entry.userName, entry.password);
         if (DeviceModel* model = Devices())
         {
             model->AddDevice(device, online);
@@ -853,7 +714,7 @@ void CAddDvrDialog::OnModifyDVR()
         if (model != nullptr && model->ModifyDevice(m_hDevice))
         {
             m_uDeviceLsh = data.LSH;
-            KeepCredentials(entry);
+            KeepCredentials(entry.userName, entry.password);
             accept();
         }
         else
@@ -868,63 +729,29 @@ void CAddDvrDialog::OnModifyDVR()
 
 void CAddDvrDialog::OnLddpSearch()
 {
-    const QList<UiLDDP_DEVICE_INFO> chosen = Picker() ? Picker()(this) : RunDiscovery(this);
-    if (chosen.size() == 1)
-    {
-        const UiLDDP_DEVICE_INFO& record = chosen.front();
-        if (ui.m_pRadioBtnIP->isChecked())
-        {
-            ui.m_pIpLEdit->setText(QString::fromLatin1(record.szIpv4Address));
-            ui.m_pPortLEdit->setText(QString::number(static_cast<uint32_t>(record.iPort) & 0xFFFFu));
-        }
-        else
-        {
-            ui.m_pIpLEdit->clear();
-            ui.m_pDSLEdit->setText(QString::fromLatin1(record.szSerialNumber));
-            ui.m_pDSLEdit->setCursorPosition(0);
-        }
-        ui.m_pNickNameLEdit->setFocus(Qt::OtherFocusReason);
-    }
-    else if (chosen.size() > 1)
-    {
-        SetBatchMode();
-        m_listBatchDevice = chosen;
-    }
+    TakeDiscovered(Picker() ? Picker()(this) : RunDiscovery(this));
 }
 
-void CAddDvrDialog::ShowIPAndPort(const QString& address, const QString& port)
+void CAddDvrDialog::ShowDiscovered(const UiLDDP_DEVICE_INFO& record)
 {
-    ui.m_pIpLEdit->setText(address);
-    ui.m_pPortLEdit->setText(port);
+    if (ui.m_pRadioBtnIP->isChecked())
+    {
+        ui.m_pIpLEdit->setText(QString::fromLatin1(record.szIpv4Address));
+        ui.m_pPortLEdit->setText(QString::number(static_cast<uint32_t>(record.iPort) & 0xFFFFu));
+    }
+    else
+    {
+        ui.m_pIpLEdit->clear();
+        ui.m_pDSLEdit->setText(QString::fromLatin1(record.szSerialNumber));
+        ui.m_pDSLEdit->setCursorPosition(0);
+    }
 }
 
 void CAddDvrDialog::SetBatchMode()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.label_2, ui.m_pNickNameLEdit, ui.labelIP_DNS, ui.m_pIpLEdit, ui.labelPort, ui.m_pPortLEdit,
-             ui.m_pLabelDevName, ui.m_pDSLEdit, ui.m_pDevSerialLabel, ui.m_pDevSerialLEdit, ui.m_pRadioBtnKXConnect,
-             ui.m_pLabelArea, ui.m_pComboBoxAreaName, ui.m_pPushButtonLogin, ui.m_pPushButtonLogout, ui.m_pRadioBtnIP,
-             ui.m_pRadioBtnIPServer, ui.m_pRadioBtnNBDDNS})
-    {
-        widget->setVisible(false);
-    }
-    SetShowLeftBtn(false);
-    ui.m_pStackedWidgetAddDevice->setCurrentWidget(ui.m_pPageDeviceInfo);
-    ui.m_pUserNameLEdit->setFocus(Qt::OtherFocusReason);
-    setFixedSize(650, 250);
-    m_bBatchAddMode = true;
+    EnterBatchMode(QSize(650, 250), {ui.m_pRadioBtnKXConnect, ui.m_pLabelArea, ui.m_pComboBoxAreaName,
+                                     ui.m_pPushButtonLogin, ui.m_pPushButtonLogout, ui.m_pRadioBtnNBDDNS});
     m_listBatchDeviceLsh.clear();
-    if (!m_hDevice.IsEmpty())
-    {
-        SetConfirmBtnText(tr("Add"));
-    }
-    // In modify mode too, the confirm button now runs the batch only.
-    ConnectConfirm();
-}
-
-void CAddDvrDialog::SetBatchDevData(const QList<UiLDDP_DEVICE_INFO>& devices)
-{
-    m_listBatchDevice = devices;
 }
 
 bool CAddDvrDialog::IsImportToGroup() const
@@ -934,100 +761,12 @@ bool CAddDvrDialog::IsImportToGroup() const
 
 void CAddDvrDialog::OnBatchAddDVR()
 {
-    const QString userName = ui.m_pUserNameLEdit->text().trimmed();
-    const QString password = ui.m_pPasswordLEdit->text();
-    if (!CheckCredentials(userName, password))
+    QString userName;
+    QString password;
+    if (!ReadBatchCredentials(userName, password))
     {
         return;
     }
     accept();
     RunBatch(m_listBatchDevice, userName, password, CAddDeviceThread::MODE_DVR, IsImportToGroup());
-}
-
-void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
-                             int mode, bool importToGroup)
-{
-    CAddDeviceThread worker(devices, userName, password, mode, importToGroup);
-    CAddDeviceThread::RegisterMetaTypes();
-    const QMetaObject::Connection added =
-        connect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
-    const QMetaObject::Connection imported =
-        connect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
-    m_bShowBatchResults = true;
-    {
-        ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
-        connect(&worker, &CAddDeviceThread::SignalOver, &busy, &ChaseDialog::SetStopChase);
-        connect(&busy, &ChaseDialog::SignalCancel, &worker, &CAddDeviceThread::OnStopThread, Qt::DirectConnection);
-        connect(&worker, &CAddDeviceThread::SignalProgress, &busy, [&busy](int done, int total) {
-            busy.SetTitle(tr("Adding...") + QStringLiteral(" %1/%2").arg(done).arg(total));
-        });
-        if (Watcher())
-        {
-            Watcher()(worker);
-        }
-        worker.start(QThread::InheritPriority);
-        if (busy.exec() == 0)
-        {
-            m_bShowBatchResults = false;
-            disconnect(added);
-            disconnect(imported);
-        }
-    }
-    // A cancelled worker ends at its next step; its destructor waits for that.
-}
-
-void CAddDvrDialog::OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax)
-{
-    (void)added;
-    if (!m_bShowBatchResults)
-    {
-        return;
-    }
-    if (failed.isEmpty())
-    {
-        Notice(tr("Add succeed!"), parentWidget());
-        return;
-    }
-    NoticeAndEvent(KestrelDeviceManage::BatchFailureText(failed, reachMax), parentWidget());
-}
-
-void CAddDvrDialog::OnImportEnd(const QStringList& messages)
-{
-    if (!m_bShowBatchResults)
-    {
-        return;
-    }
-    if (messages.isEmpty())
-    {
-        Notice(tr("Import succeed!"), parentWidget());
-        return;
-    }
-    QString text = tr("Import failed!") + QLatin1Char(' ') + tr("The import failed device(s) are:");
-    for (const QString& entry : messages)
-    {
-        text += QLatin1Char('\n') + entry;
-    }
-    NoticeAndEvent(text, parentWidget());
-}
-
-void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
-    {
-        if (m_bBatchAddMode)
-        {
-            OnBatchAddDVR();
-        }
-        else if (!m_hDevice.IsEmpty())
-        {
-            OnModifyDVR();
-        }
-        else
-        {
-            OnAddDVR();
-        }
-        return;
-    }
-    CBaseDialog::keyPressEvent(event);
 }

@@ -19,6 +19,8 @@
 // worker in mode 3. The sign-in is the core's token store, outliving the dialog; a sign-in the
 // store refuses (an area domain outside the cloud domain) is reported and nothing is kept.
 //
+// The form, its checks, the discovery pick and the batch run are CDeviceEntryDialog's.
+//
 // Threads: GUI thread only. The batch worker and the cloud device-list worker run on their own
 // threads while a busy box turns the event loop; their results arrive queued. The region and user
 // queries block in the request manager's local loop, guarded against the dialog's deletion.
@@ -30,18 +32,12 @@
 #include <functional>
 #include <vector>
 
-#include "BaseDialog.h"
-#include "DeviceEntryRules.h"
 #include "Device.h"
+#include "DeviceEntryDialog.h"
 #include "Handle.h"
 #include "OpenAPIRequestMgr.h"
-#include "UiLddpDeviceInfo.h"
-#include "ui_AddDVRWidgetClass.h"
 
-class QKeyEvent;
-class CAddDeviceThread;
-
-class CAddDvrDialog : public CBaseDialog
+class CAddDvrDialog : public CDeviceEntryDialog
 {
     Q_OBJECT
 
@@ -57,24 +53,15 @@ public:
     using CloudLogin = std::function<bool(int regionId, QWidget* parent, QString& token, QString& areaDomain,
                                           int& loginRegionId, long& expiry)>;
     static void SetCloudLogin(CloudLogin login);
-    // Called with each batch worker before it starts (tests connect to its worker-thread signals).
-    using BatchWatcher = std::function<void(CAddDeviceThread& worker)>;
-    static void SetBatchWatcher(BatchWatcher watcher);
 
     CAddDvrDialog(const Kestrel::CHandle<Kestrel::CDevice>& device, QWidget* parent,
                   std::vector<Kestrel::tagAreaInfo> areas = std::vector<Kestrel::tagAreaInfo>());
     ~CAddDvrDialog() override;
 
-    void ShowIPAndPort(const QString& address, const QString& port);
-    void SetBatchMode();
-    void SetBatchDevData(const QList<UiLDDP_DEVICE_INFO>& devices);
+    void SetBatchMode() override;
     bool IsImportToGroup() const;
     unsigned int GetDeviceLsh() const { return m_uDeviceLsh; }
     QList<uint> GetBatchDeviceLshs() const { return m_listBatchDeviceLsh; }
-    bool IsBatchAddMode() const { return m_bBatchAddMode; }
-
-    // The form, for callers that adjust it and for tests.
-    const KestrelUiForMac::Ui_AddDVRWidgetClass& Form() const { return ui; }
 
     // False once the login of a singly added device was refused as of another language.
     bool m_bImportAllowed = true;
@@ -85,16 +72,16 @@ protected slots:
     void OnModifyDVR();
     void OnLddpSearch();
     void OnBatchAddDVR();
-    void OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax);
-    void OnImportEnd(const QStringList& messages);
     void OnLoginKXConnet();
     void OnLogoutKXConnet();
     void OnVardConnectBtnGetDeviceList();
     void OnRefreshEnd(const std::vector<Kestrel::COpenAPIRequestMgr::DeviceInfo>& devices);
 
 protected:
-    // Return, Enter and Select run the batch in batch mode, else the modify or the add.
-    void keyPressEvent(QKeyEvent* event) override;
+    void ConfirmAdd() override { OnAddDVR(); }
+    void ConfirmModify() override { OnModifyDVR(); }
+    void ConfirmBatch() override { OnBatchAddDVR(); }
+    void ShowDiscovered(const UiLDDP_DEVICE_INFO& record) override;
 
 private:
     // 0 IP/domain, 1 cloud account, 2 IP server or DDNS.
@@ -105,38 +92,19 @@ private:
     void ShowKXUser();
     // The add while a cloud page is shown.
     void AddKXDevices();
-    void SetUpFields();
     void SetUpModify();
-    void ConnectConfirm();
-    // Focus on the field and the text as a tool tip at its top-left corner; always false.
-    bool Refuse(QWidget* field, const QString& text);
-    // The refusal at its field (the busy states as a notice); true for none.
-    bool ShowRefusal(KestrelDeviceManage::DeviceEntryError error);
-    // The checks of user name and password shared by every road; false after a refusal.
-    bool CheckCredentials(const QString& userName, const QString& password);
-    KestrelDeviceManage::DeviceEntry ReadEntry() const;
     // The duplicates and, in modify mode, the busy states of the device, as the core sees them.
     KestrelDeviceManage::DeviceEntryFacts AskCore(const KestrelDeviceManage::DeviceEntry& entry) const;
     Kestrel::CHandle<Kestrel::CDevice> CreateDevice(const KestrelDeviceManage::DeviceEntry& entry);
     bool ApplyModify(const KestrelDeviceManage::DeviceEntry& entry);
-    // The credentials offered again by the next add.
-    void KeepCredentials(const KestrelDeviceManage::DeviceEntry& entry);
-    // Runs the batch worker over the records behind the cancellable busy box.
-    void RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password, int mode,
-                  bool importToGroup);
     // Shows the login refusals the dialog reports (65802, 65803, 524552); true for 524552.
     bool ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CDevice>& device);
-    bool IsIpServerMode() const;
 
-    KestrelUiForMac::Ui_AddDVRWidgetClass ui;
     Kestrel::CHandle<Kestrel::CDevice> m_hDevice;  // empty in add mode
     unsigned int m_uDeviceLsh = 0;
-    bool m_bBatchAddMode = false;
-    QList<UiLDDP_DEVICE_INFO> m_listBatchDevice;
     QList<uint> m_listBatchDeviceLsh;
     QList<UiLDDP_DEVICE_INFO> m_listKXDevice;
     bool m_bAreaListLoaded = false;
     std::vector<Kestrel::tagAreaInfo> m_vecAreaInfo;
     std::vector<Kestrel::tagDeviceInfo> m_vecKXDeviceInfo;
-    bool m_bShowBatchResults = true;  // false once the busy box was cancelled
 };

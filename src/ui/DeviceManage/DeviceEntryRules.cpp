@@ -137,6 +137,27 @@ DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFac
                     entry.road == DeviceRoad::Address ? CheckEntryPort(entry) : DeviceEntryError::None});
 }
 
+DeviceEntryError CheckNvrEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts)
+{
+    const bool byAddress = entry.road == DeviceRoad::Address;
+    DeviceEntryError identity = DeviceEntryError::None;
+    if (byAddress && facts.addressTaken)
+    {
+        identity = DeviceEntryError::NvrTaken;
+    }
+    else if (!byAddress && entry.deviceId.isEmpty())
+    {
+        identity = DeviceEntryError::IdentificationEmpty;
+    }
+    return FirstOf({CheckNickName(entry, facts), CheckAddressText(entry), identity,
+                    CheckCredentials(entry.userName, entry.password), CheckEntryPort(entry)});
+}
+
+bool NvrRefusalMovesFocus(DeviceEntryError error, bool modify)
+{
+    return error != DeviceEntryError::None && !(modify && error == DeviceEntryError::PortRange);
+}
+
 QString BatchFailureText(const QStringList& failed, bool reachMax)
 {
     QString text = QCoreApplication::translate("CAddDvrDialog", "Add failed!");
@@ -163,6 +184,7 @@ DeviceEntryField FieldOf(DeviceEntryError error)
         case DeviceEntryError::AddressEmpty:
         case DeviceEntryError::AddressQuote:
         case DeviceEntryError::AddressTaken:
+        case DeviceEntryError::NvrTaken:
             return DeviceEntryField::Address;
         case DeviceEntryError::PortRange:
             return DeviceEntryField::Port;
@@ -170,6 +192,7 @@ DeviceEntryField FieldOf(DeviceEntryError error)
         case DeviceEntryError::DomainEmpty:
         case DeviceEntryError::CloudIdEmpty:
         case DeviceEntryError::CloudIdTaken:
+        case DeviceEntryError::IdentificationEmpty:
             return DeviceEntryField::DeviceId;
         case DeviceEntryError::UserEmpty:
         case DeviceEntryError::UserQuote:
@@ -222,6 +245,10 @@ QString RefusalText(DeviceEntryError error)
             return QCoreApplication::translate("CAddDvrDialog", "Password cannot contain the following symbol (').");
         case DeviceEntryError::PasswordAscii:
             return KestrelLddp::AsciiRuleText();
+        case DeviceEntryError::NvrTaken:
+            return QCoreApplication::translate("CAddNvrDialog", "This NVR already exist.");
+        case DeviceEntryError::IdentificationEmpty:
+            return QCoreApplication::translate("CAddNvrDialog", "Device identification cannot be empty.");
     }
     return QString();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The checks of the add and modify device dialog that need no widget: what the fields must hold
-// on each road (address, server, cloud), the port range, the name rules and the duplicates, and
-// the busy states that keep a device from being modified.
+// The checks of the add and modify dialogs of devices and NVRs that need no widget: what the fields
+// must hold on each road (address, server, cloud), the port range, the name rules and the
+// duplicates, the busy states that keep a device from being modified, and the NVR dialog's own
+// order of the same checks.
 //
 // Threads: stateless and pure; any thread.
 
@@ -10,7 +11,8 @@
 
 namespace KestrelDeviceManage {
 // The road of the entry: by address or domain, through the IP server or DDNS resolver, or by
-// the cloud ID (modify only; the add dialog adds cloud devices from its cloud pages).
+// the cloud ID (modify only; the add dialog adds cloud devices from its cloud pages). An NVR goes
+// by address or, as a private domain, through the IP server.
 enum class DeviceRoad
 {
     Address,
@@ -32,7 +34,7 @@ struct DeviceEntry
     QString password;
 };
 
-// What the core answers about the entry; "another" is a device other than the one modified.
+// What the core answers about the entry; "another" is a device (or NVR) other than the one modified.
 struct DeviceEntryFacts
 {
     bool nickTaken = false;     // another device has the nick name
@@ -62,7 +64,9 @@ enum class DeviceEntryError
     UserEmpty,
     UserQuote,
     PasswordQuote,
-    PasswordAscii,  // characters other than printable ASCII
+    PasswordAscii,        // characters other than printable ASCII
+    NvrTaken,             // NVR: another NVR has the address and port
+    IdentificationEmpty,  // NVR: a private domain without the device identification
 };
 
 // The field a refusal points at; None for the busy states, which are told as a notice.
@@ -79,6 +83,11 @@ enum class DeviceEntryField
 
 DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
 DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
+// The NVR dialog's checks, the same for adding and modifying: nick name, address, the NVR by
+// address and port (address road) or the identification (private domain), credentials, port.
+DeviceEntryError CheckNvrEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
+// Whether the NVR dialog puts the focus into the refused field: the port's only when adding.
+bool NvrRefusalMovesFocus(DeviceEntryError error, bool modify);
 // The user name and password checks every road shares, batch adding too.
 DeviceEntryError CheckCredentials(const QString& userName, const QString& password);
 // The address and port checks of the address roads (the NVR dialog's too): an address neither

@@ -179,4 +179,152 @@ TEST(DeviceEntryRulesTest, FirstRefusalInCheckOrder)
         EXPECT_EQ(RefusalText(error).isEmpty(), row.error == DeviceEntryError::None);
     }
 }
+
+// The NVR dialog's order, the same for adding and modifying: each row changes one thing of a valid
+// NVR by address and names the first refusal, its field and its text; only the port's refusal of a
+// modify leaves the focus where it is.
+TEST(DeviceEntryRulesTest, NvrChecksInTheirOrder)
+{
+    using E = DeviceEntryError;
+    using F = DeviceEntryField;
+    struct NvrRow
+    {
+        const char* name;
+        std::function<void(DeviceEntry&, DeviceEntryFacts&)> change;
+        DeviceEntryError error;
+        DeviceEntryField field;
+        const char* text;
+    };
+    const auto privateDomain = [](DeviceEntry& e) {
+        e.road = DeviceRoad::Server;
+        e.ipServer = true;
+    };
+    const NvrRow rows[] = {
+        {"good", [](DeviceEntry&, DeviceEntryFacts&) {}, E::None, F::None, ""},
+        {"nick_empty",
+         [](DeviceEntry& e, DeviceEntryFacts& f) {
+             e.nickName.clear();
+             f.nickTaken = true;
+         },
+         E::NickEmpty, F::NickName, "Nick name cannot be empty."},
+        {"nick_taken",
+         [](DeviceEntry& e, DeviceEntryFacts& f) {
+             e.address.clear();
+             f.nickTaken = true;
+         },
+         E::NickTaken, F::NickName, "This nick name already exist."},
+        {"nick_quote_passes", [](DeviceEntry& e, DeviceEntryFacts&) { e.nickName = QStringLiteral("Ma'in"); }, E::None,
+         F::None, ""},
+        {"address_empty",
+         [](DeviceEntry& e, DeviceEntryFacts&) {
+             e.address.clear();
+             e.userName.clear();
+         },
+         E::AddressEmpty, F::Address, "Address cannot be empty."},
+        {"address_quote",
+         [](DeviceEntry& e, DeviceEntryFacts& f) {
+             e.address = QStringLiteral("127.0.0'.1");
+             f.addressTaken = true;
+         },
+         E::AddressQuote, F::Address, "Address cannot contain the following symbol (')."},
+        {"address_taken",
+         [](DeviceEntry& e, DeviceEntryFacts& f) {
+             e.port = 1;
+             f.addressTaken = true;
+         },
+         E::NvrTaken, F::Address, "This NVR already exist."},
+        {"private_domain_server_address_empty",
+         [privateDomain](DeviceEntry& e, DeviceEntryFacts&) {
+             privateDomain(e);
+             e.address.clear();
+         },
+         E::AddressEmpty, F::Address, "Address cannot be empty."},
+        {"address_taken_ignored_by_private_domain",
+         [privateDomain](DeviceEntry& e, DeviceEntryFacts& f) {
+             privateDomain(e);
+             f.addressTaken = true;
+         },
+         E::None, F::None, ""},
+        {"identification_empty",
+         [privateDomain](DeviceEntry& e, DeviceEntryFacts&) {
+             privateDomain(e);
+             e.deviceId.clear();
+             e.userName.clear();
+         },
+         E::IdentificationEmpty, F::DeviceId, "Device identification cannot be empty."},
+        {"identification_unused_by_address", [](DeviceEntry& e, DeviceEntryFacts&) { e.deviceId.clear(); }, E::None,
+         F::None, ""},
+        {"user_empty",
+         [](DeviceEntry& e, DeviceEntryFacts&) {
+             e.userName.clear();
+             e.port = 0;
+         },
+         E::UserEmpty, F::UserName, "User name cannot be empty."},
+        {"user_quote",
+         [](DeviceEntry& e, DeviceEntryFacts&) {
+             e.userName = QStringLiteral("ad'min");
+             e.password = QStringLiteral("'");
+         },
+         E::UserQuote, F::UserName, "User name cannot contain the following symbol (')."},
+        {"password_quote",
+         [](DeviceEntry& e, DeviceEntryFacts&) {
+             e.password = QStringLiteral("Demo'12345");
+             e.port = 1999;
+         },
+         E::PasswordQuote, F::Password, "Password cannot contain the following symbol (')."},
+        {"password_not_ascii", [](DeviceEntry& e, DeviceEntryFacts&) { e.password = QStringLiteral("D\u00e9mo12345"); },
+         E::PasswordAscii, F::Password, nullptr},
+        {"password_leading_blank", [](DeviceEntry& e, DeviceEntryFacts&) { e.password = QStringLiteral(" Demo12345"); },
+         E::None, F::None, ""},
+        {"port_1999", [](DeviceEntry& e, DeviceEntryFacts&) { e.port = 1999; }, E::PortRange, F::Port,
+         "Port No. ranges from 2000 to 65535."},
+        {"port_empty", [](DeviceEntry& e, DeviceEntryFacts&) { e.port = 0; }, E::PortRange, F::Port,
+         "Port No. ranges from 2000 to 65535."},
+        {"port_2000", [](DeviceEntry& e, DeviceEntryFacts&) { e.port = 2000; }, E::None, F::None, ""},
+        {"port_65535", [](DeviceEntry& e, DeviceEntryFacts&) { e.port = 65535; }, E::None, F::None, ""},
+    };
+    for (const NvrRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        DeviceEntry entry = Valid(DeviceRoad::Address);
+        entry.ipServer = false;
+        DeviceEntryFacts facts;
+        row.change(entry, facts);
+        const DeviceEntryError error = CheckNvrEntry(entry, facts);
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(FieldOf(error), row.field);
+        if (row.text != nullptr)
+        {
+            EXPECT_EQ(RefusalText(error), QString::fromLatin1(row.text));
+        }
+        else
+        {
+            EXPECT_FALSE(RefusalText(error).isEmpty());
+        }
+        EXPECT_EQ(NvrRefusalMovesFocus(error, false), error != E::None);
+        EXPECT_EQ(NvrRefusalMovesFocus(error, true), error != E::None && error != E::PortRange);
+    }
+}
+
+// The checks of the batch forms: the user name and password alone, the password never trimmed.
+TEST(DeviceEntryRulesTest, BatchCredentials)
+{
+    const struct
+    {
+        const char* userName;
+        const char* password;
+        DeviceEntryError error;
+    } rows[] = {
+        {"", "x", DeviceEntryError::UserEmpty},
+        {"a'b", "x", DeviceEntryError::UserQuote},
+        {"admin", "x'", DeviceEntryError::PasswordQuote},
+        {"admin", " x", DeviceEntryError::None},
+        {"admin", "", DeviceEntryError::None},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.userName + std::string("/") + row.password);
+        EXPECT_EQ(CheckCredentials(QString::fromLatin1(row.userName), QString::fromLatin1(row.password)), row.error);
+    }
+}
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ErrorInfoMgr.h"
 #include "NVRMgr.h"
 #include "NVRModel.h"
+#include "NvrRules.h"
 #include "NvrTestFixture.h"
 #include "Observer.h"
 #include "Singleton.h"

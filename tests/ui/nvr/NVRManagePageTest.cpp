@@ -15,6 +15,7 @@
 #include "ErrorInfoMgr.h"
 #include "NVRModel.h"
 #include "NextModal.h"
+#include "NvrRules.h"
 #include "NvrTestFixture.h"
 #include "QtLddp.h"
 #include "LddpItemModel.h"
