@@ -10,7 +10,8 @@
 // that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
 // StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp, StreamConfigDisplay.cpp,
 // StreamConfigMotion.cpp, StreamConfigAlarm.cpp (Tampering and Video Loss), StreamConfigPtz.cpp and
-// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview.
+// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview;
+// a page's data and device calls may live in a small class of its own (StreamConfigPtzState.h).
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
@@ -38,6 +39,7 @@
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
+#include "StreamConfigPtzState.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
 #include "ui_CStreamConfig.h"
@@ -99,8 +101,8 @@ public:
     int MotionGridRows() const { return m_nMotionGridRows; }
     bool IsActive() const { return m_bActive; }
     int DeviceType() const { return m_struDeviceCfgV40.wDevType; }
-    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_struPtz; }
-    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_struPtzDevice; }
+    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_ptz.Working(); }
+    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_ptz.Device(); }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
     const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
     const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
@@ -524,7 +526,6 @@ private:
 
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
-    void ResetPtz();
     void ShowPtzReadState();
 
     KestrelUiForMac::Ui_CStreamConfigClass m_ui;
@@ -674,10 +675,7 @@ private:
     // ---- Drawing state ----
     // ---- end of Drawing state ----
 
-    // PTZ page: protocol list, working and device copies, and whether the block was read.
-    alignas(8) NET_KX_PTZCFG m_struPtzProtocols{};
-    alignas(8) NET_KX_DECODERCFG_V30 m_struPtz{};
-    alignas(8) NET_KX_DECODERCFG_V30 m_struPtzDevice{};
-    KestrelStreamConfig::BlockState m_ptzState = KestrelStreamConfig::BlockState::NotRead;
+    // ---- PTZ page state ----
+    KestrelStreamConfig::CPtzPageState m_ptz;
     QString m_strPtzInfo;
 };
