@@ -36,6 +36,7 @@
 #include "StreamConfig.h"
 #include "SystemOptionWidget.h"
 #include "TabScene.h"
+#include "TabView.h"
 #include "TestSupport.h"
 #include "VisibleTexts.h"
 #include "WalkDriver.h"

@@ -6,6 +6,11 @@
 // needs right 402 and ends when a later check refuses it. Item positions are stored in the form
 // they have at zoom 1 and only after the user moved an item in edit mode.
 //
+// The methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, bottom
+// bar, events), ElectronicMapView.cpp (picture, zoom, pan, thumbnail), ElectronicMapContent.cpp
+// (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search, alarm clearing) and
+// ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
+//
 // Threads: GUI thread only.
 
 #include <QMap>

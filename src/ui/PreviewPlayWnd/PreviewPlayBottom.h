@@ -12,7 +12,7 @@
 #include <QString>
 #include <QToolButton>
 
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 
 class CPreviewPlayBottom : public CPlayWndBottom
 {

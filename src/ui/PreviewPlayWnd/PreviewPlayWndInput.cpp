@@ -18,7 +18,7 @@
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
 #include "StreamLookup.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "VideoOverlay.h"
 #include "VideoSurface.h"
 

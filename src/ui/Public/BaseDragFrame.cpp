@@ -14,6 +14,7 @@
 #include "KestrelStyle.h"
 #include "PageShell.h"
 #include "TabScene.h"
+#include "TabView.h"
 #include "UiEvent.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"

@@ -6,164 +6,22 @@
 //
 // Threads: GUI thread only.
 
-#include <QByteArray>
-#include <QFont>
-#include <QGraphicsObject>
 #include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
-#include <QTabBar>
 #include <QVariant>
+
+#include "TabStripItems.h"
 
 class QAction;
 class QMenu;
-class CTabScene;
-
-// Drag payloads ("Group/Stream", "Group/StreamMap", "PreviewWndIndex/0", "TabItemData"): integers
-// as four bytes each, lowest byte first (32-bit two's complement).
-// Appends the value's four bytes to what the array holds.
-void ConvertIntToArray(int value, QByteArray& data);
-// The value of an array of exactly four bytes; any other size leaves the value unchanged.
-void ConvertArrayToInt(QByteArray& data, int& value);
-// Replaces the array with the pair: the first value unless negative, then the second unless negative.
-void ConvertIntToArray(int first, int second, QByteArray& data);
-// Both -1, then the first from bytes 0 to 3 and the second from bytes 4 to 7 where the array is
-// long enough.
-void ConvertArrayToInt(QByteArray& data, int& first, int& second);
 
 namespace qKestrel {
 constexpr int kTabDataKey = 32;
-// The MIME format of a dragged tab: two little-endian 32-bit integers.
-inline QString TabItemMimeType()
-{
-    return QStringLiteral("TabItemData");
-}
-// The tab text's font: Arial 12, normal weight.
-QFont GetTabFont();
 }  // namespace qKestrel
-
-class CTabItem : public QGraphicsObject
-{
-    Q_OBJECT
-
-public:
-    static constexpr double kHeight = 39;
-
-    CTabItem(const QIcon& icon, const QString& text, CTabScene* scene);
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    QString Text() const { return m_strText; }
-    QIcon Icon() const { return m_icon; }
-    // The picture of the tab's entry in the overflow menu (a light menu); the tab's own when unset.
-    QIcon MenuIcon() const { return m_menuIcon.isNull() ? m_icon : m_menuIcon; }
-    void SetMenuIcon(const QIcon& icon) { m_menuIcon = icon; }
-    double Width() const { return m_dWidth; }
-
-    void SetSelected(bool selected);
-    bool IsSelected() const { return m_bSelected; }
-    // Shows or hides the drop line on the right edge.
-    void SetLineAtEnd(bool show);
-    bool IsDropLineShown() const { return m_bDropLine; }
-    bool IsDropLineLeft() const { return m_bLeftLine; }
-    void SetFixed(bool fixed) { m_bFixed = fixed; }
-    bool IsFixed() const { return m_bFixed; }
-    // A fixed tab cannot be closed: it shows no close button and a press there selects it.
-    bool HasCloseButton() const { return !m_bFixed; }
-    bool IsClickCloseBtn(const QPointF& scenePoint) const;
-    QRectF CloseRect() const { return m_closeRect; }
-
-signals:
-    void SignalItemSelected();
-    void SignalCloseTabItem();
-    void SignalDragDropItem(int first, bool left);
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
-    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
-
-private:
-    QString m_strText;
-    QIcon m_icon;
-    QIcon m_menuIcon;
-    bool m_bSelected = false;
-    bool m_bDropLine = false;
-    bool m_bLeftLine = false;
-    bool m_bCloseHover = false;
-    bool m_bFixed = false;
-    QRectF m_closeRect;
-    double m_dWidth = 0;
-};
-
-class CArrowItem : public QGraphicsObject
-{
-    Q_OBJECT
-
-public:
-    static constexpr double kWidth = 17;
-
-    explicit CArrowItem(CTabScene* scene);
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    void SetMenuHide() { m_bMenuShown = false; }
-
-signals:
-    void SignalArrowClicked();
-
-public slots:
-    void OnMenuHide();
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
-
-private:
-    bool m_bPressed = false;
-    bool m_bHovered = false;
-    bool m_bMenuShown = false;
-    bool m_bMenuHidden = false;
-};
-
-// The drop area under the tabs; drags and drops left of x = 20 are ignored.
-class CGraphicsItem : public QGraphicsObject
-{
-    Q_OBJECT
-
-public:
-    static constexpr double kDeadMargin = 20;
-
-    CGraphicsItem(double w, double h, CTabScene* scene);
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void SetWidth(double w);
-
-signals:
-    void SignalDragEnter();
-    void SignalDrop(int first);
-
-protected:
-    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
-
-private:
-    double m_dWidth;
-    double m_dHeight;
-};
 
 class CTabScene : public QGraphicsScene
 {
@@ -279,27 +137,4 @@ private:
     QMenu* m_pMenu = nullptr;
     QPixmap m_dragPixmap;
     QVariant m_dragOutData;
-};
-
-class CTabView : public QGraphicsView
-{
-    Q_OBJECT
-
-public:
-    CTabView(QGraphicsScene* scene, QWidget* parent = nullptr);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-};
-
-// A tab bar that takes the wheel only while the pointer is inside it.
-class CTabBar : public QTabBar
-{
-    Q_OBJECT
-
-public:
-    explicit CTabBar(QWidget* parent = nullptr) : QTabBar(parent) {}
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 };

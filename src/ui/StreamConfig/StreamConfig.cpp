@@ -391,7 +391,7 @@ void CStreamConfig::ResetCameraData()
     m_struIPAlarmOutCfg = {};
     m_struVideoOut = {};
     ResetPicture();
-    ResetPtz();
+    m_ptz.Reset();
     ResetQuality();
     ResetSchedule();
     ResetDisplay();
@@ -832,7 +832,7 @@ bool CStreamConfig::IsPageChanged(int page)
             return IsConnectionPageChanged();
         case PagePtz:
             SavePagePTZ();
-            return MayWriteBlock(m_ptzState) && BlocksDiffer(&m_struPtz, &m_struPtzDevice, sizeof m_struPtz);
+            return m_ptz.IsChanged();
         default:
             return false;
     }
@@ -897,7 +897,7 @@ void CStreamConfig::RestorePage(int page)
             RestoreConnectionPage();
             break;
         case PagePtz:
-            m_struPtz = m_struPtzDevice;
+            m_ptz.Restore();
             ShowStreamInfo_Ptz();
             break;
         default:

@@ -10,7 +10,9 @@
 // that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
 // StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp, StreamConfigDisplay.cpp,
 // StreamConfigMotion.cpp, StreamConfigAlarm.cpp (Tampering and Video Loss), StreamConfigPtz.cpp and
-// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview.
+// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview;
+// a page's data and device calls may live in a small class of its own (StreamConfigPtzState.h,
+// StreamConfigScheduleState.h).
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
@@ -38,8 +40,10 @@
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
+#include "StreamConfigPtzState.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
+#include "StreamConfigScheduleState.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
@@ -99,8 +103,8 @@ public:
     int MotionGridRows() const { return m_nMotionGridRows; }
     bool IsActive() const { return m_bActive; }
     int DeviceType() const { return m_struDeviceCfgV40.wDevType; }
-    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_struPtz; }
-    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_struPtzDevice; }
+    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_ptz.Working(); }
+    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_ptz.Device(); }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
     const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
     const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
@@ -111,11 +115,11 @@ public:
     const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
     // The handle of the latest access-camera request; -1 when none is open.
     int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
-    const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_struRecord; }
-    const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_struRecordDevice; }
-    const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_struHolidayRecord; }
-    const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_struSnapshotSched; }
-    const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_struJpegCapture; }
+    const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_schedule.record; }
+    const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_schedule.recordDevice; }
+    const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_schedule.holiday; }
+    const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_schedule.captureSched; }
+    const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_schedule.captureCfg; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -524,7 +528,6 @@ private:
 
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
-    void ResetPtz();
     void ShowPtzReadState();
 
     KestrelUiForMac::Ui_CStreamConfigClass m_ui;
@@ -608,18 +611,7 @@ private:
     QString m_strRefusal;  // the device's reason of the last refused write of a save
 
     // ---- Schedule page state ----
-    // Working and device copies of the page's five blocks, and where each stands.
-    alignas(8) NET_KX_RECORD_V30 m_struRecord{};
-    alignas(8) NET_KX_RECORD_V30 m_struRecordDevice{};
-    alignas(8) tagNET_KX_STREAM_CABAC m_struCabac{};
-    alignas(8) tagNET_KX_STREAM_CABAC m_struCabacDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_RECORD m_struHolidayRecord{};
-    alignas(8) tagNET_KX_HOLIDAY_RECORD m_struHolidayRecordDevice{};
-    alignas(8) tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSched{};
-    alignas(8) tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSchedDevice{};
-    alignas(8) tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCapture{};
-    alignas(8) tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCaptureDevice{};
-    KestrelStreamConfig::ScheduleStates m_scheduleStates;
+    KestrelStreamConfig::SchedulePageBlocks m_schedule;
     Kestrel::JpegCaptureAbility m_jpegCaptureAbility;
     unsigned m_nJpegCaptureAbilityError = 0;
     Kestrel::ChannelInputAbility m_channelInputAbility;
@@ -674,10 +666,7 @@ private:
     // ---- Drawing state ----
     // ---- end of Drawing state ----
 
-    // PTZ page: protocol list, working and device copies, and whether the block was read.
-    alignas(8) NET_KX_PTZCFG m_struPtzProtocols{};
-    alignas(8) NET_KX_DECODERCFG_V30 m_struPtz{};
-    alignas(8) NET_KX_DECODERCFG_V30 m_struPtzDevice{};
-    KestrelStreamConfig::BlockState m_ptzState = KestrelStreamConfig::BlockState::NotRead;
+    // ---- PTZ page state ----
+    KestrelStreamConfig::CPtzPageState m_ptz;
     QString m_strPtzInfo;
 };

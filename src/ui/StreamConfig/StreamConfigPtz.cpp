@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "StreamCfgBusiness.h"
 #include "StreamConfigValueLists.h"
 #include "TextConvert.h"
 
@@ -38,66 +37,42 @@ void ShowCode(QComboBox* box, int code)
 }
 }  // namespace
 
-void CStreamConfig::ResetPtz()
-{
-    m_struPtzProtocols = {};
-    m_struPtz = {};
-    m_struPtzDevice = {};
-    m_ptzState = BlockState::NotRead;
-}
-
 void CStreamConfig::GetStreamConfig_Ptz()
 {
     if (GetUserID(m_hCurStream) < 0)
     {
         return;
     }
-    if (m_struDeviceCfgV40.wDevType == kDeviceTypePcNvr)
-    {
-        CStreamCfgBusiness::GetPTZProtocolEx(m_nUserID, m_nChannelNo, &m_struPtzProtocols);
-    }
-    else
-    {
-        CStreamCfgBusiness::GetPTZProtocol(m_nUserID, &m_struPtzProtocols);
-    }
-    if (CStreamCfgBusiness::GetPTZParameters(m_nUserID, m_nChannelNo, &m_struPtz) == 0)
-    {
-        m_ptzState = BlockState::Read;
-        m_struPtz.wDecoderType = NormalizedProtocol(m_struPtz.wDecoderType);
-    }
-    else
-    {
-        m_struPtz = {};
-        m_ptzState = BlockState::ReadFailed;
-    }
-    m_struPtzDevice = m_struPtz;
+    m_ptz.Read(m_nUserID, m_nChannelNo, m_struDeviceCfgV40.wDevType == kDeviceTypePcNvr);
 }
 
 void CStreamConfig::ShowStreamInfo_Ptz()
 {
     CComboBox* protocols = m_ui.m_pcomboBox_PTZ_Protocol;
     protocols->clear();
-    const int count = ProtocolCount(m_struPtzProtocols.dwPtzNum);
+    const NET_KX_PTZCFG& list = m_ptz.Protocols();
+    const int count = ProtocolCount(list.dwPtzNum);
     for (int i = 0; i < count; ++i)
     {
-        const NET_KX_PTZ_PROTOCOL& entry = m_struPtzProtocols.struPtz[i];
+        const NET_KX_PTZ_PROTOCOL& entry = list.struPtz[i];
         const QByteArray bytes = ProtocolDescription(reinterpret_cast<const char*>(entry.byDescribe));
         const QString name = qKestrel::ConvertToUnicode(bytes.constData(), static_cast<size_t>(bytes.size()), true);
         protocols->AddItem(name, name.toHtmlEscaped(), static_cast<int>(entry.dwType));
     }
-    ShowCode(m_ui.m_pcomboBox_PTZ_bps, static_cast<int>(m_struPtz.dwBaudRate));
-    ShowCode(m_ui.m_pcomboBox_PTZ_Databits, m_struPtz.byDataBit);
-    ShowCode(m_ui.m_pcomboBox_PTZ_Stopbits, m_struPtz.byStopBit);
-    ShowCode(m_ui.m_pcomboBox_PTZ_Parity, m_struPtz.byParity);
-    ShowCode(m_ui.m_pcomboBox_PTZ_Flowcontrol, m_struPtz.byFlowcontrol);
-    ShowCode(protocols, m_struPtz.wDecoderType);
-    m_ui.m_plineEdit_PTZ_Address->setText(QString::number(m_struPtz.wDecoderAddress));
+    const NET_KX_DECODERCFG_V30& block = m_ptz.Working();
+    ShowCode(m_ui.m_pcomboBox_PTZ_bps, static_cast<int>(block.dwBaudRate));
+    ShowCode(m_ui.m_pcomboBox_PTZ_Databits, block.byDataBit);
+    ShowCode(m_ui.m_pcomboBox_PTZ_Stopbits, block.byStopBit);
+    ShowCode(m_ui.m_pcomboBox_PTZ_Parity, block.byParity);
+    ShowCode(m_ui.m_pcomboBox_PTZ_Flowcontrol, block.byFlowcontrol);
+    ShowCode(protocols, block.wDecoderType);
+    m_ui.m_plineEdit_PTZ_Address->setText(QString::number(block.wDecoderAddress));
     ShowPtzReadState();
 }
 
 void CStreamConfig::ShowPtzReadState()
 {
-    const bool failed = m_ptzState == BlockState::ReadFailed;
+    const bool failed = m_ptz.ReadFailed();
     m_ui.m_pPtzInfoLabel->setText(failed ? ReadFailedText().toHtmlEscaped() : m_strPtzInfo);
     for (QPushButton* button : {m_ui.m_pbtnPTZSave, m_ui.m_pbtnPTZCopy})
     {
@@ -109,16 +84,17 @@ void CStreamConfig::ShowPtzReadState()
 bool CStreamConfig::SavePagePTZ()
 {
     // A box without a current item keeps what the device holds.
-    const NET_KX_DECODERCFG_V30& kept = m_struPtzDevice;
-    m_struPtz.dwBaudRate = CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_bps), kept.dwBaudRate);
-    m_struPtz.byDataBit = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Databits), kept.byDataBit));
-    m_struPtz.byStopBit = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Stopbits), kept.byStopBit));
-    m_struPtz.byParity = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Parity), kept.byParity));
-    m_struPtz.byFlowcontrol =
+    const NET_KX_DECODERCFG_V30& kept = m_ptz.Device();
+    NET_KX_DECODERCFG_V30& block = m_ptz.Working();
+    block.dwBaudRate = CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_bps), kept.dwBaudRate);
+    block.byDataBit = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Databits), kept.byDataBit));
+    block.byStopBit = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Stopbits), kept.byStopBit));
+    block.byParity = static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Parity), kept.byParity));
+    block.byFlowcontrol =
         static_cast<uint8_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Flowcontrol), kept.byFlowcontrol));
-    m_struPtz.wDecoderType =
+    block.wDecoderType =
         static_cast<uint16_t>(CodeOrKept(CurrentData(m_ui.m_pcomboBox_PTZ_Protocol), kept.wDecoderType));
-    m_struPtz.wDecoderAddress = AddressOf(m_ui.m_plineEdit_PTZ_Address->text());
+    block.wDecoderAddress = AddressOf(m_ui.m_plineEdit_PTZ_Address->text());
     return true;
 }
 
@@ -128,7 +104,7 @@ void CStreamConfig::OnBtnSavePTZ()
     {
         return;
     }
-    if (!MayWriteBlock(m_ptzState))
+    if (!m_ptz.MayWrite())
     {
         Notify(ReadFailedText());
         return;
@@ -137,11 +113,9 @@ void CStreamConfig::OnBtnSavePTZ()
     const QString logText = tr("PTZ configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kPtzLogType);
     QString failed;
-    NET_KX_DECODERCFG_V30 block = m_struPtz;
-    const bool saved = CStreamCfgBusiness::SetPTZParameters(m_nUserID, m_nChannelNo, &block) == 0;
+    const bool saved = m_ptz.WriteWorking(m_nUserID, m_nChannelNo);
     if (saved)
     {
-        m_struPtzDevice = m_struPtz;
         SaveStreamConfigOperLog(m_hCurStream, logType, logText);
     }
     else
@@ -149,12 +123,11 @@ void CStreamConfig::OnBtnSavePTZ()
         NoteRefusal();
         SetFailedStreamInfo(failed, m_hCurStream);
     }
-    const NET_KX_DECODERCFG_V30 chosen = m_struPtz;
+    const NET_KX_DECODERCFG_V30 chosen = m_ptz.Working();
     const bool copied = SaveToChosenCameras(
         CopyPtz,
         [&chosen](const CHandle<CStream>&, int loginId, int channel) {
-            NET_KX_DECODERCFG_V30 copy = chosen;
-            return CStreamCfgBusiness::SetPTZParameters(loginId, channel, &copy) == 0;
+            return CPtzPageState::Write(loginId, channel, chosen);
         },
         logType, logText, failed);
     ReportSave(saved && copied, tr("Save successful."), logText, failed);

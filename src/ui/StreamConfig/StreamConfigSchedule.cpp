@@ -112,17 +112,7 @@ void CStreamConfig::SetupSchedulePage()
 
 void CStreamConfig::ResetSchedule()
 {
-    m_struRecord = {};
-    m_struRecordDevice = {};
-    m_struCabac = {};
-    m_struCabacDevice = {};
-    m_struHolidayRecord = {};
-    m_struHolidayRecordDevice = {};
-    m_struSnapshotSched = {};
-    m_struSnapshotSchedDevice = {};
-    m_struJpegCapture = {};
-    m_struJpegCaptureDevice = {};
-    m_scheduleStates = {};
+    m_schedule.Reset();
     m_jpegCaptureAbility = JpegCaptureAbility();
     m_channelInputAbility = ChannelInputAbility();
     m_bHolidayEnabled = false;
@@ -167,34 +157,7 @@ void CStreamConfig::GetStreamConfig_Schedule()
                                           std::string());
     CCapabilityApp::GetChannelInputAbility(m_channelInputAbility, m_nChannelInputAbilityError, login, channel,
                                            std::string());
-    m_scheduleStates.record = ReadBlock(m_struRecord, m_struRecordDevice, [&](NET_KX_RECORD_V30* block) {
-        return CStreamCfgBusiness::GetRecordParameters(login, channel, block);
-    });
-    m_scheduleStates.cabac = ReadBlock(m_struCabac, m_struCabacDevice, [&](tagNET_KX_STREAM_CABAC* block) {
-        return CStreamCfgBusiness::GetCabacPatameters(login, channel, block);
-    });
-    const ScheduleSupport support = ScheduleSupportOf();
-    if (support.holidaySettings)
-    {
-        m_scheduleStates.holiday =
-            ReadBlock(m_struHolidayRecord, m_struHolidayRecordDevice, [&](tagNET_KX_HOLIDAY_RECORD* block) {
-                return CStreamCfgBusiness::GetRecordHolidayParameters(login, channel, block);
-            });
-    }
-    if (support.captureSched)
-    {
-        m_scheduleStates.captureSched =
-            ReadBlock(m_struSnapshotSched, m_struSnapshotSchedDevice, [&](tagNET_KX_SCHED_CAPTURECFG* block) {
-                return CStreamCfgBusiness::GetSnapshotSchedParameters(login, channel, block);
-            });
-    }
-    if (support.captureCfg)
-    {
-        m_scheduleStates.captureCfg =
-            ReadBlock(m_struJpegCapture, m_struJpegCaptureDevice, [&](tagNET_KX_JPEG_CAPTURE_CFG* block) {
-                return CStreamCfgBusiness::GetSnapshotCfgParameters(login, channel, block);
-            });
-    }
+    m_schedule.Read(login, channel, ScheduleSupportOf());
 }
 
 void CStreamConfig::SetSnapshotCfgVisiable()
@@ -215,7 +178,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     m_ui.m_pBtnAdvanced->setVisible(DeviceType() != kNoAdvancedDeviceType);
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_DVR);
-        m_ui.m_pcheckBox_DVR->setChecked(m_struRecord.recordEnabled != 0);
+        m_ui.m_pcheckBox_DVR->setChecked(m_schedule.record.recordEnabled != 0);
     }
     const ScheduleControls record = ScheduleControlsOf(m_ui.m_pcheckBox_DVR->isChecked(), HasRecordRight());
     m_ui.m_pcheckBox_DVR->setEnabled(record.boxEnabled);
@@ -235,8 +198,9 @@ void CStreamConfig::ShowScheduleTemplates()
     const CScheduleConversion record(ScheduleKind::Record, type);
     const bool recordHoliday = record.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
     const EditorSetup recordSetup{record, m_bHolidayEnabled, m_alarmAbility.bPresent, ip};
-    const WeekSpans recordWeek = record.ToWeek(
-        &m_struRecord, sizeof m_struRecord, recordHoliday ? &m_struHolidayRecord : nullptr, sizeof m_struHolidayRecord);
+    const WeekSpans recordWeek =
+        record.ToWeek(&m_schedule.record, sizeof m_schedule.record, recordHoliday ? &m_schedule.holiday : nullptr,
+                      sizeof m_schedule.holiday);
     ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, MatchingTemplate(recordSetup, recordWeek));
     if (!ScheduleSupportOf().captureSched)
     {
@@ -246,8 +210,8 @@ void CStreamConfig::ShowScheduleTemplates()
     const bool captureHoliday = capture.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
     const EditorSetup captureSetup{capture, m_bHolidayEnabled, false, ip};
     const WeekSpans captureWeek =
-        capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
-                       captureHoliday ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched);
+        capture.ToWeek(&m_schedule.captureSched, sizeof m_schedule.captureSched,
+                       captureHoliday ? &m_schedule.captureSched : nullptr, sizeof m_schedule.captureSched);
     ShowTemplateName(m_ui.m_pSnapshotScheCmb, MatchingTemplate(captureSetup, captureWeek));
 }
 
@@ -280,7 +244,7 @@ void CStreamConfig::ShowSnapshotState()
     bool checked = SnapshotCheckedByDefault(Abilities()->IsSupportEnableSnapshotCfg(DeviceType()), support.captureCfg);
     if (support.captureSched)
     {
-        checked = m_struSnapshotSched.byEnable != 0;
+        checked = m_schedule.captureSched.byEnable != 0;
     }
     {
         const QSignalBlocker blocker(m_ui.m_pChkBoxSnapshot);
@@ -300,7 +264,7 @@ void CStreamConfig::SetRecordState()
     const ScheduleControls controls = ScheduleControlsOf(checked, right);
     m_ui.label_98->setEnabled(controls.labelEnabled);
     m_ui.m_pcomboBox_RecordSchedule->setEnabled(controls.comboEnabled);
-    if (!controls.comboEnabled || !RecordsAllDayOnTick(checked, m_struRecord.recordEnabled))
+    if (!controls.comboEnabled || !RecordsAllDayOnTick(checked, m_schedule.record.recordEnabled))
     {
         return;
     }
@@ -309,8 +273,8 @@ void CStreamConfig::SetRecordState()
     ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, editor.GetTempTextByIndex(0));
     for (int day = 0; day < NET_KX_RECORD_DAYS; ++day)
     {
-        std::memset(m_struRecord.schedule[day], 0, sizeof m_struRecord.schedule[day]);
-        m_struRecord.allDay[day].allDayRecord = 1;
+        std::memset(m_schedule.record.schedule[day], 0, sizeof m_schedule.record.schedule[day]);
+        m_schedule.record.allDay[day].allDayRecord = 1;
     }
 }
 
@@ -331,8 +295,8 @@ void CStreamConfig::OnShowRecordTemp()
     const EditorSetup setup{record, holidaySwitch, m_alarmAbility.bPresent, Abilities()->IsIPDevice(type)};
     const EditorResult result =
         RunEditor(this, setup,
-                  record.ToWeek(&m_struRecord, sizeof m_struRecord, holidayRow ? &m_struHolidayRecord : nullptr,
-                                sizeof m_struHolidayRecord));
+                  record.ToWeek(&m_schedule.record, sizeof m_schedule.record,
+                                holidayRow ? &m_schedule.holiday : nullptr, sizeof m_schedule.holiday));
     if (!result.accepted)
     {
         return;
@@ -344,8 +308,8 @@ void CStreamConfig::OnShowRecordTemp()
     }
     ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, result.templateText);
     const bool holidayWritten = record.HolidayWritten(holidaySupported, result.week);
-    record.FromWeek(result.week, &m_struRecord, sizeof m_struRecord, holidayWritten ? &m_struHolidayRecord : nullptr,
-                    sizeof m_struHolidayRecord);
+    record.FromWeek(result.week, &m_schedule.record, sizeof m_schedule.record,
+                    holidayWritten ? &m_schedule.holiday : nullptr, sizeof m_schedule.holiday);
 }
 
 void CStreamConfig::OnShowSnapshotTemp()
@@ -358,16 +322,16 @@ void CStreamConfig::OnShowSnapshotTemp()
     const EditorSetup setup{capture, holidaySwitch, false, Abilities()->IsIPDevice(type)};
     const EditorResult result =
         RunEditor(this, setup,
-                  capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
-                                 holidayRow ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched));
+                  capture.ToWeek(&m_schedule.captureSched, sizeof m_schedule.captureSched,
+                                 holidayRow ? &m_schedule.captureSched : nullptr, sizeof m_schedule.captureSched));
     if (!result.accepted)
     {
         return;
     }
     ShowTemplateName(m_ui.m_pSnapshotScheCmb, result.templateText);
     const bool holidayWritten = capture.HolidayWritten(holidaySupported, result.week);
-    capture.FromWeek(result.week, &m_struSnapshotSched, sizeof m_struSnapshotSched,
-                     holidayWritten ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched);
+    capture.FromWeek(result.week, &m_schedule.captureSched, sizeof m_schedule.captureSched,
+                     holidayWritten ? &m_schedule.captureSched : nullptr, sizeof m_schedule.captureSched);
 }
 
 void CStreamConfig::OnBtnAdvRecordCfgClick()
@@ -381,14 +345,14 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     dialog.SetChannelInputAbility(m_channelInputAbility);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.m_deviceType = static_cast<uint16_t>(type);
-    dialog.m_recordCfg = m_struRecord;
-    dialog.m_cabacCfg = m_struCabac;
+    dialog.m_recordCfg = m_schedule.record;
+    dialog.m_cabacCfg = m_schedule.cabac;
     const SoftwareCapability& software = m_basicCapability.softwareCapability;
     dialog.ShowAdvancedInfo(!(m_basicCapability.bPresent && software.bPresent && !software.RedundancyRecord));
     if (dialog.exec() == QDialog::Accepted)
     {
-        m_struRecord = dialog.m_recordCfg;
-        m_struCabac = dialog.m_cabacCfg;
+        m_schedule.record = dialog.m_recordCfg;
+        m_schedule.cabac = dialog.m_cabacCfg;
     }
 }
 
@@ -400,21 +364,21 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     }
     const int type = DeviceType();
     AdvancedSnapshotCfg dialog(this);
-    dialog.SetSnapshotParam(m_nUserID, m_nChannelNo, &m_struJpegCapture, &m_jpegCaptureAbility,
+    dialog.SetSnapshotParam(m_nUserID, m_nChannelNo, &m_schedule.captureCfg, &m_jpegCaptureAbility,
                             Abilities()->IsSupportContinuousCfg(type), Abilities()->IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        dialog.GetSnapshotParam(m_struJpegCapture);
+        dialog.GetSnapshotParam(m_schedule.captureCfg);
     }
 }
 
 bool CStreamConfig::SavePageSchedule()
 {
-    m_struRecord.recordEnabled = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
+    m_schedule.record.recordEnabled = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (ScheduleSupportOf().captureSched)
     {
-        m_struSnapshotSched.byEnable = m_ui.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+        m_schedule.captureSched.byEnable = m_ui.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
     }
     return true;
 }
@@ -422,22 +386,12 @@ bool CStreamConfig::SavePageSchedule()
 bool CStreamConfig::IsSchedulePageChanged()
 {
     SavePageSchedule();
-    ScheduleBlocks differs;
-    differs.record = BlocksDiffer(&m_struRecord, &m_struRecordDevice, sizeof m_struRecord);
-    differs.cabac = BlocksDiffer(&m_struCabac, &m_struCabacDevice, sizeof m_struCabac);
-    differs.holiday = BlocksDiffer(&m_struHolidayRecord, &m_struHolidayRecordDevice, sizeof m_struHolidayRecord);
-    differs.captureCfg = BlocksDiffer(&m_struJpegCapture, &m_struJpegCaptureDevice, sizeof m_struJpegCapture);
-    differs.captureSched = BlocksDiffer(&m_struSnapshotSched, &m_struSnapshotSchedDevice, sizeof m_struSnapshotSched);
-    return IsScheduleChanged(WritableBlocks(m_scheduleStates, ScheduleSupportOf()), differs);
+    return IsScheduleChanged(WritableBlocks(m_schedule.states, ScheduleSupportOf()), m_schedule.Differs());
 }
 
 void CStreamConfig::RestoreSchedulePage()
 {
-    m_struRecord = m_struRecordDevice;
-    m_struCabac = m_struCabacDevice;
-    m_struHolidayRecord = m_struHolidayRecordDevice;
-    m_struSnapshotSched = m_struSnapshotSchedDevice;
-    m_struJpegCapture = m_struJpegCaptureDevice;
+    m_schedule.Restore();
     ShowStreamInfo_Schedule();
 }
 
@@ -475,7 +429,7 @@ bool CStreamConfig::SaveScheduleCopy(int loginId, int channel, const ScheduleBlo
     bool ok = true;
     if (blocks.record)
     {
-        NET_KX_RECORD_V30 record = m_struRecord;
+        NET_KX_RECORD_V30 record = m_schedule.record;
         record.durationDays = CopyDurationDays(record.durationDays);
         ok = SaveRecordParam(loginId, channel, record) && ok;
     }
@@ -483,15 +437,15 @@ bool CStreamConfig::SaveScheduleCopy(int loginId, int channel, const ScheduleBlo
     {
         NET_KX_DEVICECFG_V40 device{};
         const int type = CDeviceCfgBusiness::GetDeviceV40Parameters(loginId, &device) == 0 ? device.wDevType : 0;
-        ok = SaveScheduleHolidayParam(loginId, channel, m_struHolidayRecord, type) && ok;
+        ok = SaveScheduleHolidayParam(loginId, channel, m_schedule.holiday, type) && ok;
     }
     if (blocks.captureSched)
     {
-        ok = SaveSnapshotSched(loginId, channel, m_struSnapshotSched) && ok;
+        ok = SaveSnapshotSched(loginId, channel, m_schedule.captureSched) && ok;
     }
     if (blocks.captureCfg)
     {
-        ok = SaveSnapshotCfg(loginId, channel, m_struJpegCapture) && ok;
+        ok = SaveSnapshotCfg(loginId, channel, m_schedule.captureCfg) && ok;
     }
     return ok;
 }
@@ -502,7 +456,7 @@ void CStreamConfig::OnBtnSaveSchedule()
     {
         return;
     }
-    const ScheduleBlocks writable = WritableBlocks(m_scheduleStates, ScheduleSupportOf());
+    const ScheduleBlocks writable = WritableBlocks(m_schedule.states, ScheduleSupportOf());
     if (!writable.Any())
     {
         Notify(ReadFailedText());
@@ -531,24 +485,26 @@ void CStreamConfig::OnBtnSaveSchedule()
     const int channel = m_nChannelNo;
     if (writable.record)
     {
-        attempt(SaveRecordParam(login, channel, m_struRecord), m_struRecord, m_struRecordDevice);
+        attempt(SaveRecordParam(login, channel, m_schedule.record), m_schedule.record, m_schedule.recordDevice);
     }
-    if (writable.cabac && BlocksDiffer(&m_struCabac, &m_struCabacDevice, sizeof m_struCabac))
+    if (writable.cabac && BlocksDiffer(&m_schedule.cabac, &m_schedule.cabacDevice, sizeof m_schedule.cabac))
     {
-        attempt(SaveCabacPara(login, channel, m_struCabac), m_struCabac, m_struCabacDevice);
+        attempt(SaveCabacPara(login, channel, m_schedule.cabac), m_schedule.cabac, m_schedule.cabacDevice);
     }
     if (writable.holiday)
     {
-        attempt(SaveScheduleHolidayParam(login, channel, m_struHolidayRecord, DeviceType()), m_struHolidayRecord,
-                m_struHolidayRecordDevice);
+        attempt(SaveScheduleHolidayParam(login, channel, m_schedule.holiday, DeviceType()), m_schedule.holiday,
+                m_schedule.holidayDevice);
     }
     if (writable.captureCfg)
     {
-        attempt(SaveSnapshotCfg(login, channel, m_struJpegCapture), m_struJpegCapture, m_struJpegCaptureDevice);
+        attempt(SaveSnapshotCfg(login, channel, m_schedule.captureCfg), m_schedule.captureCfg,
+                m_schedule.captureCfgDevice);
     }
     if (writable.captureSched)
     {
-        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched), m_struSnapshotSched, m_struSnapshotSchedDevice);
+        attempt(SaveSnapshotSched(login, channel, m_schedule.captureSched), m_schedule.captureSched,
+                m_schedule.captureSchedDevice);
     }
     const QString logText = tr("Record configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kRecordLogType);

@@ -16,7 +16,7 @@
 
 #include "DragSource.h"
 #include "EMapRules.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 
 // ---- map picture
 

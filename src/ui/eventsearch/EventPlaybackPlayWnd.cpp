@@ -19,7 +19,7 @@
 #include "ErrorInfoMgr.h"
 #include "EventPlaybackRules.h"
 #include "OperationLogRow.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlayWndGroup.h"
 #include "PlaybackEvent.h"
 #include "Singleton.h"

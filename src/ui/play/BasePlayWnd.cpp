@@ -14,7 +14,7 @@
 #include "FileMgr.h"
 #include "OperationLogRow.h"
 #include "PageShell.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "Singleton.h"
 #include "SmallPlayerControls.h"

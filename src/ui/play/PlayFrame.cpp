@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "DiskSpace.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlayWndGroup.h"
 #include "VideoSurface.h"
 

@@ -9,7 +9,7 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "OperationLogRow.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "RemoteFindFile.h"
 #include "Singleton.h"

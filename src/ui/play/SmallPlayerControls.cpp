@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "BusinessInterfaceMgr.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "Singleton.h"
 #include "VolumeButton.h"

@@ -27,7 +27,7 @@
 #include "PlayBackWidget.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlayBackWidgetRules.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlaybackDownLoad.h"
 #include "PlaybackRemote.h"
 #include "PlaybackWndPrivate.h"

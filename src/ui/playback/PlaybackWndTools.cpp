@@ -17,7 +17,7 @@
 #include "ErrorInfoMgr.h"
 #include "OperationLogRow.h"
 #include "PlayBackWidgetPrivate.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlayWndSeams.h"
 #include "PlaybackRemote.h"
 #include "PlaybackWndPrivate.h"

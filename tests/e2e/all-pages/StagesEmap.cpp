@@ -21,7 +21,7 @@
 #include "GroupModel.h"
 #include "PathComboBox.h"
 #include "PlaybackSteps.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "WindowTitle.h"
 
 namespace KestrelE2E::AllPages {

@@ -39,7 +39,7 @@
 #include "ScreenTest.h"
 #include "Singleton.h"
 #include "StringResource.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "TestSupport.h"
 #include "UiHelper.h"
 #include "UiTestHelpers.h"

@@ -39,7 +39,7 @@
 #include "NextModal.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
 #include "UserLoginDialog.h"

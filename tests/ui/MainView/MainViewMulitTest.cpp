@@ -28,7 +28,7 @@
 #include "Singleton.h"
 #include "SystemCfg.h"
 #include "SystemCfgMgr.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "UiSingleton.h"
 #include "User.h"
 #include "VideoSurface.h"

@@ -16,7 +16,7 @@
 #include "MainviewGroupView.h"
 #include "PlayWndTestSupport.h"
 #include "StreamLookup.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "VideoSurface.h"
 
 // Built twice: offscreen (the raster path) and under Xvfb (the OpenGL path).

@@ -16,7 +16,7 @@
 #include "../support/UiTestHelpers.h"
 #include "DragSource.h"
 #include "EMapItems.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 
 namespace {
 // A view of 600 x 400 over a map picture of 1000 x 800 at the origin.

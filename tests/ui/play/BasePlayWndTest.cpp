@@ -25,7 +25,7 @@
 #include "FileDataProcess.h"
 #include "InformationDlg.h"
 #include "PageShell.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "PreviewTestSupport.h"
 #include "Record.h"

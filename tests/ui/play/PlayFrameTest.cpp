@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PlayFrame.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlayWndGroup.h"
 #include "VideoSurface.h"
 

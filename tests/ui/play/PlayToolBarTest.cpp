@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
+#include "PlayToolBarMgr.h"
+#include "PlayWndBottom.h"
 
 namespace {
 // A bar with buttons of the given widths ("L0".., "R0".. by object name).

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BusinessTestSupport.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"

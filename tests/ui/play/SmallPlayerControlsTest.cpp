@@ -11,7 +11,7 @@
 
 #include "BusinessTestSupport.h"
 #include "InformationDlg.h"
-#include "PlayToolBar.h"
+#include "PlaySlider.h"
 #include "PlayWndFrame.h"
 #include "SmallPlayerControls.h"
 #include "VolumeButton.h"

@@ -30,7 +30,7 @@
 #include "InterfaceSplitManager.h"
 #include "ModelManager.h"
 #include "NextModal.h"
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 #include "PlayWndSeams.h"
 #include "PlaybackGroupModel.h"
 #include "PlaybackGroupView.h"

@@ -11,7 +11,7 @@
 #include "EmapModel.h"
 #include "GroupMgr.h"
 #include "Singleton.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 
 using Kestrel::CEmap;
 using Kestrel::CGroup;

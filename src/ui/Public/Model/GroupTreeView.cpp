@@ -14,7 +14,7 @@
 #include <QPixmap>
 
 #include "DragSource.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "TreeViewDelegate.h"
 
 namespace {

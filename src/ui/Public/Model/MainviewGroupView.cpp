@@ -20,7 +20,7 @@
 #include "Singleton.h"
 #include "StreamLookup.h"
 #include "SystemCfgMgr.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "TreeViewDelegate.h"
 
 using Kestrel::CGroup;

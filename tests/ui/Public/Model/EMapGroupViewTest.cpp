@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "EMapGroupView.h"
-#include "TabScene.h"
+#include "TabDragPayload.h"
 #include "EmapTestSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "ClientRestoreMgr.h"
 #include "PagesTestSupport.h"
 #include "TabScene.h"
+#include "TabView.h"
 #include "UiEvent.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"

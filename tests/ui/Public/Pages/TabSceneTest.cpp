@@ -15,7 +15,9 @@
 #include <tuple>
 
 #include "PagesTestSupport.h"
+#include "TabDragPayload.h"
 #include "TabScene.h"
+#include "TabView.h"
 
 namespace PagesTest {
 namespace {

@@ -1,38 +1,18 @@
 #pragma once
-// The tool bar along the bottom of a play window (CPlayWndBottom): one row of buttons in a left
-// and a right group with a stretch between them, a seek slider above the row that the owner may
-// show, and an extend button that opens an extension window with the buttons that do not fit.
-// The program-wide registry of the bars (CPlayToolBarMgr) keeps at most one visible: showing a bar
-// hides the others. CPlaySlider jumps to the clicked position and reports the value under the
-// mouse on press and release.
+// The tool bar along the bottom of a play window: one row of buttons in a left and a right group
+// with a stretch between them, a seek slider above the row that the owner may show, and an extend
+// button that opens an extension window with the buttons that do not fit. Every bar registers
+// with CPlayToolBarMgr, which keeps at most one visible.
 //
 // Threads: GUI thread only.
 
 #include <QAbstractButton>
 #include <QFrame>
 #include <QList>
-#include <QSlider>
 
 #include "ui_CUiPlayerWndBottom.h"
 
 class QBoxLayout;
-
-class CPlayToolBarMgr
-{
-public:
-    // Appends the bar unless it is registered already.
-    void AddPlayToolBar(QWidget* bar);
-    // Removes its first registration; nothing when there is none.
-    void RemovePlayToolBar(QWidget* bar);
-    // Shows the bar (when registered and hidden) and hides every other visible registered bar.
-    void ShowToolBar(QWidget* bar);
-    const QList<QWidget*>& ToolBars() const { return m_listToolBar; }
-
-    static CPlayToolBarMgr s_instance;
-
-private:
-    QList<QWidget*> m_listToolBar;
-};
 
 class CPlayWndBottom : public QFrame
 {
@@ -83,23 +63,4 @@ private:
     void Append(QBoxLayout* layout, QWidget* widget);
     // Takes the spacer out of the layout and appends it again.
     static void ReappendSpacer(QBoxLayout* layout, QSpacerItem* spacer);
-};
-
-class CPlaySlider : public QSlider
-{
-    Q_OBJECT
-
-public:
-    explicit CPlaySlider(QWidget* parent = nullptr);
-
-    // minimum + (maximum - minimum) * x / width, truncated.
-    int ValueAt(int x) const;
-
-signals:
-    void SliderMousePress(int value);
-    void SliderMouseRelease(int value);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

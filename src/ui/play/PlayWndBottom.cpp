@@ -1,54 +1,15 @@
-#include "PlayToolBar.h"
+#include "PlayWndBottom.h"
 
 #include <QBoxLayout>
 #include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
 
+#include "PlayToolBarMgr.h"
 #include "UiHelper.h"
-
-CPlayToolBarMgr CPlayToolBarMgr::s_instance;
-
-// ---- CPlayToolBarMgr ----
-
-void CPlayToolBarMgr::AddPlayToolBar(QWidget* bar)
-{
-    if (!m_listToolBar.contains(bar))
-    {
-        m_listToolBar.append(bar);
-    }
-}
-
-void CPlayToolBarMgr::RemovePlayToolBar(QWidget* bar)
-{
-    m_listToolBar.removeOne(bar);
-}
-
-void CPlayToolBarMgr::ShowToolBar(QWidget* bar)
-{
-    // A copy: hiding a bar may run code that changes the list.
-    const QList<QWidget*> bars = m_listToolBar;
-    for (QWidget* registered : bars)
-    {
-        if (registered == bar)
-        {
-            if (registered->isHidden())
-            {
-                registered->show();
-            }
-        }
-        else if (registered->isVisible())
-        {
-            registered->hide();
-        }
-    }
-}
-
-// ---- CPlayWndBottom ----
 
 CPlayWndBottom::CPlayWndBottom(QWidget* parent) : QFrame(parent)
 {
@@ -321,31 +282,4 @@ void CPlayWndBottom::hideEvent(QHideEvent* event)
 {
     Q_UNUSED(event);
     m_pExtendWnd->hide();
-}
-
-// ---- CPlaySlider ----
-
-CPlaySlider::CPlaySlider(QWidget* parent) : QSlider(parent) {}
-
-int CPlaySlider::ValueAt(int x) const
-{
-    if (width() <= 0)
-    {
-        return minimum();
-    }
-    return int(minimum() + double(maximum() - minimum()) * (double(x) / double(width())));
-}
-
-void CPlaySlider::mousePressEvent(QMouseEvent* event)
-{
-    QSlider::mousePressEvent(event);
-    const int value = ValueAt(int(event->position().x()));
-    emit SliderMousePress(value);
-    setValue(value);
-}
-
-void CPlaySlider::mouseReleaseEvent(QMouseEvent* event)
-{
-    QSlider::mouseReleaseEvent(event);
-    emit SliderMouseRelease(ValueAt(int(event->position().x())));
 }
