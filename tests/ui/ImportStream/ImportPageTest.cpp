@@ -429,8 +429,9 @@ TEST_F(ImportPageTest, ConfigOpensTheDevicesWindowAndLogsOnlyWhenItOpened)
     mainWindow.show();
     const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
     const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
-    gate->Logout();
+    // Offline first: a background login between the logout and the switch would find it again.
     ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
+    gate->Logout();
     emit Tree()->SignalDeviceTreeConfig(gate->GetDeviceData().LSH);
     EXPECT_EQ(Notice(), "Login failed!");
     EXPECT_EQ(Events(), QStringList{"Login failed!"});
