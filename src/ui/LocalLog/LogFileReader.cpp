@@ -139,6 +139,9 @@ private:
         }
         else if (name == QLatin1String("Log"))
         {
+            // A row before any known section is a local one, and so are the rows after it: one
+            // file gives rows of one layout.
+            m_kindKnown = true;
             m_result.kind == Kind::Remote ? RemoteRow() : LocalRow();
         }
     }

@@ -81,6 +81,25 @@ TEST_F(LogFileReaderTest, BoundsRefuseAFileUnreadAndProgressCanStopIt)
     EXPECT_EQ(LogFileReader::Read(m_dir.path()).outcome, Outcome::Unreadable);
 }
 
+// A row before any known section is read as a local one, and a remote section after it does not
+// switch the layout of the rows that follow: every row has the cells of the file's one kind.
+TEST_F(LogFileReaderTest, RowsOfOneFileShareOneLayout)
+{
+    const QByteArray row =
+        "<Log><ID>1</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>x</Contents>"
+        "<Action ClipFileLsh=\"1\" CaptureLsh=\"1\" Pixmap=\"\"/><Notation></Notation></Log>";
+    const QString path =
+        Write("mixed.xml", "<?xml version=\"1.0\"?><LogTypes><UnknownLog><Logs>" + row +
+                               "</Logs></UnknownLog><RemoteLog><Logs>" + row + "</Logs></RemoteLog></LogTypes>");
+    const LogFileReader::Result result = LogFileReader::Read(path, LogFileReader::Limits());
+    EXPECT_EQ(result.kind, LogFileReader::Kind::Local);
+    ASSERT_EQ(result.rows.size(), 2);
+    for (const LogFileReader::Row& read : result.rows)
+    {
+        EXPECT_EQ(read.cells.size(), 8);
+    }
+}
+
 TEST_F(LogFileReaderTest, ALargeFileIsReadWhileTheWindowAnswers)
 {
     const QString path = Write("large.xml", Rows(60000));
