@@ -283,6 +283,8 @@ TEST_F(AddNvrDialogTest, ABatchAddsTheFirstAndListsTheRest)
         if (const CHandle<CNVR> added = Find("127.0.0.1"); !added.IsEmpty())
         {
             ASSERT_TRUE(Model()->RemoveNVR(Model()->RowOfHandle(added)));
+            // Its address stays held until its logout has run.
+            ASSERT_TRUE(KestrelTest::WaitFor([] { return CSingleton<CNVRMgr>::Instance()->PendingDeletions() == 0; }));
         }
         m_notices.clear();
         auto dialog = Open(modify ? existing : CHandle<CNVR>());
