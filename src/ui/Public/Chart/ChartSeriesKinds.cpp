@@ -196,8 +196,11 @@ QRect CMouseTextSeries::TextRect(const QPainter& painter) const
     {
         return QRect();
     }
-    const int x = CalcXPosValue(m_dValue);
-    return QFontMetrics(painter.font(), painter.device()).boundingRect(QRect(x, 10, 15, 8), Qt::AlignLeft, m_text);
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const QRect atPointer = metrics.boundingRect(QRect(CalcXPosValue(m_dValue), 10, 15, 8), Qt::AlignLeft, m_text);
+    const int left = TimeBar::HoverTextLeft(atPointer.x(), atPointer.width(), CalcXPosValue(m_pXAxis->GetMinimum()),
+                                            CalcXPosValue(m_pXAxis->GetMaximum()));
+    return atPointer.translated(left - atPointer.x(), 0);
 }
 
 CGrooveSeries::CGrooveSeries()

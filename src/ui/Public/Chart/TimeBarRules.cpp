@@ -122,4 +122,9 @@ bool LabelClearOfHover(const QRect& label, const QRect& hover)
     constexpr int kGap = 4;
     return hover.isEmpty() || !label.intersects(hover.adjusted(-kGap, 0, kGap, 0));
 }
+
+int HoverTextLeft(int pointerX, int textWidth, int plotLeft, int plotRight)
+{
+    return qMax(plotLeft, qMin(pointerX, plotRight - textWidth));
+}
 }  // namespace TimeBar

@@ -53,6 +53,9 @@ QString CentreTimeText(const CChartAxis& axis, qint64 rangeStartSecs);
 // Whether an axis label may be drawn beside the hover text (an empty rectangle: none shows): it
 // keeps clear of it by a few pixels, so the two never run into each other.
 bool LabelClearOfHover(const QRect& label, const QRect& hover);
+// The left edge of the hover text, at the pointer, moved left so that the whole text stays within
+// the plot's right edge (and never before its left edge).
+int HoverTextLeft(int pointerX, int textWidth, int plotLeft, int plotRight);
 // The axis value under pixel column x of the plot.
 double AxisValueAt(const CChartAxis& axis, const QRect& plot, int plotWidth, int x);
 }  // namespace TimeBar

@@ -458,6 +458,26 @@ TEST(TimeBarRulesTest, LabelsKeepClearOfTheHoverText)
     }
 }
 
+TEST(TimeBarRulesTest, TheHoverTextStaysWithinThePlot)
+{
+    struct Row
+    {
+        const char* name;
+        int pointer;
+        int left;
+    } rows[] = {
+        {"in_the_middle", 400, 400},      {"just_fits_at_the_right", 910, 910},
+        {"near_the_right_end", 950, 910}, {"past_the_right_end", 990, 910},
+        {"at_the_left_end", 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(TimeBar::HoverTextLeft(row.pointer, 50, 0, 960), row.left) << row.name;
+    }
+    // A plot narrower than the text starts it at the plot's left edge.
+    EXPECT_EQ(TimeBar::HoverTextLeft(30, 50, 10, 40), 10);
+}
+
 // The hour labels of the multi-row bar and its hover time share the top line: the labels that the
 // hover time would run into are left out while it shows, the others stay.
 class HoverOverLabelsTest : public PanelFixture
@@ -511,6 +531,7 @@ TEST_F(HoverOverLabelsTest, LabelsUnderTheHoverTimeAreLeftOut)
     {
         const QRect shown = PaintWithHover(QStringLiteral("06:30:00"), row.value);
         ASSERT_FALSE(shown.isEmpty()) << row.name;
+        EXPECT_LE(shown.right(), 960) << row.name << ": the hover time runs past the bar";
         for (const QRect& label : axis->DrawnLabels())
         {
             EXPECT_FALSE(label.intersects(shown)) << row.name << ": label at " << label.x();
