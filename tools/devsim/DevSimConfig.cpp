@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -161,6 +162,68 @@ bool ReadProtocols(const Json::Value& list, std::vector<SimPtzProtocol>* out, st
     return true;
 }
 
+// "hostileAnswers": answers given in place of the device's own (docs/devsim-settings.md).
+bool ReadHostileAnswers(const Json::Value& h, SimHostileAnswers* out, std::string* error)
+{
+    if (!h.isObject())
+    {
+        *error = "\"hostileAnswers\" must be an object";
+        return false;
+    }
+    out->ipChannelCount = h.isMember("ipChannelCount");
+    out->ipChannelStart = h.isMember("ipChannelStart");
+    if (!ReadNumber(h, "ipChannelCount", 0, 0xFFFFFFFFLL, &out->statedIpChannels, error) ||
+        !ReadNumber(h, "ipChannelStart", 0, 0xFFFFFFFFLL, &out->statedStartDChannel, error))
+    {
+        return false;
+    }
+    if (h.isMember("serverState"))
+    {
+        const Json::Value& state = h["serverState"];
+        out->serverState = true;
+        if (!state.isObject())
+        {
+            *error = "\"serverState\" must be an object";
+            return false;
+        }
+        if (!ReadNumber(state, "relays", INT32_MIN, INT32_MAX, &out->statedRelays, error) ||
+            !ReadNumber(state, "clients", INT32_MIN, INT32_MAX, &out->statedClients, error) ||
+            !ReadNumber(state, "poolLower", 0, 65535, &out->statedPoolLower, error) ||
+            !ReadNumber(state, "poolUpper", 0, 65535, &out->statedPoolUpper, error) ||
+            !ReadNumber(state, "rtspPort", 0, 65535, &out->statedRtspPort, error))
+        {
+            return false;
+        }
+    }
+    if (!h.isMember("patrolPoints"))
+    {
+        return true;
+    }
+    out->patrol = true;
+    const Json::Value& points = h["patrolPoints"];
+    if (!points.isArray() || points.size() > 32)
+    {
+        *error = "\"patrolPoints\" must be a list of at most 32 points";
+        return false;
+    }
+    for (const Json::Value& point : points)
+    {
+        SimPatrolPoint read;
+        if (!point.isObject() || !ReadNumber(point, "preset", 0, 255, &read.preset, error) ||
+            !ReadNumber(point, "dwell", 0, 255, &read.dwell, error) ||
+            !ReadNumber(point, "speed", 0, 255, &read.speed, error))
+        {
+            if (error->empty())
+            {
+                *error = "a patrol point must be an object";
+            }
+            return false;
+        }
+        out->patrolPoints.push_back(read);
+    }
+    return true;
+}
+
 // The camera settings part of a device (docs/devsim-settings.md).
 bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
 {
@@ -266,6 +329,10 @@ bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
             }
             c->abilityDocuments[name] = documents[name].asString();
         }
+    }
+    if (d.isMember("hostileAnswers") && !ReadHostileAnswers(d["hostileAnswers"], &c->hostile, error))
+    {
+        return false;
     }
     return true;
 }

@@ -93,6 +93,36 @@ struct SimIpAlarmOut
     int output = 1;
 };
 
+// One point of a patrol route as a device sends it.
+struct SimPatrolPoint
+{
+    uint8_t preset = 0;
+    uint8_t dwell = 0;
+    uint8_t speed = 0;
+};
+
+// Answers a faulty or hostile device gives in place of its own (docs/devsim-settings.md), to test
+// how the client reads what it is sent; unset: the device's own answers.
+struct SimHostileAnswers
+{
+    // The IP channel table's (1062) IP channel count and first IP channel number, as stated.
+    bool ipChannelCount = false;
+    uint32_t statedIpChannels = 0;
+    bool ipChannelStart = false;
+    uint32_t statedStartDChannel = 0;
+    // Every patrol route read answers these points, bytes as given; set: "patrolPoints" given.
+    bool patrol = false;
+    std::vector<SimPatrolPoint> patrolPoints;
+    // A stream-media server's state answer (relayed streams, clients, port pool, RTSP port), as
+    // stated; set: "serverState" given.
+    bool serverState = false;
+    int32_t statedRelays = 0;
+    int32_t statedClients = 0;
+    uint16_t statedPoolLower = 0;
+    uint16_t statedPoolUpper = 0;
+    uint16_t statedRtspPort = 0;
+};
+
 struct SimDeviceConfig
 {
     std::string name;
@@ -147,6 +177,7 @@ struct SimDeviceConfig
     // Ability documents by root element name, in place of the generated ones; an empty text makes
     // the device refuse that ability.
     std::map<std::string, std::string> abilityDocuments;
+    SimHostileAnswers hostile;       // "hostileAnswers"
     int64_t clockOffsetSeconds = 0;  // device clock minus host clock
     std::vector<std::string> channelNames;
     SimStreamSize mainStream{704, 576, 25};

@@ -1142,6 +1142,14 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             r->dwAChanNum = static_cast<uint32_t>(c.analogChannels);
             r->dwDChanNum = static_cast<uint32_t>(c.ipChannels);
             r->dwStartDChan = static_cast<uint32_t>(c.startDChannel);
+            if (c.hostile.ipChannelCount)
+            {
+                r->dwDChanNum = c.hostile.statedIpChannels;
+            }
+            if (c.hostile.ipChannelStart)
+            {
+                r->dwStartDChan = c.hostile.statedStartDChannel;
+            }
             // The record flags at most its array's channels; further analogue channels stay unflagged.
             const int flagged = std::min<int>(c.analogChannels, static_cast<int>(sizeof(r->byAnalogChanEnable)));
             for (int i = 0; i < flagged; ++i)

@@ -138,6 +138,17 @@ bool CSimDevice::HandlePtzRequest(const std::vector<uint8_t>& request, std::vect
             break;
     }
     Status(reply, status);
+    if (status == 0 && op == kxwire::OP_PTZ_GET_CRUISE && m_config.hostile.patrol)
+    {
+        cruise = NET_KX_CRUISE_RET{};
+        const std::vector<SimPatrolPoint>& points = m_config.hostile.patrolPoints;
+        for (size_t i = 0; i < points.size() && i < 32; ++i)
+        {
+            cruise.struCruisePoint[i].PresetNum = points[i].preset;
+            cruise.struCruisePoint[i].Dwell = points[i].dwell;
+            cruise.struCruisePoint[i].Speed = points[i].speed;
+        }
+    }
     if (status == 0 && op == kxwire::OP_PTZ_GET_CRUISE)
     {
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&cruise);

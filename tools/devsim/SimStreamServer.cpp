@@ -368,6 +368,15 @@ void CSimStreamServer::ServeManagement(kxwire::CSecureLink& link)
                 answer = {MF_NOERROR,  m_relays.load(), m_clients.load(), m_poolLower,
                           m_poolUpper, m_rtspPort,      m_privatePort};
             }
+            const SimHostileAnswers& stated = m_config.hostile;
+            if (stated.serverState)
+            {
+                answer.value1 = stated.statedRelays;
+                answer.value2 = stated.statedClients;
+                answer.poolLower = stated.statedPoolLower;
+                answer.poolUpper = stated.statedPoolUpper;
+                answer.rtspPort = stated.statedRtspPort;
+            }
             if (!Reply(link, mfwire::MSG_STATE_QUERY_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 return;

@@ -87,6 +87,15 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
          "\"ipDevice\""},
         {"ability_document_not_a_text", R"({"devices":[{"name":"a","abilityDocuments":{"OSD":1}}]})",
          "ability document"},
+        {"hostile_answers_not_an_object", R"({"devices":[{"name":"a","hostileAnswers":[]}]})", "\"hostileAnswers\""},
+        {"stated_ip_channels_negative", R"({"devices":[{"name":"a","hostileAnswers":{"ipChannelCount":-1}}]})",
+         "\"ipChannelCount\""},
+        {"patrol_points_not_a_list", R"({"devices":[{"name":"a","hostileAnswers":{"patrolPoints":{}}}]})",
+         "\"patrolPoints\""},
+        {"server_port_not_16_bits", R"({"devices":[{"name":"a","hostileAnswers":{"serverState":{"rtspPort":65536}}}]})",
+         "\"rtspPort\""},
+        {"patrol_speed_not_a_byte",
+         R"({"devices":[{"name":"a","hostileAnswers":{"patrolPoints":[{"preset":1,"speed":256}]}}]})", "\"speed\""},
     };
     for (const Case& c : cases)
     {
@@ -142,6 +151,35 @@ TEST(DevSimConfigTest, StreamPicturesAreReadAndTheTestPictureStaysForTests)
             EXPECT_LE(d.subStream.kbps, 512) << d.name;
         }
     }
+}
+
+TEST(DevSimConfigTest, HostileAnswersAreReadAsStated)
+{
+    SimConfig config;
+    std::string error;
+    ASSERT_TRUE(devsim::ParseConfig(R"({"devices":[{"name":"a","hostileAnswers":{"ipChannelCount":4294967295,
+        "ipChannelStart":0,"patrolPoints":[{"preset":3,"dwell":0,"speed":255},{}],
+        "serverState":{"relays":-1,"poolLower":9000,"poolUpper":8000}}},{"name":"b"}]})",
+                                    &config, &error))
+        << error;
+    const devsim::SimHostileAnswers& a = config.devices.at(0).hostile;
+    EXPECT_TRUE(a.ipChannelCount);
+    EXPECT_EQ(0xFFFFFFFFu, a.statedIpChannels);
+    EXPECT_TRUE(a.ipChannelStart) << "a stated 0 is stated";
+    EXPECT_EQ(0u, a.statedStartDChannel);
+    EXPECT_TRUE(a.patrol);
+    ASSERT_EQ(2u, a.patrolPoints.size());
+    EXPECT_EQ(3, a.patrolPoints[0].preset);
+    EXPECT_EQ(0, a.patrolPoints[0].dwell);
+    EXPECT_EQ(255, a.patrolPoints[0].speed);
+    EXPECT_EQ(0, a.patrolPoints[1].preset) << "an empty point ends the route";
+    EXPECT_TRUE(a.serverState);
+    EXPECT_EQ(-1, a.statedRelays);
+    EXPECT_EQ(9000, a.statedPoolLower);
+    EXPECT_EQ(8000, a.statedPoolUpper);
+    EXPECT_EQ(0, a.statedRtspPort) << "a missing value is 0";
+    const devsim::SimHostileAnswers& b = config.devices.at(1).hostile;
+    EXPECT_FALSE(b.ipChannelCount || b.ipChannelStart || b.patrol || b.serverState) << "the device's own answers";
 }
 
 TEST(DevSimConfigTest, CameraSettingsAreRead)
