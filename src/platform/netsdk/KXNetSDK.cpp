@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "KXSdkAnswers.h"
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 #include "KXSdkLogin.h"
@@ -538,7 +539,8 @@ int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void*
     {
         return 0;
     }
-    if (reply.size() != outBufferSize)
+    if (reply.size() != outBufferSize ||
+        !kxsdk::CheckConfigAnswer(command, login->Info(), reply.data(), static_cast<uint32_t>(reply.size())))
     {
         return Fail(NET_KX_NETWORK_ERRORDATA);
     }

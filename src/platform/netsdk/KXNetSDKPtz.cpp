@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KXNetSDK.h"
+#include "KXSdkAnswers.h"
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 
@@ -80,12 +81,17 @@ int NET_KX_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, NET_KX_C
     {
         return 0;
     }
-    if (reply.size() != sizeof(NET_KX_CRUISE_RET))
+    NET_KX_CRUISE_RET points{};
+    if (reply.size() == sizeof(points))
+    {
+        memcpy(&points, reply.data(), sizeof(points));
+    }
+    if (reply.size() != sizeof(points) || !kxsdk::CheckPatrolRoute(points))
     {
         SetLastError(NET_KX_NETWORK_ERRORDATA);
         return 0;
     }
-    memcpy(cruise, reply.data(), sizeof(*cruise));
+    *cruise = points;
     return 1;
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -350,4 +352,77 @@ TEST_F(NVRConfigFullTest, SixtyOfSixtyFourInUse)
     ASSERT_TRUE(Save(dialog.get()));
     EXPECT_EQ(Open()->ListedSlots().size(), 64);
 }
+
+// NVR-Main (eight IP channels from 33, four in use) stating another IP channel table: a count above
+// what it has is cut to its eight at login and in the dialog; a first channel that cannot be one
+// refuses the table, and with it the login, as malformed.
+struct StatedTable
+{
+    const char* name;
+    std::optional<uint32_t> count;
+    std::optional<uint32_t> start;
+    bool accepted;
+};
+// Test names, not bytes, in the test list.
+void PrintTo(const StatedTable& stated, std::ostream* os)
+{
+    *os << stated.name;
+}
+
+class NVRHostileTableTest : public KestrelUiTest::CScreenTest, public ::testing::WithParamInterface<StatedTable>
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        const StatedTable stated = GetParam();
+        options.configure = [stated](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "NVR-Main")
+                {
+                    device.hostile.ipChannelCount = stated.count.has_value();
+                    device.hostile.statedIpChannels = stated.count.value_or(0);
+                    device.hostile.ipChannelStart = stated.start.has_value();
+                    device.hostile.statedStartDChannel = stated.start.value_or(0);
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_P(NVRHostileTableTest, TheTableIsBoundedByTheNvrOrRefused)
+{
+    const StatedTable stated = GetParam();
+    CHandle<CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
+        "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword);
+    ASSERT_FALSE(nvr.IsEmpty());
+    ASSERT_EQ(nvr->Login(), stated.accepted);
+    if (!stated.accepted)
+    {
+        EXPECT_EQ(nvr->GetLastErrorCode() & 0xFFFFFFFFu, uint64_t(NET_KX_NETWORK_ERRORDATA));
+        EXPECT_EQ(nvr->GetUserID(), -1);
+        return;
+    }
+    EXPECT_EQ(nvr->GetIPChanNum(), 8);
+    EXPECT_EQ(nvr->GetIPChanStart(), 33);
+    auto dialog = std::make_unique<CNVRConfig>();
+    dialog->m_lUserID = nvr->GetUserID();
+    ASSERT_TRUE(dialog->ShowDeviceInfo());
+    EXPECT_EQ(dialog->Form().m_pLabelIPChannels->text(), QStringLiteral("8"));
+    EXPECT_EQ(dialog->ListedSlots(), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(dialog->Form().m_pTableChannels->GetText(3, 0), QStringLiteral("IP Channel 36"));
+    nvr = CHandle<CNVR>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stated, NVRHostileTableTest,
+    ::testing::Values(StatedTable{"more_channels_than_it_has", 200u, std::nullopt, true},
+                      StatedTable{"every_bit_of_the_count", 0xFFFFFFFFu, std::nullopt, true},
+                      StatedTable{"first_channel_zero", std::nullopt, 0u, false},
+                      StatedTable{"first_channel_past_int", std::nullopt, 0x7FFFFFFFu, false},
+                      StatedTable{"first_channel_past_every_number", 0xFFFFFFFFu, 0xFFFFFFF0u, false}),
+    [](const ::testing::TestParamInfo<StatedTable>& info) { return std::string(info.param.name); });
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include <ostream>
+
 #include "Channel.h"
+#include "DevSimConfig.h"
 #include "InputInfoDlg.h"
 #include "NextModal.h"
 #include "PtzTestSupport.h"
@@ -270,4 +273,80 @@ TEST_F(PtzPresetPatrolTest, ThePatternButtonsFollowRecordingAndRunning)
     EXPECT_FALSE(Camera().Snapshot().runningPattern);
     EXPECT_TRUE(f.m_pBtnPatternRun->isEnabled());
 }
+
+// The camera answers every route with the points given: one that breaks its own limits (a dwell of
+// 0, a speed outside 1 to 40) before the route's end is refused and the refusal told, with only the
+// add row left; what follows the end of a route is never read.
+struct StatedRoute
+{
+    const char* name;
+    std::vector<devsim::SimPatrolPoint> points;
+    std::vector<QStringList> rows;  // the rows shown (number, preset, dwell, speed); empty: refused
+};
+// Test names, not bytes, in the test list.
+void PrintTo(const StatedRoute& stated, std::ostream* os)
+{
+    *os << stated.name;
+}
+
+class PtzHostileRouteTest : public CPtzTest, public ::testing::WithParamInterface<StatedRoute>
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        const std::vector<devsim::SimPatrolPoint> points = GetParam().points;
+        options.configure = [points](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "IPC-Yard-PTZ")
+                {
+                    device.hostile.patrol = true;
+                    device.hostile.patrolPoints = points;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_P(PtzHostileRouteTest, ARouteIsShownOnlyWithinItsLimits)
+{
+    const StatedRoute& stated = GetParam();
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    const int toldBefore = Told().size();
+    panel->Form().m_pTabWidget->setCurrentWidget(panel->Form().m_pTabCruise);
+    CTableView* table = panel->Form().m_pTreeViewPatrol;
+    ASSERT_EQ(table->GetRowCount(), int(stated.rows.size()) + 1) << "the points and the add row";
+    for (int row = 0; row < int(stated.rows.size()); ++row)
+    {
+        for (int column = 1; column <= 4; ++column)
+        {
+            EXPECT_EQ(table->GetText(row, column), stated.rows[size_t(row)][column - 1]) << row << ", " << column;
+        }
+    }
+    const QStringList told = Told().mid(toldBefore);
+    if (stated.rows.empty())
+    {
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("controls PTZ failed."))) << told.front().toStdString();
+    }
+    else
+    {
+        EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stated, PtzHostileRouteTest,
+    ::testing::Values(
+        StatedRoute{"dwell_zero", {{1, 0, 4}}, {}}, StatedRoute{"speed_zero", {{1, 5, 0}}, {}},
+        StatedRoute{"speed_above_forty", {{1, 5, 4}, {2, 5, 41}}, {}},
+        StatedRoute{"every_bit_set", {{255, 255, 255}}, {}},
+        StatedRoute{"limits_themselves",
+                    {{255, 255, 40}, {1, 1, 1}},
+                    {{"1", "Preset 255", "255s", "40"}, {"2", "Preset 1", "1s", "1"}}},
+        StatedRoute{"nothing_read_after_the_end", {{2, 5, 4}, {0, 0, 0}, {3, 0, 255}}, {{"1", "Preset 2", "5s", "4"}}}),
+    [](const ::testing::TestParamInfo<StatedRoute>& info) { return std::string(info.param.name); });
 }  // namespace
