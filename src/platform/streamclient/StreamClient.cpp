@@ -83,6 +83,13 @@ int MF_StateQuery(MF_HANDLE handle, int* value1, int* value2, uint16_t* poolLowe
     {
         result = reply.status;
     }
+    // The server's own rules for its ports: a stream port, a pool whose lower end is not above its
+    // upper one; and no count below zero.
+    if (result == MF_NOERROR &&
+        (reply.rtspPort == 0 || reply.poolLower > reply.poolUpper || reply.value1 < 0 || reply.value2 < 0))
+    {
+        result = MF_ERR_DATA;
+    }
     *out = result;
     if (result != MF_NOERROR)
     {

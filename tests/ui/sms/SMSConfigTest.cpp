@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ostream>
 
 #include "DevSimConfig.h"
 #include "GroupDataProcess.h"
@@ -21,6 +22,7 @@
 #include "SMSFixture.h"
 #include "SMSManage.h"
 #include "SimStreamServer.h"
+#include "StreamClient.h"
 #include "TestSupport.h"
 #include "TestVideoSink.h"
 #include "ToolTip.h"
@@ -322,5 +324,83 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     const CStream reloaded(row, CHandle<CChannel>(), nullptr);
     EXPECT_EQ(reloaded.GetSMSLSH(), static_cast<uint32_t>(-1));
 }
+
+// The server states its own state: a stream port of 0, a pool whose ends are reversed, or a count
+// below zero is refused as a malformed answer and told, and the dialog shows no stated port; an
+// answer within the server's rules is shown as stated.
+struct StatedState
+{
+    const char* name;
+    int32_t relays;
+    uint16_t lower;
+    uint16_t upper;
+    uint16_t rtsp;
+    bool accepted;
+};
+// Test names, not bytes, in the test list.
+void PrintTo(const StatedState& stated, std::ostream* os)
+{
+    *os << stated.name;
+}
+
+class SMSHostileStateTest : public SMSConfigTest, public ::testing::WithParamInterface<StatedState>
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = SMSConfigTest::Options();
+        const auto own = options.configure;
+        const StatedState stated = GetParam();
+        options.configure = [own, stated](devsim::SimConfig& config) {
+            own(config);
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "SMS-Relay")
+                {
+                    device.hostile.serverState = true;
+                    device.hostile.statedRelays = stated.relays;
+                    device.hostile.statedPoolLower = stated.lower;
+                    device.hostile.statedPoolUpper = stated.upper;
+                    device.hostile.statedRtspPort = stated.rtsp;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_P(SMSHostileStateTest, TheStatedPortsAreShownOnlyWithinTheServersRules)
+{
+    const StatedState stated = GetParam();
+    uint16_t lower = 1;
+    uint16_t upper = 1;
+    uint16_t listen = 1;
+    ASSERT_EQ(m_relay->GetRemoteConfig(lower, upper, listen), stated.accepted);
+    const size_t events = m_events.Texts().size();
+    CSMSConfigDlg dialog(m_relay, nullptr);
+    const auto shown = [&dialog] {
+        return std::vector<QString>{dialog.Form().m_pListenLEdit->text(), dialog.Form().m_pLPoolLEdit->text(),
+                                    dialog.Form().m_pUPoolLEdit->text()};
+    };
+    if (!stated.accepted)
+    {
+        EXPECT_EQ(m_relay->GetLastErrorCode() & 0xFFFFFFFFu, uint64_t(MF_ERR_DATA));
+        EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+        EXPECT_EQ(m_events.Texts().size(), events + 1) << "the refusal is told";
+        return;
+    }
+    EXPECT_EQ(shown(), (std::vector<QString>{QString::number(stated.rtsp), QString::number(stated.lower),
+                                             QString::number(stated.upper)}));
+    EXPECT_EQ(m_events.Texts().size(), events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stated, SMSHostileStateTest,
+                         ::testing::Values(StatedState{"stream_port_zero", 0, 8000, 9000, 0, false},
+                                           StatedState{"pool_reversed", 0, 9000, 8000, 554, false},
+                                           StatedState{"relays_below_zero", -1, 8000, 9000, 554, false},
+                                           StatedState{"within_the_rules", 3, 8000, 8000, 554, true}),
+                         [](const ::testing::TestParamInfo<StatedState>& info) {
+                             return std::string(info.param.name);
+                         });
 }  // namespace
 }  // namespace SMSTest
