@@ -16,6 +16,13 @@ int ClampSpeed(int speed)
 }
 }  // namespace
 
+// A device may hold presets set by another client with numbers or places no screen can show.
+bool CFishEyePTZCtrl::IsUsablePreset(uint32_t number, const NET_VCA_POINT& pos)
+{
+    const auto inPicture = [](float v) { return v >= 0.0f && v <= 1.0f; };  // false for NaN
+    return number >= 1 && number <= kMaxPresets && inPicture(pos.fX) && inPicture(pos.fY);
+}
+
 bool CFishEyePTZCtrl::ReadCount(uint32_t command, NET_KX_FISHEYE_COUNT& count) const
 {
     if (!HasLogin())
@@ -81,6 +88,10 @@ bool CFishEyePTZCtrl::GetAllPresets(std::vector<FishEyePresetInfo>& presets) con
     presets.clear();
     return ReadPages<NET_KX_FISHEYE_PRESET_INFO>(NET_KX_GET_FISHEYE_PRESET_COUNT, NET_KX_GET_FISHEYE_PRESET_LIST,
                                                  kMaxPresets, [&](const NET_KX_FISHEYE_PRESET_INFO& e) {
+                                                     if (!IsUsablePreset(e.dwPresetNo, e.struPos))
+                                                     {
+                                                         return;
+                                                     }
                                                      FishEyePresetInfo p;
                                                      p.presetNo = static_cast<int>(e.dwPresetNo);
                                                      p.pos = e.struPos;
@@ -92,26 +103,27 @@ bool CFishEyePTZCtrl::GetAllPresets(std::vector<FishEyePresetInfo>& presets) con
 bool CFishEyePTZCtrl::GetAllCruisePaths(std::vector<FishEyeCruisePathInfo>& paths) const
 {
     paths.clear();
-    return ReadPages<NET_KX_FISHEYE_CRUISE_INFO>(NET_KX_GET_FISHEYE_CRUISE_COUNT, NET_KX_GET_FISHEYE_CRUISE_LIST,
-                                                 kMaxPaths, [&](const NET_KX_FISHEYE_CRUISE_INFO& e) {
-                                                     FishEyeCruisePathInfo path;
-                                                     path.pathNo = static_cast<int>(e.dwPathNo);
-                                                     for (const NET_KX_FISHEYE_CRUISE_POINT& slot : e.struCruisePoint)
-                                                     {
-                                                         if (slot.bySpeed == 0)
-                                                         {
-                                                             continue;
-                                                         }
-                                                         FishEyeCruisePtInfo point;
-                                                         point.preset.presetNo = static_cast<int>(slot.dwPresetNo);
-                                                         point.preset.pos = slot.struPos;
-                                                         point.preset.zoom = slot.wZoom;
-                                                         point.dwell = slot.byDwell;
-                                                         point.speed = slot.bySpeed;
-                                                         path.points.push_back(point);
-                                                     }
-                                                     paths.push_back(path);
-                                                 });
+    return ReadPages<NET_KX_FISHEYE_CRUISE_INFO>(
+        NET_KX_GET_FISHEYE_CRUISE_COUNT, NET_KX_GET_FISHEYE_CRUISE_LIST, kMaxPaths,
+        [&](const NET_KX_FISHEYE_CRUISE_INFO& e) {
+            FishEyeCruisePathInfo path;
+            path.pathNo = static_cast<int>(e.dwPathNo);
+            for (const NET_KX_FISHEYE_CRUISE_POINT& slot : e.struCruisePoint)
+            {
+                if (slot.bySpeed == 0 || !IsUsablePreset(slot.dwPresetNo, slot.struPos))
+                {
+                    continue;
+                }
+                FishEyeCruisePtInfo point;
+                point.preset.presetNo = static_cast<int>(slot.dwPresetNo);
+                point.preset.pos = slot.struPos;
+                point.preset.zoom = slot.wZoom;
+                point.dwell = slot.byDwell;
+                point.speed = slot.bySpeed;
+                path.points.push_back(point);
+            }
+            paths.push_back(path);
+        });
 }
 
 bool CFishEyePTZCtrl::AddPreset(const FishEyePresetInfo& preset)

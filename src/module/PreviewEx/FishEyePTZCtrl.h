@@ -46,6 +46,9 @@ public:
     // Bounds on what a device may report before it sizes anything.
     static constexpr uint32_t kMaxPresets = 256;
     static constexpr uint32_t kMaxPaths = 64;
+    // Whether a listed preset (or patrol point) is one a screen can show: numbered 1 to kMaxPresets
+    // and placed inside the picture; the lists leave out the others.
+    static bool IsUsablePreset(uint32_t number, const NET_VCA_POINT& pos);
 
     void SetPTZCtrlImpl(PTZInfo* info) { m_pInfo = info; }
 

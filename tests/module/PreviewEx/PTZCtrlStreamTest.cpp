@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <vector>
 
 #include "FishEyePTZCtrl.h"
@@ -229,6 +231,65 @@ TEST_F(FisheyeCtrlTest, PatrolPathsKeepOnlyPointsWithASpeed)
     ASSERT_TRUE(m_ctrl.GetCruiseCount(count));
     EXPECT_EQ(count, 1u);
     EXPECT_EQ(Device().Refused(), 0);
+}
+
+// Presets another client left on the camera with numbers or places no screen can show are not
+// listed, nor patrol points on them.
+TEST_F(FisheyeCtrlTest, PresetsOutsideTheNumbersAndThePictureAreLeftOut)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        int number;
+        tagNET_VCA_POINT pos;
+        bool listed;
+    } rows[] = {
+        {"first", 1, {0.0f, 0.0f}, true},
+        {"last", 256, {1.0f, 1.0f}, true},
+        {"past_the_last", 257, {0.5f, 0.5f}, false},
+        {"every_high_bit", 0xFFFF, {0.5f, 0.5f}, false},
+        {"negative_as_an_int", INT_MIN, {0.5f, 0.5f}, false},
+        {"left_of_the_picture", 7, {-0.1f, 0.5f}, false},
+        {"below_the_picture", 8, {0.5f, 1.5f}, false},
+        {"not_a_number", 9, {nan, 0.5f}, false},
+    };
+    std::vector<int> listed;
+    unsigned point = 0;
+    for (const auto& row : rows)
+    {
+        FishEyePresetInfo p;
+        p.presetNo = row.number;
+        p.pos = row.pos;
+        p.zoom = 100;
+        ASSERT_TRUE(m_ctrl.AddPreset(p)) << row.name;
+        // A patrol point carries a 16-bit preset number.
+        if (row.number > 0 && row.number <= 0xFFFF)
+        {
+            ASSERT_TRUE(m_ctrl.AddPresetToCruise(3, ++point, p)) << row.name;
+        }
+        if (row.listed)
+        {
+            listed.push_back(row.number);
+        }
+    }
+    std::vector<FishEyePresetInfo> presets;
+    ASSERT_TRUE(m_ctrl.GetAllPresets(presets));
+    std::vector<int> numbers;
+    for (const FishEyePresetInfo& p : presets)
+    {
+        numbers.push_back(p.presetNo);
+    }
+    EXPECT_EQ(numbers, listed);
+    std::vector<FishEyeCruisePathInfo> paths;
+    ASSERT_TRUE(m_ctrl.GetAllCruisePaths(paths));
+    ASSERT_EQ(paths.size(), 1u);
+    numbers.clear();
+    for (const auto& p : paths[0].points)
+    {
+        numbers.push_back(p.preset.presetNo);
+    }
+    EXPECT_EQ(numbers, listed);
 }
 
 TEST_F(FisheyeCtrlTest, PositionModeStatusAndGuards)
