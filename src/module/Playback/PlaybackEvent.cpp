@@ -309,25 +309,20 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& results, si
         return false;
     }
     bool ok = true;
+    const uint32_t passStart = OSAL_GetTimeTick();
     for (;;)
     {
         NET_KX_SEARCH_EVENT_RET event;
         std::memset(&event, 0, sizeof(event));
         const int32_t result = NET_KX_FindNextEvent(handle, &event);
-        if (result == NET_KX_FIND_BUSY)
-        {
-            OSAL_Sleep(10);
-            continue;
-        }
-        if (result == NET_KX_FIND_FAILED)
-        {
-            // What came before the failure is kept; the search reports the SDK's error.
-            SetLastErrorCode(SdkCode());
-            ok = false;
-            break;
-        }
         if (result != NET_KX_FIND_ITEM)
         {
+            // A device still searching is asked again until the pass's deadline, which fails the
+            // search as timed out; what came before a failure is kept.
+            if (AskAgainWithinPass(result, passStart, m_passDeadlineMs.load(), *this, ok))
+            {
+                continue;
+            }
             break;
         }
         long b = FromNetTime(event.struStartTime);

@@ -31,6 +31,7 @@
 #include "KXNetSDK.h"
 #include "Observer.h"
 #include "PlaybackFile.h"
+#include "RemoteFindFile.h"
 #include "StreamDownloader.h"
 #include "StreamPlayer.h"
 #include "osal.h"
@@ -123,6 +124,8 @@ public:
     // not start the worker and tests call Step themselves.
     int Step();
     void SetManualStep(bool manual) { m_bManualStep.store(manual); }
+    // How long one search pass waits for a device that is still searching (30 s by default).
+    void SetPassDeadline(unsigned milliseconds) { m_passDeadlineMs.store(milliseconds); }
 
 protected:
     bool Run() override;
@@ -163,6 +166,7 @@ private:
     std::atomic<bool> m_bPaused{false};
     std::atomic<size_t> m_usedWindows{0};  // m_channels.size(), for Update
     std::atomic<bool> m_bManualStep{false};
+    std::atomic<unsigned> m_passDeadlineMs{CRemoteFindFile::kDefaultPassDeadlineMs};
     OSAL_Mutex m_eventMutex{OSAL_MUTEX_RECURSIVE};
     OSAL_Mutex m_threadMutex{OSAL_MUTEX_RECURSIVE};
     OSAL_SEM_HANDLE m_wake = nullptr;  // posted to cut the worker's sleep short

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -30,12 +31,14 @@
 #include "EventSearch.h"
 #include "EventSearchRules.h"
 #include "EventSearchThread.h"
+#include "ErrorInfoMgr.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
 #include "ModelManager.h"
 #include "NextModal.h"
 #include "PlaybackEvent.h"
 #include "ScreenTest.h"
+#include "Singleton.h"
 #include "SimDevice.h"
 #include "SimRecordings.h"
 #include "StreamPlayer.h"
@@ -303,6 +306,50 @@ TEST_F(EventSearchPageTest, SpansOverOneDayAndReversedSpansAreRefused)
     EXPECT_TRUE(m_core.OperationRowsOfType(800).empty());
 }
 
+// DVR-Lobby answers one event flagged on all 64 channels beside a reversed one, one ending in month
+// 13 and one of every bit set: the page lists the one event alone and plays only channels it has.
+TEST_F(EventSearchPageTest, EventsOutOfRangeAreDroppedAndTheRestListed)
+{
+    devsim::CSimDevice* lobby = m_core.Sim().Find("DVR-Lobby");
+    ASSERT_NE(lobby, nullptr);
+    lobby->SetSearchRecordsHook([](uint32_t kind, std::vector<uint8_t>* records) {
+        if (kind != kxwire::FIND_EVENTS || records->size() < sizeof(NET_KX_SEARCH_EVENT_RET))
+        {
+            return;
+        }
+        NET_KX_SEARCH_EVENT_RET valid;
+        std::memcpy(&valid, records->data(), sizeof(valid));
+        std::memset(valid.byChan, 1, sizeof(valid.byChan));
+        NET_KX_SEARCH_EVENT_RET reversed = valid;
+        std::swap(reversed.struStartTime, reversed.struEndTime);
+        NET_KX_SEARCH_EVENT_RET month13 = valid;
+        month13.struEndTime.dwMonth = 13;
+        NET_KX_SEARCH_EVENT_RET everyBit;
+        std::memset(&everyBit, 0xFF, sizeof(everyBit));
+        records->clear();
+        for (const NET_KX_SEARCH_EVENT_RET* r : {&valid, &reversed, &month13, &everyBit})
+        {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(r);
+            records->insert(records->end(), bytes, bytes + sizeof(*r));
+        }
+    });
+    CEventSearch page;
+    ASSERT_TRUE(SearchLobby(page));
+    lobby->SetSearchRecordsHook(nullptr);
+    EXPECT_EQ(page.Form().m_pTableEvent->GetRowCount(), 1);
+    ASSERT_EQ(page.Playback().GetResults().size(), 1u);
+    const Kestrel::CPlaybackFile* found = page.Playback().GetResults().front();
+    EXPECT_LT(found->m_tBegin, found->m_tEnd);
+    const std::vector<unsigned>& played = page.Assignment().playChannels;
+    ASSERT_FALSE(played.empty());
+    EXPECT_LE(played.size(), 4u);
+    for (unsigned channel : played)
+    {
+        EXPECT_FALSE(m_core.Stream("DVR-Lobby", int(channel)).IsEmpty()) << channel;
+    }
+    EXPECT_TRUE(m_events.Texts().empty());
+}
+
 TEST_F(EventSearchPageTest, AStartOutsideEveryFoundFileIsSilent)
 {
     CEventSearch page;
@@ -355,6 +402,46 @@ TEST_F(EventSearchPageTest, RemovingTheSearchedCameraClearsThePageAndAnotherDoes
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
     EXPECT_EQ(page.Form().m_pTableEvent->GetRowCount(), 0);
     EXPECT_FALSE(page.Form().m_pBtnPlay->isEnabled());
+}
+
+// DVR-Lobby answers "still searching" to every search for a minute: the search gives up at its
+// deadline, says that the device did not answer in time, and the busy box goes.
+class EventSearchBusyDeviceTest : public EventSearchPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = KestrelEventSearchTest::DenseLobbyOptions();
+        const auto dense = options.configure;
+        options.configure = [dense](devsim::SimConfig& config) {
+            dense(config);
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.searchDelayMs = 60000;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(EventSearchBusyDeviceTest, ASearchTheDeviceNeverEndsTimesOutAndIsTold)
+{
+    CEventSearch page;
+    page.Playback().SetPassDeadline(200);
+    EXPECT_FALSE(SearchLobby(page));
+    EXPECT_EQ(page.BusyBox(), nullptr);
+    const uint64_t timedOut = Kestrel::CErrorMgr::CreateErrorCode(
+        Kestrel::ERROR_MODULE_PLAYBACK, Kestrel::ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_TIMEOUT);
+    EXPECT_EQ(page.Playback().GetLastErrorCode(), timedOut);
+    const QString said = Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+        static_cast<unsigned>(timedOut >> 32), static_cast<unsigned>(timedOut & 0xFFFFFFFFu));
+    EXPECT_FALSE(said.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.Texts().empty(); }, kWaitMs));
+    EXPECT_EQ(m_events.Texts(), std::vector<QString>{said});
+    EXPECT_TRUE(page.Playback().GetResults().empty());
 }
 
 class EventSearchTwoDevicesTest : public EventSearchPageTest
