@@ -4557,7 +4557,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation>(planning d&apos;armement, actions déclenchées par l&apos;alarme, zone de détection, etc.).</translation>
+        <translation>(planning d&apos;armement, actions d&apos;alarme, zone de détection, etc.).</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>

@@ -4581,7 +4581,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation>(π.χ. πρωτόκολλο, τύπος ροής, ενεργοποίηση/απενεργοποίηση διακομιστή ροών κ.λπ.).</translation>
+        <translation>(π.χ. πρωτόκολλο, τύπος ροής, χρήση διακομιστή ροών κ.λπ.).</translation>
     </message>
     <message>
         <source>The settings of this page could not be read from the device.</source>

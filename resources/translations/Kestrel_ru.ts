@@ -4693,7 +4693,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation>Чувствительность (%1) </translation>
+        <translation>Чувств. (%1) </translation>
     </message>
     <message>
         <source>Camera</source>

@@ -14,6 +14,7 @@
 #include "Device.h"
 #include "DeviceCfgBusiness.h"
 #include "DeviceMgr.h"
+#include "FittedCaption.h"
 #include "GroupModel.h"
 #include "ItemType.h"
 #include "ModelManager.h"
@@ -127,6 +128,10 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupAlarmPages();
     SetupConnectionPage();
     SetupDrawing();
+    // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
+    qKestrel::KeepFixedCaptionsFitted(m_ui.stackedWidget);
+    qKestrel::KeepFixedCaptionsFitted(m_ui.frame_7);
+    qKestrel::KeepCaptionFitted(m_ui.label_16);
     m_nGroupRow = 0;
     m_nStreamRow = 0;
     const QModelIndex current = m_ui.m_pGroupStreamCmb->GetCurrentIndex();

@@ -6,6 +6,7 @@
 
 #include "AdvancedCfgRules.h"
 #include "DeviceAbilityMgr.h"
+#include "FittedCaption.h"
 #include "Singleton.h"
 #include "Validator.h"
 
@@ -47,6 +48,8 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent) : CBaseDialog(parent, true
     m_form.m_plineEdit_Duration->setValidator(
         new CIntValidator(0, KestrelAdvancedCfg::kDefaultDurationMax, m_form.m_plineEdit_Duration));
     m_form.m_plineEdit_Duration->setToolTip(tr("Duration ranges from 0 to 60."));
+    // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
+    qKestrel::KeepFixedCaptionsFitted(GetSetUpUiWidget());
 }
 
 AdvancedRecordCfg::~AdvancedRecordCfg() = default;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DeviceAbilityMgr.h"
+#include "FittedCaption.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
 #include "ToolTip.h"
@@ -75,6 +76,8 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool /*complexity*
     connect(m_form.m_pcomboBox_BitrateType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &AdvancedResolutionCfg::OnBitrateTypeChange);
     m_form.m_pTransDrawnFrameChk->hide();
+    // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
+    qKestrel::KeepFixedCaptionsFitted(GetSetUpUiWidget());
 }
 
 AdvancedResolutionCfg::~AdvancedResolutionCfg()

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 
+#include "FittedCaption.h"
 #include "StreamCfgBusiness.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
@@ -59,6 +60,11 @@ AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent) : CBaseDialog(parent, 
             list->addItem(texts[i], i + 1);
         }
     }
+    // Each quality level's tool tip names what it sets.
+    m_form.m_pTimeQualityRank->SetPurpose(m_form.label_2->text());
+    m_form.m_pEventQualityRank->SetPurpose(m_form.label_5->text());
+    // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
+    qKestrel::KeepFixedCaptionsFitted(GetSetUpUiWidget());
 }
 
 AdvancedSnapshotCfg::~AdvancedSnapshotCfg()

@@ -133,6 +133,15 @@ TEST(VisibleTextReader, ReadsEveryKindOfShownTextWithItsWidget)
     label->setObjectName(QStringLiteral("m_pLabel"));
     label->setToolTip(QStringLiteral("Tip"));
     layout->addWidget(label);
+    // A caption cut to its width is read from its tool tip when that holds it whole, else as shown.
+    auto* cut = new QLabel(QStringLiteral("[~Main Stream(Ev") + QChar(0x2026));
+    cut->setObjectName(QStringLiteral("m_pCut"));
+    cut->setToolTip(QStringLiteral("[~Main Stream(Event):~]"));
+    layout->addWidget(cut);
+    auto* cutOther = new QLabel(QStringLiteral("Record sch") + QChar(0x2026));
+    cutOther->setObjectName(QStringLiteral("m_pCutOther"));
+    cutOther->setToolTip(QStringLiteral("Schedule"));
+    layout->addWidget(cutOther);
     auto* hidden = new QLabel(QStringLiteral("Hidden"));
     layout->addWidget(hidden);
     hidden->hide();
@@ -177,6 +186,9 @@ TEST(VisibleTextReader, ReadsEveryKindOfShownTextWithItsWidget)
         QStringLiteral("window title|QWidget#page|Title"),
         QStringLiteral("tool tip|QWidget#page/QLabel#m_pLabel|Tip"),
         QStringLiteral("label|QWidget#page/QLabel#m_pLabel|Bold"),
+        QStringLiteral("tool tip|QWidget#page/QLabel#m_pCut|[~Main Stream(Event):~]"),
+        QStringLiteral("tool tip|QWidget#page/QLabel#m_pCutOther|Schedule"),
+        QString::fromUtf8("label|QWidget#page/QLabel#m_pCutOther|Record sch\u2026"),
         QStringLiteral("group box|QWidget#page/QGroupBox#m_pGroup|Group"),
         QStringLiteral("button|QWidget#page/QGroupBox#m_pGroup/QPushButton#m_pAdd|Add"),
         QStringLiteral("menu item|QWidget#page/QGroupBox#m_pGroup/QPushButton#m_pAdd|Item"),

@@ -26,6 +26,19 @@ namespace {
 // A view's rows in sight, at most this many.
 const int kMaxRows = 100;
 
+// A caption cut with an ellipsis to its widget's fixed width whose tool tip holds it whole: the
+// tool tip is where it is read.
+bool CutWithWholeTip(const QWidget* widget, const QString& text, bool mnemonic)
+{
+    if (!text.endsWith(QChar(0x2026)))
+    {
+        return false;
+    }
+    const QString tip = ReadableText(widget->toolTip(), false);
+    const QString start = ReadableText(text.chopped(1), mnemonic);
+    return !tip.isEmpty() && !start.isEmpty() && tip.startsWith(start);
+}
+
 class CReader
 {
 public:
@@ -73,11 +86,14 @@ private:
         Add(widget, QStringLiteral("tool tip"), widget->toolTip(), false);
         if (auto* label = qobject_cast<QLabel*>(widget))
         {
-            Add(widget, QStringLiteral("label"), label->text(), label->buddy() != nullptr);
+            if (!CutWithWholeTip(widget, label->text(), label->buddy() != nullptr))
+            {
+                Add(widget, QStringLiteral("label"), label->text(), label->buddy() != nullptr);
+            }
         }
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         {
-            if (!ToolkitButton(button))
+            if (!ToolkitButton(button) && !CutWithWholeTip(widget, button->text(), true))
             {
                 Add(widget, QStringLiteral("button"), button->text(), true);
             }

@@ -3,7 +3,8 @@
 // header sections, the rows in sight of item views, combo box items, placeholder texts, tool tips,
 // window titles, and the menus of the window's menu bars and buttons. Each comes with the path of
 // its widget from the window ("CUserManage/QPushButton#m_pAddBtn") and is readable text
-// (ReadableText).
+// (ReadableText). A caption the program cut with an ellipsis is read from its tool tip, which holds
+// it whole.
 //
 // The toolkit's own texts are left out: the standard buttons of dialog button boxes and the
 // calendar widgets' month and day names (the locale's); spin boxes show values only.

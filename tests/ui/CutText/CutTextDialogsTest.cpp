@@ -653,7 +653,10 @@ TEST_P(CutTextDialogs, CompressionDialog)
         const QList<CCutTextException> known = {
             {"label_7", "Video Encode Type:", "the form gives the label 130 px"},
             {"m_plabel_VideoEncComplexity", "Video Encode Complexity:", "the form gives the label 150 px"},
-            {"QLineEdit#m_plineEdit_customise and", "Kbps",
+            {"QLabel#m_plabel_VideoEncComplexity and", nullptr,
+             "the dialog is fixed at 382 px, narrower than its rows: the list covers the end of a long caption (cut, "
+             "its tool tip gives it whole)"},
+            {"QLineEdit#m_plineEdit_customise and", nullptr,
              "the dialog is fixed at 382 px, the row's 130 + 160 + 60 px and margins need 414: the unit's label "
              "covers the field's end (the field's tool tip gives the range)"},
         };

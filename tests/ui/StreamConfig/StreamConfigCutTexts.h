@@ -14,7 +14,7 @@ inline const QList<KestrelUiTest::CCutTextException> kFixedTooSmall = {
     {"QToolButton#btnPicture", "Settings", "a two-line caption, measured as one line; both lines show whole"},
     {"QToolButton#btnCover", "Tampering", "the page button is at most 66 px wide"},
     {"QWidget#pagePicture/QToolButton", nullptr, "the minus and plus markers draw their icon at 6 x 16"},
-    {"CPushButton#m_pbtn", "Copy to ...", "the caption itself ends in three dots and shows whole"},
+    {"CPushButton#m_pbtn", "...", "the copy captions end in three dots of their own, in every language"},
     {"QLabel#m_plabelCamInfo", "Camera Information:", "the Quality page's captions are fixed at 130 px"},
     {"QLabel#label_10", "Main Image Quality:", "the Quality page's captions are fixed at 130 px"},
     {"QLabel#label_9", "Main Stream(Normal):", "the Quality page's captions are fixed at 130 px"},
