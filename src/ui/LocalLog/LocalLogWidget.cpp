@@ -83,6 +83,9 @@ void CLocalLogWidget::InitFrame()
         table->setColumnWidth(column, kColumnWidths[column]);
     }
     table->SetOpenMouseState(true);
+    // The scroll bar stays: appearing with the first page it would narrow the table and lay out
+    // and paint the rows again while the next page waits.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     connect(&m_searchThread, &CLogSearchThread::SetInfoToView, this, &CLocalLogWidget::OnSetInfoToView);
     connect(table, &CTableView::ClickedBtn, this, &CLocalLogWidget::OnClickAction);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -215,6 +216,29 @@ TEST_F(LocalLogWidgetTest, TypeChangeClearsTheTableAndSwitchesColumns)
     EXPECT_EQ(Form().pMinorTypeCbox->count(), 19);
     m_page->on_pBackupBtn_clicked();
     EXPECT_EQ(NoticeText(), QStringLiteral("No log to backup."));
+}
+
+// The rows of a search arrive without the table changing its width: a scroll bar appearing with
+// the first page would lay out and paint every row again while the next page waits.
+TEST_F(LocalLogWidgetTest, TableKeepsItsWidthWhileRowsArriveAndGo)
+{
+    QCoreApplication::processEvents();
+    const int width = Table()->viewport()->width();
+    const int notation = Table()->header()->sectionSize(7);
+    EXPECT_TRUE(Table()->verticalScrollBar()->isVisible()) << "the empty table shows its scroll bar";
+
+    InsertSystemRows(600);
+    Choose(2);
+    Search();
+    ASSERT_EQ(Rows(), 600);
+    EXPECT_TRUE(Table()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Table()->viewport()->width(), width);
+
+    Form().pLogTypeCbox->setCurrentIndex(0);  // clears the table, shows the notation column again
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Table()->viewport()->width(), width);
+    EXPECT_EQ(Table()->header()->sectionSize(7), notation);
 }
 
 TEST_F(LocalLogWidgetTest, CancelledSearchKeepsItsRowsForTheBackup)
