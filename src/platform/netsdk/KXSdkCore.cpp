@@ -571,10 +571,12 @@ void CStream::ReadLoop()
     kxwire::FrameHeader header{};
     const uint8_t* payload = nullptr;
     bool haveHeader = false;
+    // Each wait for the next frame ends when it comes or when a stop shuts the link down, with no
+    // receive time-out armed and cancelled for every frame.
+    m_link->WaitWithoutTimer();
     while (!m_stopping.load())
     {
-        kxwire::ReadResult result =
-            m_link->ReadInPlace(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+        kxwire::ReadResult result = m_link->ReadInPlace(&header, &payload, Clock::time_point::max());
         if (result == kxwire::ReadResult::Timeout)
         {
             continue;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -211,14 +212,17 @@ TEST(LinkReadTest, EncryptedFramesDecryptInPlaceAsSent)
 
 // A read keeps to its deadline whatever its length: nothing there, it times out no earlier than
 // the deadline; a frame that comes while it waits is taken; a shutdown from another thread ends it.
+// On either kind of link: one with the socket's receive time-out, and one that waits without a
+// timer (a live stream's reader), where a read with a deadline must still end at it.
 TEST(LinkReadTest, AWaitingReadEndsAtItsDeadlineOnDataOrOnShutdown)
 {
     const std::vector<std::vector<uint8_t>> payloads = {Payload(120, 3)};
     const std::vector<uint8_t> bytes = WireBytes(payloads);
+    constexpr auto kNoDeadline = std::chrono::milliseconds::max();
     struct Row
     {
         const char* name;
-        std::chrono::milliseconds wait;
+        std::chrono::milliseconds wait;  // kNoDeadline: a read without a deadline
         enum
         {
             kNothing,
@@ -231,50 +235,66 @@ TEST(LinkReadTest, AWaitingReadEndsAtItsDeadlineOnDataOrOnShutdown)
         {"nothing_past_one_block", std::chrono::milliseconds(450), Row::kNothing},
         {"frame_while_waiting", std::chrono::seconds(60), Row::kFrame},
         {"shutdown_while_waiting", std::chrono::seconds(60), Row::kShutdown},
+        {"frame_without_deadline", kNoDeadline, Row::kFrame},
+        {"shutdown_without_deadline", kNoDeadline, Row::kShutdown},
     };
-    for (const Row& row : rows)
+    for (const bool untimed : {false, true})
     {
-        SCOPED_TRACE(row.name);
-        int fds[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-        CSecureLink reader(fds[0]);
-        ReadResult result = ReadResult::Ok;
-        FrameHeader header{};
-        const uint8_t* plain = nullptr;
-        std::atomic<bool> reading{false};
-        const auto start = Clock::now();
-        std::thread thread([&] {
-            reading = true;
-            result = reader.ReadInPlace(&header, &plain, start + row.wait);
-        });
-        EXPECT_TRUE(KestrelTest::WaitFor([&] { return reading.load(); }));
-        if (row.then == Row::kFrame)
+        for (const Row& row : rows)
         {
-            EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+            SCOPED_TRACE(std::string(row.name) + (untimed ? ", without a timer" : ", with the time-out"));
+            int fds[2];
+            ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+            CSecureLink reader(fds[0]);
+            if (untimed)
+            {
+                reader.WaitWithoutTimer();
+            }
+            ReadResult result = ReadResult::Ok;
+            FrameHeader header{};
+            const uint8_t* plain = nullptr;
+            std::atomic<bool> reading{false};
+            std::atomic<bool> done{false};
+            const auto start = Clock::now();
+            const auto deadline = row.wait == kNoDeadline ? Clock::time_point::max() : start + row.wait;
+            std::thread thread([&] {
+                reading = true;
+                result = reader.ReadInPlace(&header, &plain, deadline);
+                done = true;
+            });
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return reading.load(); }));
+            if (row.then == Row::kFrame)
+            {
+                EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+            }
+            else if (row.then == Row::kShutdown)
+            {
+                reader.Shutdown();
+            }
+            else if (!KestrelTest::WaitFor([&] { return done.load(); }, row.wait + std::chrono::seconds(30)))
+            {
+                reader.Shutdown();  // a read that overran its deadline: ended here, and it fails below
+            }
+            thread.join();
+            const auto took = Clock::now() - start;
+            switch (row.then)
+            {
+                case Row::kNothing:
+                    EXPECT_EQ(result, ReadResult::Timeout);
+                    EXPECT_GE(took, row.wait);
+                    break;
+                case Row::kFrame:
+                    EXPECT_EQ(result, ReadResult::Ok);
+                    EXPECT_TRUE(plain && std::vector<uint8_t>(plain, plain + header.length) == payloads[0]);
+                    EXPECT_LT(took, std::chrono::seconds(30));
+                    break;
+                case Row::kShutdown:
+                    EXPECT_EQ(result, ReadResult::Closed);
+                    EXPECT_LT(took, std::chrono::seconds(30));
+                    break;
+            }
+            close(fds[1]);
         }
-        else if (row.then == Row::kShutdown)
-        {
-            reader.Shutdown();
-        }
-        thread.join();
-        const auto took = Clock::now() - start;
-        switch (row.then)
-        {
-            case Row::kNothing:
-                EXPECT_EQ(result, ReadResult::Timeout);
-                EXPECT_GE(took, row.wait);
-                break;
-            case Row::kFrame:
-                EXPECT_EQ(result, ReadResult::Ok);
-                EXPECT_TRUE(plain && std::vector<uint8_t>(plain, plain + header.length) == payloads[0]);
-                EXPECT_LT(took, row.wait / 2);
-                break;
-            case Row::kShutdown:
-                EXPECT_EQ(result, ReadResult::Closed);
-                EXPECT_LT(took, row.wait / 2);
-                break;
-        }
-        close(fds[1]);
     }
 }
 }  // namespace

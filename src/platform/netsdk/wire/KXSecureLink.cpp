@@ -500,7 +500,8 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
                 return ReadResult::Closed;
             }
             const int wait = RemainingMs(deadline);
-            blocking = wait < 0 || wait >= kBlockingFloorMs;
+            // Without a receive time-out only a wait without deadline may block in recv.
+            blocking = wait < 0 || (wait >= kBlockingFloorMs && !m_untimed);
             if (!blocking)
             {
                 pollfd p{m_fd, POLLIN, 0};
@@ -725,6 +726,12 @@ ReadResult CSecureLink::ReadInPlace(FrameHeader* header, const uint8_t** payload
     CountReceived(wireSize);
     *payload = body;
     return ReadResult::Ok;
+}
+
+void CSecureLink::WaitWithoutTimer()
+{
+    timeval none{0, 0};
+    m_untimed = setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &none, sizeof(none)) == 0;
 }
 
 void CSecureLink::CountReceived(size_t payloadBytes)

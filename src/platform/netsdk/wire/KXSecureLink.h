@@ -72,6 +72,10 @@ public:
     // stay valid until the next read of this link (null unless Ok).
     ReadResult ReadInPlace(FrameHeader* header, const uint8_t** payload, Clock::time_point deadline,
                            Clock::time_point limit = Clock::time_point::max());
+    // From now on a read without a deadline blocks in recv until bytes come or the link is shut down,
+    // with no receive time-out armed and cancelled for every wait (a live stream's reader, which
+    // waits for each of its frames); reads with a deadline keep it as before. Reader thread.
+    void WaitWithoutTimer();
     // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
     void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
@@ -120,6 +124,7 @@ private:
     size_t m_inStart = 0;
     size_t m_inEnd = 0;
     bool m_drained = false;
+    bool m_untimed = false;                     // reader thread only: the socket has no receive time-out
     std::shared_ptr<TrafficCounter> m_traffic;  // set before the link is shared; the counter is atomic
 };
 }  // namespace kxwire
