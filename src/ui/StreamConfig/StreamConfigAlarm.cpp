@@ -1,4 +1,5 @@
-// The Tampering and Video Loss pages: detection, arming schedule and linkage.
+// The Video Loss page: detection, arming schedule and linkage; and what it shares with the
+// Tampering page (their set-up, linkage boxes and save).
 #include "StreamConfig.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include "PathComboBox.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfigAlarmPages.h"
 #include "StreamConfigAlarmPagesRules.h"
 #include "StreamPreviewWnd.h"
 #include "TableView.h"
@@ -17,38 +19,7 @@ using namespace Kestrel;
 using namespace KestrelStreamConfig;
 
 namespace {
-constexpr int kTamperingLogType = 606;
 constexpr int kVideoLossLogType = 607;
-
-bool HolidaysKept(int deviceType)
-{
-    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
-}
-
-// The device took the block with that result: its device copy is the working copy now.
-template <typename T>
-bool KeepWritten(int result, const T& working, T& device)
-{
-    if (result == 0)
-    {
-        device = working;
-    }
-    return result == 0;
-}
-
-template <typename T>
-AlarmPageBlocks BlocksOf(BlockState state, const T& working, const T& device, BlockState holidayState,
-                         const tagNET_KX_HOLIDAY_HANDLE& holiday, const tagNET_KX_HOLIDAY_HANDLE& holidayDevice,
-                         int deviceType)
-{
-    AlarmPageBlocks blocks;
-    blocks.block = state;
-    blocks.holiday = holidayState;
-    blocks.holidaySupported = HolidaysKept(deviceType);
-    blocks.blockDiffers = BlocksDiffer(&working, &device, sizeof working);
-    blocks.holidayDiffers = BlocksDiffer(&holiday, &holidayDevice, sizeof holiday);
-    return blocks;
-}
 
 // The linkage controls of one page.
 struct LinkageWidgets
@@ -166,96 +137,6 @@ void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
     }
     SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
     ReportSave(true, tr("Save successful."), save.title, QString());
-}
-
-// ---- Tampering ----
-
-CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
-{
-    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover,
-            HolidaysKept(DeviceType()) ? &m_struCoverHoliday : nullptr};
-}
-
-void CStreamConfig::GetStreamConfig_Cover()
-{
-    if (GetUserID(m_hCurStream) < 0)
-    {
-        return;
-    }
-    m_coverState = SettleRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover) == 0,
-                              m_struCover, m_struCoverDevice);
-    if (HolidaysKept(DeviceType()))
-    {
-        m_coverHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday) == 0,
-                       m_struCoverHoliday, m_struCoverHolidayDevice);
-    }
-}
-
-void CStreamConfig::ShowStreamInfo_Cover()
-{
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
-    {
-        const QSignalBlocker blocker(m_ui.m_pcheckBox_Cover);
-        m_ui.m_pcheckBox_Cover->setChecked(m_struCover.dwEnableHideAlarm != 0);
-    }
-    ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
-    ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
-}
-
-bool CStreamConfig::SavePageCover()
-{
-    m_struCover.dwEnableHideAlarm =
-        TamperValueOf(m_ui.m_pcheckBox_Cover->isChecked(), m_ui.m_pSlider_Sensitivity->value());
-    if (m_pPreviewWnd->IsPreviewing())
-    {
-        SetTamperArea(m_struCover, TamperAreaToSave(TamperArea(m_struCover), m_pPreviewWnd->m_areaRects[0]));
-    }
-    m_struCover.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    return true;
-}
-
-bool CStreamConfig::IsCoverPageChanged()
-{
-    SavePageCover();
-    return IsAlarmPageChanged(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
-                                       m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
-}
-
-void CStreamConfig::RestoreCoverPage()
-{
-    m_struCover = m_struCoverDevice;
-    m_struCoverHoliday = m_struCoverHolidayDevice;
-    ShowStreamInfo_Cover();
-}
-
-void CStreamConfig::OnBtnSaveCover()
-{
-    SaveAlarmPage({tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
-                   NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
-                       SavePageCover();
-                       return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
-                                          m_struCover, m_struCoverDevice);
-                   }});
-}
-
-void CStreamConfig::OnCoverCheckStateChanged()
-{
-    OnDetectionCheckChanged(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover, m_struCover.dwEnableHideAlarm,
-                            m_struCover.struAlarmTime, m_ui.m_pcomboBox_CoverSchedule);
-}
-
-void CStreamConfig::SetTamperingAlarmOutState()
-{
-    FollowAlarmOutBox(m_ui.m_pcheckBox_Cover_Alarmout, m_ui.m_ptableWidget_Cover_Alarmout);
-}
-
-void CStreamConfig::OnShowCoverTemp()
-{
-    EditArmingWeek(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
 }
 
 // ---- Video Loss ----
