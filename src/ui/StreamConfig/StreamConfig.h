@@ -404,7 +404,7 @@ private:
     KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
     bool MotionFtpOffered() const;
 
-    // Shared by the Motion, Tampering and Video Loss pages.
+    // Shared by the Motion, Tampering and Video Loss pages (StreamConfigAlarm.cpp).
     // A checkable table from rows: one row each, its index as item data (Qt::UserRole).
     static void FillCheckTable(CTableView* table, const std::vector<KestrelStreamConfig::CheckRow>& rows);
     // The table's rows with the checks as the user left them.

@@ -1,13 +1,22 @@
-// What the Tampering and Video Loss pages share: their set-up and reset, their linkage boxes and
-// alarm-output tables, and their save.
+// What the alarm pages share: for Motion, Tampering and Video Loss the alarm-output tables, the
+// detection boxes and the arming-week templates; for Tampering and Video Loss their set-up and
+// reset, their linkage boxes and their save.
 #include "StreamConfig.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <memory>
+
+#include "Channel.h"
+#include "Device.h"
 #include "DeviceAbilityMgr.h"
+#include "DeviceMgr.h"
 #include "PathComboBox.h"
+#include "ScheduleConversion.h"
+#include "ScheduleEditorWeek.h"
+#include "ScheduleWidget.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmPages.h"
@@ -19,7 +28,6 @@ using namespace Kestrel;
 using namespace KestrelStreamConfig;
 
 namespace {
-
 // The linkage controls of one page.
 struct LinkageWidgets
 {
@@ -41,6 +49,45 @@ LinkageWidgets LinkageWidgetsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui, Dete
     }
     return {ui.m_pcheckBox_Cover_Monitor,  ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Upcenter,
             ui.m_pcheckBox_Cover_Alarmout, ui.m_pcheckBox_Cover_Email, ui.m_ptableWidget_Cover_Alarmout};
+}
+
+CDeviceAbilityMgr* Abilities()
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance();
+}
+
+ScheduleKind ScheduleKindOf(DetectionPage page)
+{
+    switch (page)
+    {
+        case DetectionPage::Tampering:
+            return ScheduleKind::Tampering;
+        case DetectionPage::VideoLoss:
+            return ScheduleKind::VideoLoss;
+        case DetectionPage::Motion:
+            break;
+    }
+    return ScheduleKind::Motion;
+}
+
+void ShowOnlyItem(QComboBox* combo, const QString& name)
+{
+    combo->clear();
+    combo->addItem(name);
+    combo->setToolTip(name);
+}
+
+// The schedule editor of an arming week as the alarm pages build it: at most four spans a day on
+// an IP device.
+std::unique_ptr<ScheduleWidget> ArmingEditor(const CScheduleConversion& conversion, bool holidaySwitch, int deviceType,
+                                             QWidget* parent)
+{
+    auto editor = std::make_unique<ScheduleWidget>(conversion.EditorOptions(), holidaySwitch, parent, false);
+    if (Abilities()->IsIPDevice(deviceType))
+    {
+        editor->SetMaxItemNum(SpansPerDayOf(true));
+    }
+    return editor;
 }
 }  // namespace
 
@@ -136,4 +183,169 @@ void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
     }
     SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
     ReportSave(true, tr("Save successful."), save.title, QString());
+}
+
+// ---- shared by the three alarm pages ----
+
+void CStreamConfig::FillCheckTable(CTableView* table, const std::vector<CheckRow>& rows)
+{
+    table->Clear();
+    for (const CheckRow& row : rows)
+    {
+        const int line = table->AddBottomLevelItem();
+        if (line < 0)
+        {
+            return;
+        }
+        table->SetText(line, 0, row.text);
+        table->SetCheckState(line, 0, row.checked);
+        table->SetUserDefineData(line, 0, row.index, Qt::UserRole);
+    }
+}
+
+std::vector<CheckRow> CStreamConfig::CollectCheckTable(const CTableView* table)
+{
+    std::vector<CheckRow> rows;
+    for (int line = 0; line < table->GetRowCount(); ++line)
+    {
+        CheckRow row;
+        row.text = table->GetText(line, 0);
+        row.index = table->GetUserDefineData(line, 0, Qt::UserRole).toInt();
+        row.checked = table->GetUserDefineData(line, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<CheckRow> CStreamConfig::AlarmOutputRows(const uint8_t* trigger, size_t count) const
+{
+    AlarmOutputSource source;
+    source.analog = m_struAlarmOutCfg;
+    source.ip = &m_struIPAlarmOutCfg;
+    source.ipConfig = &m_struIPParaCfgV40;
+    source.pcNvr = DeviceType() == kDeviceTypePcNvr;
+    return AlarmOutputRowsOf(source, trigger, count);
+}
+
+void CStreamConfig::FollowAlarmOutBox(const QCheckBox* box, QWidget* list)
+{
+    list->setEnabled(box->isChecked());
+}
+
+QWidget* CStreamConfig::FormWidget(const char* name) const
+{
+    return findChild<QWidget*>(QLatin1String(name));
+}
+
+DetectionFacts CStreamConfig::DetectionFactsOf(DetectionPage page, const QCheckBox* enableBox,
+                                               uint32_t enableField) const
+{
+    const auto* alarmOutBox = qobject_cast<const QCheckBox*>(FormWidget(DetectionWidgetsOf(page).alarmOutBox));
+    DetectionFacts facts;
+    facts.ticked = enableBox->isChecked();
+    facts.alarmOutTicked = alarmOutBox != nullptr && alarmOutBox->isChecked();
+    facts.enableField = enableField;
+    facts.matrixEncoder = Abilities()->IsMatrixEncDev(static_cast<unsigned short>(DeviceType()));
+    if (!facts.ticked)
+    {
+        return facts;
+    }
+    try
+    {
+        const CHandle<CChannel> channel = m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_hCurStream->GetChannel();
+        facts.devicePresent = !channel.IsEmpty() && !CSingleton<CDeviceMgr>::Instance()->FindDevice(channel).IsEmpty();
+    }
+    catch (const CHandleException&)
+    {
+        facts.devicePresent = false;
+    }
+    return facts;
+}
+
+void CStreamConfig::SetDetectionControls(DetectionPage page, const DetectionReaction& reaction)
+{
+    const DetectionWidgets& widgets = DetectionWidgetsOf(page);
+    for (const char* name : widgets.alwaysEnabled)
+    {
+        if (QWidget* widget = FormWidget(name))
+        {
+            widget->setEnabled(reaction.alwaysEnabled);
+        }
+    }
+    for (const char* name : widgets.matrixLimited)
+    {
+        if (QWidget* widget = FormWidget(name))
+        {
+            widget->setEnabled(reaction.matrixLimitedEnabled);
+        }
+    }
+    if (QWidget* list = FormWidget(widgets.alarmOutList))
+    {
+        list->setEnabled(reaction.alarmListEnabled);
+    }
+}
+
+void CStreamConfig::ShowDetectionControls(DetectionPage page, const QCheckBox* enableBox)
+{
+    DetectionFacts facts = DetectionFactsOf(page, enableBox, 1);
+    facts.devicePresent = true;
+    SetDetectionControls(page, DetectionReactionOf(facts));
+}
+
+void CStreamConfig::OnDetectionCheckChanged(DetectionPage page, const QCheckBox* enableBox, uint32_t enableField,
+                                            NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo)
+{
+    const DetectionReaction reaction = DetectionReactionOf(DetectionFactsOf(page, enableBox, enableField));
+    if (reaction.changesNothing)
+    {
+        return;
+    }
+    SetDetectionControls(page, reaction);
+    if (reaction.armAllDay)
+    {
+        const CScheduleConversion conversion(ScheduleKindOf(page), DeviceType());
+        ShowOnlyItem(scheduleCombo,
+                     ArmingEditor(conversion, m_bArmHolidaySwitch, DeviceType(), this)->GetTempTextByIndex(0));
+        SetAllDayArming(week);
+    }
+    if (reaction.redraw)
+    {
+        InitDrawFunctionAndControl(m_nCurPage);
+    }
+}
+
+void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
+{
+    const int type = DeviceType();
+    const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
+    const bool holidayRow =
+        week.holiday != nullptr &&
+        conversion.HolidayRowShown(Abilities()->IsSupportHolidaySettings(type), m_bArmHolidaySwitch);
+    const WeekSpans spans =
+        conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE));
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, nullptr);
+    ShowOnlyItem(combo,
+                 editor->GetTempTextByIndex(TemplateNumberOf(editor->CompareRecordParameters(ToEditorWeek(spans)))));
+}
+
+void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
+{
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    const int type = DeviceType();
+    const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
+    const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
+    const bool holidayRow =
+        week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, this);
+    editor->SetRecordParameters(ToEditorWeek(conversion.ToWeek(
+        week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE))));
+    if (editor->exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    const WeekSpans edited = FromEditorWeek(editor->GetRecordParameters());
+    ShowOnlyItem(combo, editor->GetTempText());
+    const bool holidayWritten = week.holiday != nullptr && conversion.HolidayWritten(holidaySupported, edited);
+    conversion.FromWeek(edited, week.block, week.size, holidayWritten ? week.holiday : nullptr,
+                        sizeof(tagNET_KX_HOLIDAY_HANDLE));
 }
