@@ -3444,13 +3444,6 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Tato stránka ještě není hotová. Přijde v některé z dalších verzí klienta.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

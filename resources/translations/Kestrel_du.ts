@@ -3444,13 +3444,6 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Deze pagina is nog niet gebouwd. Ze komt in een latere versie van de client.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

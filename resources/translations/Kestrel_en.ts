@@ -3443,13 +3443,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

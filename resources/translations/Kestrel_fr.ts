@@ -3444,13 +3444,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Cette page n&apos;est pas encore réalisée. Elle arrivera dans une version ultérieure du client.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

@@ -3444,13 +3444,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Αυτή η σελίδα δεν έχει υλοποιηθεί ακόμη. Έρχεται σε επόμενη έκδοση του προγράμματος.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

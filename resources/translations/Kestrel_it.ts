@@ -3444,13 +3444,6 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Questa pagina non è ancora realizzata. Arriverà in una versione successiva del client.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

@@ -3444,13 +3444,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>이 페이지는 아직 만들어지지 않았습니다. 이후 버전의 클라이언트에서 제공됩니다.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

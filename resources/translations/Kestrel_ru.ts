@@ -3444,13 +3444,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Эта страница ещё не готова. Она появится в следующей версии клиента.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

@@ -3444,13 +3444,6 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>Táto stránka ešte nie je hotová. Príde v niektorej z ďalších verzií klienta.</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

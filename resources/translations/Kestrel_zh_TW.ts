@@ -3444,13 +3444,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>CPlaceholderPage</name>
-    <message>
-        <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation>該頁面尚未完成，將在用戶端後續版本中提供。</translation>
-    </message>
-</context>
-<context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>

@@ -360,9 +360,39 @@ public:
 
 private:
     struct Decoder;
+    // What the decoding loop does after looking at the control calls.
+    enum class ControlStep
+    {
+        kStop,   // the session stops
+        kAgain,  // woken from a wait (ended, paused, no step left): look again
+        kInput,  // take the next unit of the source
+    };
     void Run();
+    // Under the control lock: ends on a stop, carries out a pending seek (which clears ended) and
+    // waits while ended, paused or without a step token.
+    ControlStep FollowControls(bool& ended);
+    // At the end of the input: shows what the decoder still holds and makes it wait for a key frame.
+    void ShowRemaining();
+    // Tells the owner the end of the input (PLAYKIT_FILE_END_CB) unless a stop or seek came meanwhile.
+    void TellFileEnd();
+    // Plays a unit of sound while this port has the sound and plays at normal speed.
+    void PlaySound(const MediaUnit& unit);
+    // Gives a video unit to the decoder (from the first key frame on) and presents its pictures.
+    void DecodeVideo(const MediaUnit& unit);
     // Shows a decoded frame; a 4:2:0 frame's reference is taken over (the frame is left blank).
     void Present(AVFrame* frame, Clock::time_point arrival, uint32_t packed);
+    // The frame as 4:2:0 planes in a frame of its own (a 4:2:0 frame's reference moved over, another
+    // format converted); null when it cannot be made.
+    AVFrame* TakePlanar(AVFrame* frame);
+    // Under the control lock: the feed the picture goes to, the part of it shown (within the picture)
+    // and the step token it uses.
+    FeedPtr TakeShowing(const AVFrame* shown, PLAYKIT_RECT& region);
+    // The size and times of the picture shown, as the control calls read them.
+    void NoteShown(const AVFrame* shown, int64_t stamp, uint32_t packed);
+    // Hands the picture to the display callback as PLAYKIT_T_I420: lent where it lies so, with its
+    // chroma moved behind the shown rows for the callback's time where the decoder cropped it, else
+    // packed into m_packed.
+    void ShowToDisplay(PLAYKIT_DISPLAY_CB display, AVFrame* shown, int64_t stamp);
     bool WaitUntilDue(int64_t stamp);
     bool OpenDecoder(const MediaUnit& header);
     // Counts a video frame given to the decoder and whether it gave a picture; tells the owner

@@ -622,58 +622,14 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     {
         return;
     }
-
-    AVFrame* shown = av_frame_alloc();
+    AVFrame* shown = TakePlanar(frame);
     if (!shown)
     {
         return;
     }
-    if (Is420(frame->format))
-    {
-        av_frame_move_ref(shown, frame);  // the decoder's reference taken over: no new buffer references
-    }
-    else
-    {
-        shown->format = AV_PIX_FMT_YUV420P;
-        shown->width = frame->width;
-        shown->height = frame->height;
-        m_dec->convert = sws_getCachedContext(m_dec->convert, frame->width, frame->height, AVPixelFormat(frame->format),
-                                              frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                                              nullptr, nullptr);
-        if (!m_dec->convert || av_frame_get_buffer(shown, 0) < 0)
-        {
-            av_frame_free(&shown);
-            return;
-        }
-        sws_scale(m_dec->convert, frame->data, frame->linesize, 0, frame->height, shown->data, shown->linesize);
-    }
-
-    FeedPtr feed;
     PLAYKIT_RECT region = {0, 0, shown->width, shown->height};
-    {
-        std::lock_guard<std::mutex> lock(m_ctlMutex);
-        feed = m_feed;
-        if (m_haveRegion)
-        {
-            region.left = std::clamp(m_region.left, 0, shown->width - 1);
-            region.top = std::clamp(m_region.top, 0, shown->height - 1);
-            region.right = std::clamp(m_region.right, region.left + 1, shown->width);
-            region.bottom = std::clamp(m_region.bottom, region.top + 1, shown->height);
-        }
-        if (m_oneByOne && m_stepTokens > 0)
-        {
-            --m_stepTokens;
-        }
-    }
-    m_width = shown->width;
-    m_height = shown->height;
-    m_shownPacked = packed;
-    m_shownStamp = stamp;
-    if (!m_haveShown)
-    {
-        m_firstStamp = stamp;
-        m_haveShown = true;
-    }
+    const FeedPtr feed = TakeShowing(shown, region);
+    NoteShown(shown, stamp, packed);
 
     PLAYKIT_DISPLAY_CB display;
     PLAYKIT_DRAW_CB draw;
@@ -696,50 +652,7 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     }
     if (display)
     {
-        const int w = shown->width;
-        const int h = shown->height;
-        const int cw = (w + 1) / 2;
-        const int ch = (h + 1) / 2;
-        const size_t size = size_t(w) * h + 2 * size_t(cw) * ch;
-        uint8_t* buffer = shown->data[0];
-        const size_t shownLuma = size_t(w) * size_t(h);
-        size_t hidden = 0;
-        if (IsPackedI420(shown))
-        {
-        }
-        else if (m_dec->packed.HoldsCropped(shown))
-        {
-            // The shown chroma into the room behind the shown rows, over the rows decoded past them;
-            // those are put back once the callback returned, the next pictures refer to them.
-            hidden = size_t(w) * size_t(m_dec->packed.decodedRows - h);
-            m_hiddenRows.assign(buffer + shownLuma, buffer + shownLuma + hidden);
-            std::memcpy(buffer + shownLuma, shown->data[1], size_t(cw) * ch);
-            std::memcpy(buffer + shownLuma + size_t(cw) * ch, shown->data[2], size_t(cw) * ch);
-        }
-        else
-        {
-            m_packed.resize(size);
-            uint8_t* out = m_packed.data();
-            for (int y = 0; y < h; ++y, out += w)
-            {
-                std::memcpy(out, shown->data[0] + size_t(y) * shown->linesize[0], size_t(w));
-            }
-            for (int p = 1; p < 3; ++p)
-            {
-                for (int y = 0; y < ch; ++y, out += cw)
-                {
-                    std::memcpy(out, shown->data[p] + size_t(y) * shown->linesize[p], size_t(cw));
-                }
-            }
-            buffer = m_packed.data();
-        }
-        m_gate.Run([&] {
-            display(m_port, reinterpret_cast<char*>(buffer), int32_t(size), w, h, int32_t(stamp), PLAYKIT_T_I420, 0);
-        });
-        if (hidden > 0)
-        {
-            std::memcpy(buffer + shownLuma, m_hiddenRows.data(), hidden);
-        }
+        ShowToDisplay(display, shown, stamp);
     }
     const bool fisheye = FecActive(m_port);
     if (!picture && (feed || fisheye))
@@ -764,6 +677,111 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     if (!feed && draw)
     {
         m_gate.Run([&] { draw(m_port, nullptr, drawUser); });
+    }
+}
+
+AVFrame* CSession::TakePlanar(AVFrame* frame)
+{
+    AVFrame* shown = av_frame_alloc();
+    if (!shown)
+    {
+        return nullptr;
+    }
+    if (Is420(frame->format))
+    {
+        av_frame_move_ref(shown, frame);  // the decoder's reference taken over: no new buffer references
+        return shown;
+    }
+    shown->format = AV_PIX_FMT_YUV420P;
+    shown->width = frame->width;
+    shown->height = frame->height;
+    m_dec->convert =
+        sws_getCachedContext(m_dec->convert, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                             frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_dec->convert || av_frame_get_buffer(shown, 0) < 0)
+    {
+        av_frame_free(&shown);
+        return nullptr;
+    }
+    sws_scale(m_dec->convert, frame->data, frame->linesize, 0, frame->height, shown->data, shown->linesize);
+    return shown;
+}
+
+FeedPtr CSession::TakeShowing(const AVFrame* shown, PLAYKIT_RECT& region)
+{
+    std::lock_guard<std::mutex> lock(m_ctlMutex);
+    if (m_haveRegion)
+    {
+        region.left = std::clamp(m_region.left, 0, shown->width - 1);
+        region.top = std::clamp(m_region.top, 0, shown->height - 1);
+        region.right = std::clamp(m_region.right, region.left + 1, shown->width);
+        region.bottom = std::clamp(m_region.bottom, region.top + 1, shown->height);
+    }
+    if (m_oneByOne && m_stepTokens > 0)
+    {
+        --m_stepTokens;
+    }
+    return m_feed;
+}
+
+void CSession::NoteShown(const AVFrame* shown, int64_t stamp, uint32_t packed)
+{
+    m_width = shown->width;
+    m_height = shown->height;
+    m_shownPacked = packed;
+    m_shownStamp = stamp;
+    if (!m_haveShown)
+    {
+        m_firstStamp = stamp;
+        m_haveShown = true;
+    }
+}
+
+void CSession::ShowToDisplay(PLAYKIT_DISPLAY_CB display, AVFrame* shown, int64_t stamp)
+{
+    const int w = shown->width;
+    const int h = shown->height;
+    const int cw = (w + 1) / 2;
+    const int ch = (h + 1) / 2;
+    const size_t size = size_t(w) * h + 2 * size_t(cw) * ch;
+    uint8_t* buffer = shown->data[0];
+    const size_t shownLuma = size_t(w) * size_t(h);
+    size_t hidden = 0;
+    if (IsPackedI420(shown))
+    {
+    }
+    else if (m_dec->packed.HoldsCropped(shown))
+    {
+        // The shown chroma into the room behind the shown rows, over the rows decoded past them;
+        // those are put back once the callback returned, the next pictures refer to them.
+        hidden = size_t(w) * size_t(m_dec->packed.decodedRows - h);
+        m_hiddenRows.assign(buffer + shownLuma, buffer + shownLuma + hidden);
+        std::memcpy(buffer + shownLuma, shown->data[1], size_t(cw) * ch);
+        std::memcpy(buffer + shownLuma + size_t(cw) * ch, shown->data[2], size_t(cw) * ch);
+    }
+    else
+    {
+        m_packed.resize(size);
+        uint8_t* out = m_packed.data();
+        for (int y = 0; y < h; ++y, out += w)
+        {
+            std::memcpy(out, shown->data[0] + size_t(y) * shown->linesize[0], size_t(w));
+        }
+        for (int p = 1; p < 3; ++p)
+        {
+            for (int y = 0; y < ch; ++y, out += cw)
+            {
+                std::memcpy(out, shown->data[p] + size_t(y) * shown->linesize[p], size_t(cw));
+            }
+        }
+        buffer = m_packed.data();
+    }
+    m_gate.Run([&] {
+        display(m_port, reinterpret_cast<char*>(buffer), int32_t(size), w, h, int32_t(stamp), PLAYKIT_T_I420, 0);
+    });
+    if (hidden > 0)
+    {
+        std::memcpy(buffer + shownLuma, m_hiddenRows.data(), hidden);
     }
 }
 
@@ -821,38 +839,15 @@ void CSession::Run()
     bool ended = false;
     for (;;)
     {
+        const ControlStep step = FollowControls(ended);
+        if (step == ControlStep::kStop)
         {
-            std::unique_lock<std::mutex> lock(m_ctlMutex);
-            if (m_stop)
-            {
-                break;
-            }
-            if (m_seekPending)
-            {
-                m_seekPending = false;
-                int64_t target = 0;
-                if (m_source->Seek(m_seekPosition, target))
-                {
-                    m_skipBefore = target;
-                    ended = false;
-                    m_undecodedRun = 0;
-                    m_decodedAny = false;
-                    m_failureTold = false;
-                    if (m_dec)
-                    {
-                        avcodec_flush_buffers(m_dec->ctx);
-                        m_dec->waitKey = true;
-                    }
-                }
-                m_reanchor = true;
-            }
-            if (ended || m_paused || (m_oneByOne && m_stepTokens == 0))
-            {
-                m_ctlCv.wait(lock);
-                continue;
-            }
+            break;
         }
-
+        if (step == ControlStep::kAgain)
+        {
+            continue;
+        }
         const CSource::Result result = m_source->Next(unit, kInputWait);
         if (result == CSource::kWait)
         {
@@ -860,115 +855,166 @@ void CSession::Run()
         }
         if (result == CSource::kEnd)
         {
-            // Show what the decoder still holds, then tell the owner.
-            if (m_dec && avcodec_send_packet(m_dec->ctx, nullptr) == 0)
-            {
-                while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
-                {
-                    m_decodedAny = true;
-                    const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
-                    Present(m_dec->frame, f.arrival, f.packed);
-                    av_frame_unref(m_dec->frame);
-                }
-                avcodec_flush_buffers(m_dec->ctx);
-                m_dec->waitKey = true;
-            }
+            ShowRemaining();
             NoteEnd();
             ended = true;
-            {
-                std::lock_guard<std::mutex> lock(m_ctlMutex);
-                if (m_stop || m_seekPending)
-                {
-                    continue;
-                }
-            }
-            PLAYKIT_FILE_END_CB end;
-            void* user;
-            {
-                std::lock_guard<std::mutex> lock(m_callbacks->mutex);
-                end = m_callbacks->fileEnd;
-                user = m_callbacks->fileEndUser;
-            }
-            if (end)
-            {
-                m_gate.Run([&] { end(m_port, user); });
-            }
+            TellFileEnd();
             continue;
         }
-
         switch (unit.kind)
         {
             case MediaUnit::kHeader:
                 OpenDecoder(unit);
                 break;
             case MediaUnit::kAudio:
-                if (SoundPort() == m_port && m_info.audioCodec != KxStream::kAudioNone && Speed() == 0)
-                {
-                    m_pcm.resize(unit.size);
-                    DecodeG711(m_info.audioCodec == KxStream::kAudioG711A, unit.data, unit.size, m_pcm.data());
-                    SoundPcm(m_port, m_pcm.data(), m_pcm.size(), m_info.audioSampleRate ? m_info.audioSampleRate : 8000,
-                             m_info.audioChannels ? m_info.audioChannels : 1);
-                }
+                PlaySound(unit);
                 break;
             case MediaUnit::kVideo:
-            {
-                if (!m_dec)
-                {
-                    break;
-                }
-                if (m_dec->waitKey)
-                {
-                    if (!unit.key)
-                    {
-                        break;
-                    }
-                    m_dec->waitKey = false;
-                }
-                m_dec->ctx->skip_frame = m_throwB.load() > 0 ? AVDISCARD_BIDIR : AVDISCARD_DEFAULT;
-                AVBufferRef* buf = m_dec->packets.Get(unit.size);
-                if (!buf)
-                {
-                    break;
-                }
-                std::memcpy(buf->data, unit.data, unit.size);
-                std::memset(buf->data + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-                AVPacket* pkt = m_dec->packet;
-                pkt->buf = buf;
-                pkt->data = buf->data;
-                pkt->size = int(unit.size);
-                const uint64_t pts = m_dec->nextPts++;
-                pkt->pts = int64_t(pts);
-                pkt->dts = AV_NOPTS_VALUE;
-                pkt->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
-                Decoder::Facts& facts = m_dec->facts[pts % kFactRing];
-                facts.stamp = std::clamp(unit.timeStamp, -KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp);
-                facts.packed = unit.packedTime;
-                facts.arrival = unit.arrival;
-                const int sent = avcodec_send_packet(m_dec->ctx, pkt);
-                av_packet_unref(pkt);
-                if (sent < 0)
-                {
-                    NoteDecoding(false);
-                    break;  // a damaged frame: go on with the next
-                }
-                bool decoded = false;
-                while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
-                {
-                    decoded = true;
-                    AVFrame* f = m_dec->frame;
-                    const size_t slot = f->pts != AV_NOPTS_VALUE ? size_t(f->pts) % kFactRing : pts % kFactRing;
-                    if (f->pts == AV_NOPTS_VALUE)
-                    {
-                        f->pts = int64_t(pts);
-                    }
-                    Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
-                    av_frame_unref(f);
-                }
-                NoteDecoding(decoded);
+                DecodeVideo(unit);
                 break;
-            }
         }
     }
     m_dec.reset();
+}
+
+CSession::ControlStep CSession::FollowControls(bool& ended)
+{
+    std::unique_lock<std::mutex> lock(m_ctlMutex);
+    if (m_stop)
+    {
+        return ControlStep::kStop;
+    }
+    if (m_seekPending)
+    {
+        m_seekPending = false;
+        int64_t target = 0;
+        if (m_source->Seek(m_seekPosition, target))
+        {
+            m_skipBefore = target;
+            ended = false;
+            m_undecodedRun = 0;
+            m_decodedAny = false;
+            m_failureTold = false;
+            if (m_dec)
+            {
+                avcodec_flush_buffers(m_dec->ctx);
+                m_dec->waitKey = true;
+            }
+        }
+        m_reanchor = true;
+    }
+    if (ended || m_paused || (m_oneByOne && m_stepTokens == 0))
+    {
+        m_ctlCv.wait(lock);
+        return ControlStep::kAgain;
+    }
+    return ControlStep::kInput;
+}
+
+void CSession::ShowRemaining()
+{
+    if (!m_dec || avcodec_send_packet(m_dec->ctx, nullptr) != 0)
+    {
+        return;
+    }
+    while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
+    {
+        m_decodedAny = true;
+        const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
+        Present(m_dec->frame, f.arrival, f.packed);
+        av_frame_unref(m_dec->frame);
+    }
+    avcodec_flush_buffers(m_dec->ctx);
+    m_dec->waitKey = true;
+}
+
+void CSession::TellFileEnd()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        if (m_stop || m_seekPending)
+        {
+            return;
+        }
+    }
+    PLAYKIT_FILE_END_CB end;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(m_callbacks->mutex);
+        end = m_callbacks->fileEnd;
+        user = m_callbacks->fileEndUser;
+    }
+    if (end)
+    {
+        m_gate.Run([&] { end(m_port, user); });
+    }
+}
+
+void CSession::PlaySound(const MediaUnit& unit)
+{
+    if (SoundPort() == m_port && m_info.audioCodec != KxStream::kAudioNone && Speed() == 0)
+    {
+        m_pcm.resize(unit.size);
+        DecodeG711(m_info.audioCodec == KxStream::kAudioG711A, unit.data, unit.size, m_pcm.data());
+        SoundPcm(m_port, m_pcm.data(), m_pcm.size(), m_info.audioSampleRate ? m_info.audioSampleRate : 8000,
+                 m_info.audioChannels ? m_info.audioChannels : 1);
+    }
+}
+
+void CSession::DecodeVideo(const MediaUnit& unit)
+{
+    if (!m_dec)
+    {
+        return;
+    }
+    if (m_dec->waitKey)
+    {
+        if (!unit.key)
+        {
+            return;
+        }
+        m_dec->waitKey = false;
+    }
+    m_dec->ctx->skip_frame = m_throwB.load() > 0 ? AVDISCARD_BIDIR : AVDISCARD_DEFAULT;
+    AVBufferRef* buf = m_dec->packets.Get(unit.size);
+    if (!buf)
+    {
+        return;
+    }
+    std::memcpy(buf->data, unit.data, unit.size);
+    std::memset(buf->data + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    AVPacket* pkt = m_dec->packet;
+    pkt->buf = buf;
+    pkt->data = buf->data;
+    pkt->size = int(unit.size);
+    const uint64_t pts = m_dec->nextPts++;
+    pkt->pts = int64_t(pts);
+    pkt->dts = AV_NOPTS_VALUE;
+    pkt->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
+    Decoder::Facts& facts = m_dec->facts[pts % kFactRing];
+    facts.stamp = std::clamp(unit.timeStamp, -KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp);
+    facts.packed = unit.packedTime;
+    facts.arrival = unit.arrival;
+    const int sent = avcodec_send_packet(m_dec->ctx, pkt);
+    av_packet_unref(pkt);
+    if (sent < 0)
+    {
+        NoteDecoding(false);
+        return;  // a damaged frame: go on with the next
+    }
+    bool decoded = false;
+    while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
+    {
+        decoded = true;
+        AVFrame* f = m_dec->frame;
+        const size_t slot = f->pts != AV_NOPTS_VALUE ? size_t(f->pts) % kFactRing : pts % kFactRing;
+        if (f->pts == AV_NOPTS_VALUE)
+        {
+            f->pts = int64_t(pts);
+        }
+        Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
+        av_frame_unref(f);
+    }
+    NoteDecoding(decoded);
 }
 }  // namespace PlayKit

@@ -9,8 +9,9 @@
 // lazy pages, availability, unsaved changes, life as a page), StreamConfigButtons.cpp the buttons
 // that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
 // StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp, StreamConfigDisplay.cpp,
-// StreamConfigMotion.cpp, StreamConfigAlarm.cpp (Tampering and Video Loss), StreamConfigPtz.cpp and
-// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview;
+// StreamConfigMotion.cpp, StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp, StreamConfigPtz.cpp
+// and StreamConfigConnection.cpp their pages, StreamConfigAlarm.cpp what the Tampering and Video
+// Loss pages share, StreamConfigDrawing.cpp the drawing over the preview;
 // a page's data and device calls may live in a small class of its own (StreamConfigPtzState.h,
 // StreamConfigScheduleState.h).
 //
@@ -182,7 +183,7 @@ public:
 public slots:
     // ---- end of Motion page slots ----
 
-    // ---- Tampering and Video Loss page slots (StreamConfigAlarm.cpp) ----
+    // ---- Tampering and Video Loss page slots (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp) ----
     void OnBtnSaveCover();
     void OnBtnSaveVideoLoss();
     void OnCoverCheckStateChanged();
@@ -403,7 +404,7 @@ private:
     KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
     bool MotionFtpOffered() const;
 
-    // Shared by the Motion, Tampering and Video Loss pages.
+    // Shared by the Motion, Tampering and Video Loss pages (StreamConfigAlarm.cpp).
     // A checkable table from rows: one row each, its index as item data (Qt::UserRole).
     static void FillCheckTable(CTableView* table, const std::vector<KestrelStreamConfig::CheckRow>& rows);
     // The table's rows with the checks as the user left them.
@@ -438,7 +439,8 @@ private:
     QWidget* FormWidget(const char* name) const;
     // ---- end of Motion page ----
 
-    // ---- Tampering and Video Loss pages (StreamConfigAlarm.cpp) ----
+    // ---- Tampering and Video Loss pages (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp; what
+    // they share in StreamConfigAlarm.cpp) ----
     void SetupAlarmPages();
     void ResetAlarmPages();
     void GetStreamConfig_Cover();

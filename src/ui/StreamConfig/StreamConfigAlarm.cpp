@@ -1,14 +1,25 @@
-// The Tampering and Video Loss pages: detection, arming schedule and linkage.
+// What the alarm pages share: for Motion, Tampering and Video Loss the alarm-output tables, the
+// detection boxes and the arming-week templates; for Tampering and Video Loss their set-up and
+// reset, their linkage boxes and their save.
 #include "StreamConfig.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <memory>
+
+#include "Channel.h"
+#include "Device.h"
 #include "DeviceAbilityMgr.h"
+#include "DeviceMgr.h"
 #include "PathComboBox.h"
+#include "ScheduleConversion.h"
+#include "ScheduleEditorWeek.h"
+#include "ScheduleWidget.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfigAlarmPages.h"
 #include "StreamConfigAlarmPagesRules.h"
 #include "StreamPreviewWnd.h"
 #include "TableView.h"
@@ -17,39 +28,6 @@ using namespace Kestrel;
 using namespace KestrelStreamConfig;
 
 namespace {
-constexpr int kTamperingLogType = 606;
-constexpr int kVideoLossLogType = 607;
-
-bool HolidaysKept(int deviceType)
-{
-    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
-}
-
-// The device took the block with that result: its device copy is the working copy now.
-template <typename T>
-bool KeepWritten(int result, const T& working, T& device)
-{
-    if (result == 0)
-    {
-        device = working;
-    }
-    return result == 0;
-}
-
-template <typename T>
-AlarmPageBlocks BlocksOf(BlockState state, const T& working, const T& device, BlockState holidayState,
-                         const tagNET_KX_HOLIDAY_HANDLE& holiday, const tagNET_KX_HOLIDAY_HANDLE& holidayDevice,
-                         int deviceType)
-{
-    AlarmPageBlocks blocks;
-    blocks.block = state;
-    blocks.holiday = holidayState;
-    blocks.holidaySupported = HolidaysKept(deviceType);
-    blocks.blockDiffers = BlocksDiffer(&working, &device, sizeof working);
-    blocks.holidayDiffers = BlocksDiffer(&holiday, &holidayDevice, sizeof holiday);
-    return blocks;
-}
-
 // The linkage controls of one page.
 struct LinkageWidgets
 {
@@ -71,6 +49,45 @@ LinkageWidgets LinkageWidgetsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui, Dete
     }
     return {ui.m_pcheckBox_Cover_Monitor,  ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Upcenter,
             ui.m_pcheckBox_Cover_Alarmout, ui.m_pcheckBox_Cover_Email, ui.m_ptableWidget_Cover_Alarmout};
+}
+
+CDeviceAbilityMgr* Abilities()
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance();
+}
+
+ScheduleKind ScheduleKindOf(DetectionPage page)
+{
+    switch (page)
+    {
+        case DetectionPage::Tampering:
+            return ScheduleKind::Tampering;
+        case DetectionPage::VideoLoss:
+            return ScheduleKind::VideoLoss;
+        case DetectionPage::Motion:
+            break;
+    }
+    return ScheduleKind::Motion;
+}
+
+void ShowOnlyItem(QComboBox* combo, const QString& name)
+{
+    combo->clear();
+    combo->addItem(name);
+    combo->setToolTip(name);
+}
+
+// The schedule editor of an arming week as the alarm pages build it: at most four spans a day on
+// an IP device.
+std::unique_ptr<ScheduleWidget> ArmingEditor(const CScheduleConversion& conversion, bool holidaySwitch, int deviceType,
+                                             QWidget* parent)
+{
+    auto editor = std::make_unique<ScheduleWidget>(conversion.EditorOptions(), holidaySwitch, parent, false);
+    if (Abilities()->IsIPDevice(deviceType))
+    {
+        editor->SetMaxItemNum(SpansPerDayOf(true));
+    }
+    return editor;
 }
 }  // namespace
 
@@ -168,180 +185,167 @@ void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
     ReportSave(true, tr("Save successful."), save.title, QString());
 }
 
-// ---- Tampering ----
+// ---- shared by the three alarm pages ----
 
-CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
+void CStreamConfig::FillCheckTable(CTableView* table, const std::vector<CheckRow>& rows)
 {
-    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover,
-            HolidaysKept(DeviceType()) ? &m_struCoverHoliday : nullptr};
+    table->Clear();
+    for (const CheckRow& row : rows)
+    {
+        const int line = table->AddBottomLevelItem();
+        if (line < 0)
+        {
+            return;
+        }
+        table->SetText(line, 0, row.text);
+        table->SetCheckState(line, 0, row.checked);
+        table->SetUserDefineData(line, 0, row.index, Qt::UserRole);
+    }
 }
 
-void CStreamConfig::GetStreamConfig_Cover()
+std::vector<CheckRow> CStreamConfig::CollectCheckTable(const CTableView* table)
 {
-    if (GetUserID(m_hCurStream) < 0)
+    std::vector<CheckRow> rows;
+    for (int line = 0; line < table->GetRowCount(); ++line)
+    {
+        CheckRow row;
+        row.text = table->GetText(line, 0);
+        row.index = table->GetUserDefineData(line, 0, Qt::UserRole).toInt();
+        row.checked = table->GetUserDefineData(line, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<CheckRow> CStreamConfig::AlarmOutputRows(const uint8_t* trigger, size_t count) const
+{
+    AlarmOutputSource source;
+    source.analog = m_struAlarmOutCfg;
+    source.ip = &m_struIPAlarmOutCfg;
+    source.ipConfig = &m_struIPParaCfgV40;
+    source.pcNvr = DeviceType() == kDeviceTypePcNvr;
+    return AlarmOutputRowsOf(source, trigger, count);
+}
+
+void CStreamConfig::FollowAlarmOutBox(const QCheckBox* box, QWidget* list)
+{
+    list->setEnabled(box->isChecked());
+}
+
+QWidget* CStreamConfig::FormWidget(const char* name) const
+{
+    return findChild<QWidget*>(QLatin1String(name));
+}
+
+DetectionFacts CStreamConfig::DetectionFactsOf(DetectionPage page, const QCheckBox* enableBox,
+                                               uint32_t enableField) const
+{
+    const auto* alarmOutBox = qobject_cast<const QCheckBox*>(FormWidget(DetectionWidgetsOf(page).alarmOutBox));
+    DetectionFacts facts;
+    facts.ticked = enableBox->isChecked();
+    facts.alarmOutTicked = alarmOutBox != nullptr && alarmOutBox->isChecked();
+    facts.enableField = enableField;
+    facts.matrixEncoder = Abilities()->IsMatrixEncDev(static_cast<unsigned short>(DeviceType()));
+    if (!facts.ticked)
+    {
+        return facts;
+    }
+    try
+    {
+        const CHandle<CChannel> channel = m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_hCurStream->GetChannel();
+        facts.devicePresent = !channel.IsEmpty() && !CSingleton<CDeviceMgr>::Instance()->FindDevice(channel).IsEmpty();
+    }
+    catch (const CHandleException&)
+    {
+        facts.devicePresent = false;
+    }
+    return facts;
+}
+
+void CStreamConfig::SetDetectionControls(DetectionPage page, const DetectionReaction& reaction)
+{
+    const DetectionWidgets& widgets = DetectionWidgetsOf(page);
+    for (const char* name : widgets.alwaysEnabled)
+    {
+        if (QWidget* widget = FormWidget(name))
+        {
+            widget->setEnabled(reaction.alwaysEnabled);
+        }
+    }
+    for (const char* name : widgets.matrixLimited)
+    {
+        if (QWidget* widget = FormWidget(name))
+        {
+            widget->setEnabled(reaction.matrixLimitedEnabled);
+        }
+    }
+    if (QWidget* list = FormWidget(widgets.alarmOutList))
+    {
+        list->setEnabled(reaction.alarmListEnabled);
+    }
+}
+
+void CStreamConfig::ShowDetectionControls(DetectionPage page, const QCheckBox* enableBox)
+{
+    DetectionFacts facts = DetectionFactsOf(page, enableBox, 1);
+    facts.devicePresent = true;
+    SetDetectionControls(page, DetectionReactionOf(facts));
+}
+
+void CStreamConfig::OnDetectionCheckChanged(DetectionPage page, const QCheckBox* enableBox, uint32_t enableField,
+                                            NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo)
+{
+    const DetectionReaction reaction = DetectionReactionOf(DetectionFactsOf(page, enableBox, enableField));
+    if (reaction.changesNothing)
     {
         return;
     }
-    m_coverState = SettleRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover) == 0,
-                              m_struCover, m_struCoverDevice);
-    if (HolidaysKept(DeviceType()))
+    SetDetectionControls(page, reaction);
+    if (reaction.armAllDay)
     {
-        m_coverHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday) == 0,
-                       m_struCoverHoliday, m_struCoverHolidayDevice);
+        const CScheduleConversion conversion(ScheduleKindOf(page), DeviceType());
+        ShowOnlyItem(scheduleCombo,
+                     ArmingEditor(conversion, m_bArmHolidaySwitch, DeviceType(), this)->GetTempTextByIndex(0));
+        SetAllDayArming(week);
+    }
+    if (reaction.redraw)
+    {
+        InitDrawFunctionAndControl(m_nCurPage);
     }
 }
 
-void CStreamConfig::ShowStreamInfo_Cover()
+void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
+{
+    const int type = DeviceType();
+    const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
+    const bool holidayRow =
+        week.holiday != nullptr &&
+        conversion.HolidayRowShown(Abilities()->IsSupportHolidaySettings(type), m_bArmHolidaySwitch);
+    const WeekSpans spans =
+        conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE));
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, nullptr);
+    ShowOnlyItem(combo,
+                 editor->GetTempTextByIndex(TemplateNumberOf(editor->CompareRecordParameters(ToEditorWeek(spans)))));
+}
+
+void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
 {
     m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
-    {
-        const QSignalBlocker blocker(m_ui.m_pcheckBox_Cover);
-        m_ui.m_pcheckBox_Cover->setChecked(m_struCover.dwEnableHideAlarm != 0);
-    }
-    ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
-    ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
-}
-
-bool CStreamConfig::SavePageCover()
-{
-    m_struCover.dwEnableHideAlarm =
-        TamperValueOf(m_ui.m_pcheckBox_Cover->isChecked(), m_ui.m_pSlider_Sensitivity->value());
-    if (m_pPreviewWnd->IsPreviewing())
-    {
-        SetTamperArea(m_struCover, TamperAreaToSave(TamperArea(m_struCover), m_pPreviewWnd->m_areaRects[0]));
-    }
-    m_struCover.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    return true;
-}
-
-bool CStreamConfig::IsCoverPageChanged()
-{
-    SavePageCover();
-    return IsAlarmPageChanged(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
-                                       m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
-}
-
-void CStreamConfig::RestoreCoverPage()
-{
-    m_struCover = m_struCoverDevice;
-    m_struCoverHoliday = m_struCoverHolidayDevice;
-    ShowStreamInfo_Cover();
-}
-
-void CStreamConfig::OnBtnSaveCover()
-{
-    SaveAlarmPage({tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
-                   NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
-                       SavePageCover();
-                       return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
-                                          m_struCover, m_struCoverDevice);
-                   }});
-}
-
-void CStreamConfig::OnCoverCheckStateChanged()
-{
-    OnDetectionCheckChanged(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover, m_struCover.dwEnableHideAlarm,
-                            m_struCover.struAlarmTime, m_ui.m_pcomboBox_CoverSchedule);
-}
-
-void CStreamConfig::SetTamperingAlarmOutState()
-{
-    FollowAlarmOutBox(m_ui.m_pcheckBox_Cover_Alarmout, m_ui.m_ptableWidget_Cover_Alarmout);
-}
-
-void CStreamConfig::OnShowCoverTemp()
-{
-    EditArmingWeek(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
-}
-
-// ---- Video Loss ----
-
-CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
-{
-    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
-            HolidaysKept(DeviceType()) ? &m_struVideoLossHoliday : nullptr};
-}
-
-void CStreamConfig::GetStreamConfig_VideoLoss()
-{
-    if (GetUserID(m_hCurStream) < 0)
+    const int type = DeviceType();
+    const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
+    const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
+    const bool holidayRow =
+        week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, this);
+    editor->SetRecordParameters(ToEditorWeek(conversion.ToWeek(
+        week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE))));
+    if (editor->exec() != QDialog::Accepted)
     {
         return;
     }
-    m_videoLossState =
-        SettleRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss) == 0,
-                   m_struVideoLoss, m_struVideoLossDevice);
-    if (HolidaysKept(DeviceType()))
-    {
-        m_videoLossHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                           m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday) == 0,
-                       m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
-    }
-}
-
-void CStreamConfig::ShowStreamInfo_VideoLoss()
-{
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
-    {
-        const QSignalBlocker blocker(m_ui.m_pcheckBox_VideoLoss);
-        m_ui.m_pcheckBox_VideoLoss->setChecked(m_struVideoLoss.byEnableHandleVILost != 0);
-    }
-    ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
-    ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
-}
-
-bool CStreamConfig::SavePageVideoLoss()
-{
-    m_struVideoLoss.byEnableHandleVILost = m_ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
-    m_struVideoLoss.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    return true;
-}
-
-bool CStreamConfig::IsVideoLossPageChanged()
-{
-    SavePageVideoLoss();
-    return IsAlarmPageChanged(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice,
-                                       m_videoLossHolidayState, m_struVideoLossHoliday, m_struVideoLossHolidayDevice,
-                                       DeviceType()));
-}
-
-void CStreamConfig::RestoreVideoLossPage()
-{
-    m_struVideoLoss = m_struVideoLossDevice;
-    m_struVideoLossHoliday = m_struVideoLossHolidayDevice;
-    ShowStreamInfo_VideoLoss();
-}
-
-void CStreamConfig::OnBtnSaveVideoLoss()
-{
-    SaveAlarmPage(
-        {tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState, m_videoLossHolidayState,
-         NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday, &m_struVideoLossHolidayDevice, [this] {
-             SavePageVideoLoss();
-             return KeepWritten(CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
-                                m_struVideoLoss, m_struVideoLossDevice);
-         }});
-}
-
-void CStreamConfig::OnVideoLossCheckStateChanged()
-{
-    OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss, m_struVideoLoss.byEnableHandleVILost,
-                            m_struVideoLoss.struAlarmTime, m_ui.m_pcomboBox_VideoLossSchedule);
-}
-
-void CStreamConfig::SetVideolossAlarmOutState()
-{
-    FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
-}
-
-void CStreamConfig::OnShowVideoLossTemp()
-{
-    EditArmingWeek(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+    const WeekSpans edited = FromEditorWeek(editor->GetRecordParameters());
+    ShowOnlyItem(combo, editor->GetTempText());
+    const bool holidayWritten = week.holiday != nullptr && conversion.HolidayWritten(holidaySupported, edited);
+    conversion.FromWeek(edited, week.block, week.size, holidayWritten ? week.holiday : nullptr,
+                        sizeof(tagNET_KX_HOLIDAY_HANDLE));
 }

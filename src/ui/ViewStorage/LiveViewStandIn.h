@@ -3,7 +3,7 @@
 // views (2, 16, 17, 18) are open and whether a cycle preview runs (none does until the container
 // lands; SetCycleRunning stands for one), and answers the page containers as the container will:
 // an open view may always be shown again, a closed one is refused while a cycle runs.
-// The live-view pages themselves are the registry's placeholders.
+// The live-view pages themselves come from their makers in the registry.
 //
 // Threads: GUI thread only.
 

@@ -8,7 +8,6 @@
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "LiveViewStandIn.h"
-#include "PlaceholderPage.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"
 
@@ -26,15 +25,6 @@ std::map<int, CViewStoregeManager::PageMaker>& Makers()
 ClientRestoreMgr* Restore()
 {
     return CUiSingleton<ClientRestoreMgr>::Instance();
-}
-
-CBaseFrame* MakePlaceholder(int type)
-{
-    if (type == FrameType::FRAME_ALARM_EVENT)
-    {
-        return new CAlarmEventPlaceholder();
-    }
-    return new CPlaceholderPage(type);
 }
 }  // namespace
 
@@ -131,7 +121,11 @@ CBaseFrame* CViewStoregeManager::CreatViewByType(int type)
         return nullptr;
     }
     const PageMaker maker = GetPageMaker(type);
-    return maker ? maker() : MakePlaceholder(type);
+    if (maker)
+    {
+        return maker();
+    }
+    return type == FrameType::FRAME_ALARM_EVENT ? new CAlarmEventPlaceholder() : nullptr;
 }
 
 CBaseFrame* CViewStoregeManager::GetViewByType(int type)

@@ -3,10 +3,9 @@
 // start-up order) and the page registry that keeps one guarded pointer to every page that exists.
 //
 // The registry links no concrete page: the application registers a maker per page type
-// (SetPageMaker) before the pages are created; a type of the table without a maker gets a
-// placeholder page that says the page comes in a later version (type 15: the alarm-panel
-// placeholder). Install makes the registry the toolkit's page store and, while no live-view
-// container is registered, the stand-in live-view host.
+// (SetPageMaker) before the pages are created; a type of the table without a maker gets no page,
+// but for type 15, which gets the alarm-panel placeholder. Install makes the registry the toolkit's
+// page store and, while no live-view container is registered, the stand-in live-view host.
 //
 // Threads: GUI thread only; no locks. The maker table is set at start-up (or by tests) before
 // pages are made.
@@ -52,7 +51,7 @@ public:
     // The registry as the page store; the stand-in as live-view host unless one is registered.
     static void Install();
 
-    // The maker of a page type of the table; an empty maker brings the placeholder back.
+    // The maker of a page type of the table; an empty maker removes it.
     static void SetPageMaker(int type, PageMaker maker);
     static PageMaker GetPageMaker(int type);
 

@@ -353,18 +353,9 @@ void CEventSearch::OnSearchEvent()
 {
     const long start = long(m_form.m_pTimeStart->dateTime().toSecsSinceEpoch());
     const long end = long(m_form.m_pTimeStop->dateTime().toSecsSinceEpoch());
-    switch (CheckSearchSpan(start, end))
+    if (!AcceptSearchSpan(start, end))
     {
-        case SpanCheck::EndBeforeStart:
-            Facade()->ShowInformationAtScreenRightBottom(
-                QObject::tr("The start time should be earlier than  end time."), this);
-            return;
-        case SpanCheck::LongerThanOneDay:
-            Facade()->ShowInformationAtScreenRightBottom(
-                QObject::tr("Only support the Remote Recording Files query within one day period."), this);
-            return;
-        case SpanCheck::Ok:
-            break;
+        return;
     }
     if (IsPlaying() &&
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback and go on?"), this) == 0)
@@ -383,83 +374,17 @@ void CEventSearch::OnSearchEvent()
     {
         return;
     }
-    if (!m_hDevice.IsEmpty())
-    {
-        try
-        {
-            UnregisterWith(m_hDevice.GetObservable());
-        }
-        catch (const CHandleException&)
-        {
-        }
-        m_hDevice = CHandle<Kestrel::CDevice>();
-    }
+    ForgetSearchedDevice();
     int searchType = 0;
-    CHandle<Kestrel::CDevice> device;
     try
     {
-        Kestrel::CDeviceMgr* devices = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance();
-        if (m_form.m_pRBtnMotion->isChecked())
+        CHandle<Kestrel::CDevice> device;
+        const bool motion = m_form.m_pRBtnMotion->isChecked();
+        if (!(motion ? PrepareMotionSearch(group, start, end, device) : PrepareAlarmInputSearch(start, end, device)))
         {
-            const int index = m_form.m_pCmbStream->currentIndex();
-            m_hStream = index >= 0 ? group->GetStream(static_cast<unsigned long>(index)) : CHandle<Kestrel::CStream>();
-            m_pStreamItem = nullptr;
-            if (m_pGroupModel != nullptr)
-            {
-                const QModelIndex groupIndex = m_pGroupModel->index(m_form.m_pCmbGroup->currentIndex(), 0);
-                m_pStreamItem = m_pGroupModel->itemFromIndex(m_pGroupModel->index(index, 0, groupIndex));
-            }
-            if (m_hStream.IsEmpty())
-            {
-                return;
-            }
-            m_uStreamLSH = m_hStream->GetLSH();
-            const CHandle<Kestrel::CChannel> channel = m_hStream->GetChannel();
-            if (channel.IsEmpty())
-            {
-                return;
-            }
-            if (channel->GetChannelType() == kZeroChannelType)
-            {
-                Facade()->ShowInformationAtScreenRightBottom(tr("Zero channel does not support this function."), this);
-                return;
-            }
-            device = devices->FindDevice(channel->GetHostDeviceData().LSH);
-            if (device.IsEmpty())
-            {
-                return;
-            }
-            m_pWorker->SetEventInfo(channel, start, end);
-            searchType = 1;
+            return;
         }
-        else
-        {
-            const QModelIndex item = m_pAlarmInputModel->index(m_form.m_pCmbIO->currentIndex(), 0);
-            const unsigned deviceKey = item.data(CAlarmInputModel::kDeviceLshRole).toUInt();
-            const unsigned number = item.data(CAlarmInputModel::kAlarmInNoRole).toUInt();
-            device = devices->FindDevice(deviceKey);
-            if (!item.isValid() || device.IsEmpty())
-            {
-                return;
-            }
-            std::vector<CHandle<Kestrel::CAlarmIn>> inputs;
-            device->GetAlarmIns(inputs);
-            m_hAlarmIn = CHandle<Kestrel::CAlarmIn>();
-            for (const CHandle<Kestrel::CAlarmIn>& input : inputs)
-            {
-                if (!input.IsEmpty() && input->GetAlarmInNo() == number)
-                {
-                    m_hAlarmIn = input;
-                    break;
-                }
-            }
-            if (m_hAlarmIn.IsEmpty())
-            {
-                return;
-            }
-            m_pWorker->SetEventInfo(m_hAlarmIn, start, end);
-            searchType = 2;
-        }
+        searchType = motion ? 1 : 2;
         m_hDevice = device;
         RegisterWith(device.GetObservable());
         if (!device->IsLogin())
@@ -473,7 +398,109 @@ void CEventSearch::OnSearchEvent()
         return;
     }
     WriteLog(kQueryLog, tr("Remote Recording Files Query"));
+    RunSearch(searchType);
+}
 
+bool CEventSearch::AcceptSearchSpan(long start, long end)
+{
+    switch (CheckSearchSpan(start, end))
+    {
+        case SpanCheck::EndBeforeStart:
+            Facade()->ShowInformationAtScreenRightBottom(
+                QObject::tr("The start time should be earlier than  end time."), this);
+            return false;
+        case SpanCheck::LongerThanOneDay:
+            Facade()->ShowInformationAtScreenRightBottom(
+                QObject::tr("Only support the Remote Recording Files query within one day period."), this);
+            return false;
+        case SpanCheck::Ok:
+            break;
+    }
+    return true;
+}
+
+void CEventSearch::ForgetSearchedDevice()
+{
+    if (m_hDevice.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        UnregisterWith(m_hDevice.GetObservable());
+    }
+    catch (const CHandleException&)
+    {
+    }
+    m_hDevice = CHandle<Kestrel::CDevice>();
+}
+
+bool CEventSearch::PrepareMotionSearch(const CHandle<Kestrel::CGroup>& group, long start, long end,
+                                       CHandle<Kestrel::CDevice>& device)
+{
+    const int index = m_form.m_pCmbStream->currentIndex();
+    m_hStream = index >= 0 ? group->GetStream(static_cast<unsigned long>(index)) : CHandle<Kestrel::CStream>();
+    m_pStreamItem = nullptr;
+    if (m_pGroupModel != nullptr)
+    {
+        const QModelIndex groupIndex = m_pGroupModel->index(m_form.m_pCmbGroup->currentIndex(), 0);
+        m_pStreamItem = m_pGroupModel->itemFromIndex(m_pGroupModel->index(index, 0, groupIndex));
+    }
+    if (m_hStream.IsEmpty())
+    {
+        return false;
+    }
+    m_uStreamLSH = m_hStream->GetLSH();
+    const CHandle<Kestrel::CChannel> channel = m_hStream->GetChannel();
+    if (channel.IsEmpty())
+    {
+        return false;
+    }
+    if (channel->GetChannelType() == kZeroChannelType)
+    {
+        Facade()->ShowInformationAtScreenRightBottom(tr("Zero channel does not support this function."), this);
+        return false;
+    }
+    device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->FindDevice(channel->GetHostDeviceData().LSH);
+    if (device.IsEmpty())
+    {
+        return false;
+    }
+    m_pWorker->SetEventInfo(channel, start, end);
+    return true;
+}
+
+bool CEventSearch::PrepareAlarmInputSearch(long start, long end, CHandle<Kestrel::CDevice>& device)
+{
+    const QModelIndex item = m_pAlarmInputModel->index(m_form.m_pCmbIO->currentIndex(), 0);
+    const unsigned deviceKey = item.data(CAlarmInputModel::kDeviceLshRole).toUInt();
+    const unsigned number = item.data(CAlarmInputModel::kAlarmInNoRole).toUInt();
+    device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->FindDevice(deviceKey);
+    if (!item.isValid() || device.IsEmpty())
+    {
+        return false;
+    }
+    std::vector<CHandle<Kestrel::CAlarmIn>> inputs;
+    device->GetAlarmIns(inputs);
+    m_hAlarmIn = CHandle<Kestrel::CAlarmIn>();
+    for (const CHandle<Kestrel::CAlarmIn>& input : inputs)
+    {
+        if (!input.IsEmpty() && input->GetAlarmInNo() == number)
+        {
+            m_hAlarmIn = input;
+            break;
+        }
+    }
+    if (m_hAlarmIn.IsEmpty())
+    {
+        return false;
+    }
+    m_pWorker->SetEventInfo(m_hAlarmIn, start, end);
+    return true;
+}
+
+void CEventSearch::RunSearch(int searchType)
+{
     ChaseDialog box(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
     m_pBusyBox = &box;
     connect(m_pWorker.get(), &CEventSearchThread::SendWriteOver, &box, &ChaseDialog::SetStopChase);

@@ -105,6 +105,17 @@ protected:
 private:
     void Build();
     void ClearPage();
+    // The span is a search's (start before end, within a day); else the refusal is told.
+    bool AcceptSearchSpan(long start, long end);
+    // The device of the last search no longer observed.
+    void ForgetSearchedDevice();
+    // The chosen camera's channel to the worker; its device, or false (a zero channel told).
+    bool PrepareMotionSearch(const Kestrel::CHandle<Kestrel::CGroup>& group, long start, long end,
+                             Kestrel::CHandle<Kestrel::CDevice>& device);
+    // The chosen alarm input to the worker; its device, or false when either is gone.
+    bool PrepareAlarmInputSearch(long start, long end, Kestrel::CHandle<Kestrel::CDevice>& device);
+    // The worker's search under the busy box (a cancel waits for its end), then its files shown.
+    void RunSearch(int searchType);
     void ResetPage();
     void SetStoppedControls();
     void ResetSpeed(bool enabled);

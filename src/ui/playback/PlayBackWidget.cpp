@@ -100,7 +100,24 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     m_pPrivate->m_pFullScreenBtn = m_ui.m_pFullScreenBtn;
     // The tag tool bar and the smart-search frame come with the tag and smart-search parts.
     MakeDynamicFrame();
+    SetUpPlayButtons();
 
+    m_ui.m_pMultiTimeSlider->SetTimeSliderCount(kWindowCount);
+    m_pPrivate->m_pSynPlayback = new Kestrel::SynPlaybackRemote;
+    CRecordFileTypeModel* recordTypes = SetUpSearchControls();
+    MakePlaybackWindows();
+
+    m_pCheckThread = new CCheckRemoteFileExistThread;
+    m_pCheckThread->InitThread();
+    m_pDayMarks = new CPlaybackDayMarks(m_ui.m_pCalendarWidget, m_pCheckThread, this);
+
+    MakeSearch();
+    ConnectSearchControls(recordTypes);
+    ConnectPlayAreaButtons();
+}
+
+void CPlayBackWidget::SetUpPlayButtons()
+{
     connect(m_ui.m_pBtnStartPlay, &QToolButton::clicked, this, &CPlayBackWidget::OnHandleStartorStopPlay);
     connect(m_ui.m_pBtnStopPlay, &QToolButton::clicked, this, &CPlayBackWidget::OnHandleStopPlay);
     connect(m_ui.m_pBtnSlowPlay, &QToolButton::clicked, this, &CPlayBackWidget::OnHandleSlowPlay);
@@ -110,9 +127,10 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     m_ui.m_pBtnSlowPlay->setToolTip(tr("Slow"));
     m_ui.m_pBtnFramePlay->setToolTip(tr("Frame"));
     m_ui.m_pBtnStopPlay->setToolTip(tr("Stop"));
+}
 
-    m_ui.m_pMultiTimeSlider->SetTimeSliderCount(kWindowCount);
-    m_pPrivate->m_pSynPlayback = new Kestrel::SynPlaybackRemote;
+CRecordFileTypeModel* CPlayBackWidget::SetUpSearchControls()
+{
     m_ui.m_pCardLEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,32}")), m_ui.m_pCardLEdit));
     m_ui.m_pCalendarWidget->SetSelectionMode(CCalendarWidget::SelectionMode(1));
@@ -129,6 +147,11 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     m_ui.m_pFilterWidget->SetView(m_ui.m_pPlayBackTreeView);
     auto* recordTypes = new CRecordFileTypeModel(m_ui.m_pRecordTypeComboBox);
     m_ui.m_pRecordTypeComboBox->setModel(recordTypes);
+    return recordTypes;
+}
+
+void CPlayBackWidget::MakePlaybackWindows()
+{
     m_pPrivate->m_pSplitManager = new CInterfaceSplitManager;
 
     const int scale = DisplayScale();
@@ -158,11 +181,10 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     OnShowDynamicFrame(0);
     m_pPrivate->m_pSplitManager->Init(CInterfaceSplitManager::LayoutFiles(), m_ui.m_pPlayAreaWidget, widgets,
                                       qKestrel::struSplitTypeData::SPLIT_2X2_4);
+}
 
-    m_pCheckThread = new CCheckRemoteFileExistThread;
-    m_pCheckThread->InitThread();
-    m_pDayMarks = new CPlaybackDayMarks(m_ui.m_pCalendarWidget, m_pCheckThread, this);
-
+void CPlayBackWidget::MakeSearch()
+{
     CPlaybackSearchControls controls;
     controls.page = this;
     controls.model = m_pGroupModel;
@@ -196,7 +218,10 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
         }
     };
     m_pSearch = new CPlaybackSearch(m_pPrivate, controls, std::move(hooks), this);
+}
 
+void CPlayBackWidget::ConnectSearchControls(CRecordFileTypeModel* recordTypes)
+{
     m_pActionExpand = new QAction(QIcon(QString::fromLatin1(kUnchecked)), tr("All Expand"), this);
     m_pActionShrink = new QAction(QIcon(QString::fromLatin1(kChecked)), tr("All Shrink"), this);
     connect(m_pActionExpand, &QAction::triggered, m_ui.m_pPlayBackTreeView, &QTreeView::expandAll);
@@ -218,6 +243,10 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     connect(m_ui.m_pMultiTimeSlider, &CTimeBarBase::ViewMovedByUser, this,
             [this] { m_follow.ViewMoved(m_clock.elapsed()); });
     connect(m_ui.m_pSearchBtn, &QPushButton::clicked, this, &CPlayBackWidget::OnSearchPlayback);
+}
+
+void CPlayBackWidget::ConnectPlayAreaButtons()
+{
     connect(m_ui.m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this, &CPlayBackWidget::OnVolumeChanged);
     connect(m_ui.m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CPlayBackWidget::OnOpenVoice);
     connect(m_ui.m_pStopAllBtn, &QToolButton::clicked, this, &CPlayBackWidget::OnStopAllPlayback);

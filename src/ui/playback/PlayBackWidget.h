@@ -30,6 +30,7 @@ class CPlaybackDayMarks;
 class CPlaybackGroupModel;
 class CPlaybackSearch;
 class CPlaybackWnd;
+class CRecordFileTypeModel;
 class CSelectCutNum;
 
 class CPlayBackWidget : public CBaseFrame, public IPopWndOwner
@@ -125,6 +126,20 @@ private:
     void ChangeLayout(SplitType type);
     bool AnyOpen() const;
     void MakeDynamicFrame();
+    // The start, stop, slow, fast and frame buttons of the page's tool bar.
+    void SetUpPlayButtons();
+    // The card number's input, the calendar, the camera tree on the registry's model and the record
+    // types' model (returned).
+    CRecordFileTypeModel* SetUpSearchControls();
+    // The play windows, their time-bar rows, the tag tool bar and the split of the play area.
+    void MakePlaybackWindows();
+    // The search over the tree and the calendar, with the hooks into the play windows.
+    void MakeSearch();
+    // The tree's expand and shrink actions, the card, calendar, synchronous, time-bar and search
+    // controls.
+    void ConnectSearchControls(CRecordFileTypeModel* recordTypes);
+    // The volume, stop-all, full-screen and split buttons, and the tree's selection.
+    void ConnectPlayAreaButtons();
     // The tag tool bar, hidden until a window asks for it, told by every window whether adding is
     // allowed.
     void MakeTagToolBar();

@@ -705,7 +705,6 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         return;
     }
-    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
     const auto index = static_cast<int>(m_nIndex);
     if (effects.emitPlay)
     {
@@ -716,6 +715,38 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         m_bUserPause = false;
     }
+    ApplyPageEffects(effects);
+    ApplySurfaceEffects(effects);
+    if (effects.addBusy)
+    {
+        Kestrel::COtherWorkState::AddStreamWorkState(event.m_hStream);
+    }
+    if (effects.removeBusy)
+    {
+        Kestrel::COtherWorkState::DelStreamWorkState(event.m_uSecondValue);
+    }
+    ShowControls();
+    UpdateTitleName();
+
+    WriteStateLog(effects.logType, event);
+    TellStateNotice(effects.notice, event);
+    if (effects.clearClipSpaceError)
+    {
+        m_nClipSpaceError = 0;
+    }
+    if (effects.registerDraw)
+    {
+        RegisterDrawCallback();
+    }
+    if (effects.changed)
+    {
+        emit SignalPlayStateChanged(index);
+    }
+}
+
+void CPlaybackWnd::ApplyPageEffects(const CStateEffects& effects)
+{
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
     if (effects.voiceEnable >= 0)
     {
         page->SetVoiceEnable(m_nIndex, effects.voiceEnable == 1);
@@ -754,6 +785,10 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         UpdateTagToolBar();
     }
+}
+
+void CPlaybackWnd::ApplySurfaceEffects(const CStateEffects& effects)
+{
     if (effects.surfaceUpdates == 0)
     {
         // The player draws; the surface keeps its idle background off meanwhile.
@@ -772,18 +807,11 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         m_pOSDTimer->stop();
     }
-    if (effects.addBusy)
-    {
-        Kestrel::COtherWorkState::AddStreamWorkState(event.m_hStream);
-    }
-    if (effects.removeBusy)
-    {
-        Kestrel::COtherWorkState::DelStreamWorkState(event.m_uSecondValue);
-    }
-    ShowControls();
-    UpdateTitleName();
+}
 
-    switch (effects.logType)
+void CPlaybackWnd::WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event)
+{
+    switch (type)
     {
         case 800:
             WriteLog(800, QObject::tr("Start Remote Playback"));
@@ -800,60 +828,53 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
         default:
             break;
     }
-    if (Facade() != nullptr)
+}
+
+void CPlaybackWnd::TellStateNotice(StateNotice notice, const qKestrel::CPlaybackRemoteEvent& event)
+{
+    if (Facade() == nullptr)
     {
-        switch (effects.notice)
+        return;
+    }
+    switch (notice)
+    {
+        case StateNotice::PlaybackComplete:
+            Facade()->ShowInformationAtScreenRightBottom(m_strWndTitle + tr("Playback complete."), this, false);
+            break;
+        case StateNotice::NetworkException:
+            Facade()->ShowInformationAtScreenRightBottom(
+                m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
+            break;
+        case StateNotice::DecodeFailed:
+            Facade()->ShowInformationAtScreenRightBottom(
+                m_strWndTitle + tr("The pictures of the video file cannot be decoded."), this, false);
+            break;
+        case StateNotice::ClipSaved:
         {
-            case StateNotice::PlaybackComplete:
-                Facade()->ShowInformationAtScreenRightBottom(m_strWndTitle + tr("Playback complete."), this, false);
-                break;
-            case StateNotice::NetworkException:
-                Facade()->ShowInformationAtScreenRightBottom(
-                    m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
-                break;
-            case StateNotice::DecodeFailed:
-                Facade()->ShowInformationAtScreenRightBottom(
-                    m_strWndTitle + tr("The pictures of the video file cannot be decoded."), this, false);
-                break;
-            case StateNotice::ClipSaved:
+            const QString path =
+                qKestrel::ConvertToUnicode(event.m_struClipData.FilePath, sizeof(event.m_struClipData.FilePath), false);
+            if (!path.isEmpty())
             {
-                const QString path = qKestrel::ConvertToUnicode(event.m_struClipData.FilePath,
-                                                                sizeof(event.m_struClipData.FilePath), false);
-                if (!path.isEmpty())
-                {
-                    Facade()->ShowInformationAtScreenRightBottom(path, this, true);
-                }
-                break;
+                Facade()->ShowInformationAtScreenRightBottom(path, this, true);
             }
-            case StateNotice::ClipSpaceError:
-                Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(m_nClipSpaceError),
-                                                           this);
-                break;
-            case StateNotice::CheckClipSpace:
-            {
-                const int space = CheckVedioSpace(QString());
-                if (space != 0)
-                {
-                    Facade()->ShowInfoAtRightBottomANDAddEvent(
-                        CErrorInfoMgr::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
-                }
-                break;
-            }
-            case StateNotice::None:
-                break;
+            break;
         }
-    }
-    if (effects.clearClipSpaceError)
-    {
-        m_nClipSpaceError = 0;
-    }
-    if (effects.registerDraw)
-    {
-        RegisterDrawCallback();
-    }
-    if (effects.changed)
-    {
-        emit SignalPlayStateChanged(index);
+        case StateNotice::ClipSpaceError:
+            Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(m_nClipSpaceError),
+                                                       this);
+            break;
+        case StateNotice::CheckClipSpace:
+        {
+            const int space = CheckVedioSpace(QString());
+            if (space != 0)
+            {
+                Facade()->ShowInfoAtRightBottomANDAddEvent(
+                    CErrorInfoMgr::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
+            }
+            break;
+        }
+        case StateNotice::None:
+            break;
     }
 }
 

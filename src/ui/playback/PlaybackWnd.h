@@ -160,6 +160,14 @@ private:
     void ShowSpeedText();
     void UpdateTagToolBar();
     void ShowControls();
+    // The effects of a reported state on the page's buttons, the zoom, the drawn area and the tag bar.
+    void ApplyPageEffects(const KestrelPlayback::CStateEffects& effects);
+    // Whether the surface paints its idle background, and the OSD clock running with the controls.
+    void ApplySurfaceEffects(const KestrelPlayback::CStateEffects& effects);
+    // The operation-log row of a reported state (800..803; 0 writes none).
+    void WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event);
+    // The notice of a reported state, when the page has its facade.
+    void TellStateNotice(KestrelPlayback::StateNotice notice, const qKestrel::CPlaybackRemoteEvent& event);
     void SetViewWindowSize(int width, int height);
     void WriteLog(int type, const QString& text, bool clip = false, unsigned int clipLSH = unsigned(-1));
     KestrelPlayback::CStateContext Context() const;

@@ -11,6 +11,7 @@
 #include "EventList.h"
 #include "InformationDlg.h"
 #include "MainWindow.h"
+#include "RegistryTestSupport.h"
 #include "TabScene.h"
 #include "TestSupport.h"
 #include "UiHelper.h"
@@ -20,8 +21,6 @@
 
 namespace MainWindowTest {
 namespace {
-const int kAllTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-
 ClientRestoreMgr* Restore()
 {
     return CUiSingleton<ClientRestoreMgr>::Instance();
@@ -54,6 +53,7 @@ void MainWindowFixture::SetUp()
     qKestrel::SetEventListLookup([this] { return &m_events; });
     qKestrel::SetLiveViewHost(&m_live);
     CViewStoregeManager::Install();
+    RegistryTest::RegisterMadePages();
     qKestrel::SetPageShellFactory(&m_factory);
 }
 
@@ -73,10 +73,7 @@ void MainWindowFixture::TearDown()
         delete window.data();
     }
     CViewStoregeManager::Instance()->Clear();
-    for (int type : kAllTypes)
-    {
-        CViewStoregeManager::SetPageMaker(type, {});
-    }
+    RegistryTest::RemovePageMakers();
     CMainWindow::SetGuideOpener({});
     Restore()->Clear();
     for (QWidget* notice :

@@ -1,7 +1,9 @@
 #pragma once
-// The main window over the running core (UI fixture), with the registry as page store, a title
-// bar and status widget that record what the containers ask of them, a live-view host that counts
-// saves and restores, pages that count their close, and the facade reporting into an event list.
+// The main window over the running core (UI fixture), with the registry as page store (a test page
+// for every type but the alarm panel's, which is the placeholder unless a case registers one), a
+// title bar and status widget that record what the containers ask of them, a live-view host that
+// counts saves and restores, pages that count their close, and the facade reporting into an event
+// list.
 // Nothing may outlive a case: windows, pages, window records, notices, makers and seams.
 
 #include <gtest/gtest.h>
@@ -36,11 +38,15 @@ class FakeTitle : public CWindowTitleBase
 public:
     FakeTitle(QWidget* parent, bool main);
     void OnCloseWindow() override { ++m_nCloseWindow; }
-    // Also records where the window stood when asked.
+    // Also records where the window stood when asked; a given size it takes, as the title bar does.
     void OnShowSize(int w, int h) override
     {
         m_vecSizes.push_back(QSize(w, h));
         m_vecWindowRects.push_back(QRect(window()->pos(), window()->size()));
+        if (w > 0 && h > 0)
+        {
+            window()->resize(w, h);
+        }
     }
 
     bool m_bMain;

@@ -1,14 +1,11 @@
-// The placeholder pages: what they say, the button a later screen adds, and the alarm-panel
-// placeholder's band and tab forms with the signals the main window listens to.
+// The alarm-panel placeholder: its band and tab forms with the signals the main window listens to.
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "AlarmPanel.h"
-#include "PlaceholderPage.h"
 #include "PushButton.h"
 #include "RegistryTestSupport.h"
 #include "ViewStoregeManager.h"
@@ -18,33 +15,6 @@ namespace {
 class PlaceholderTest : public RegistryFixture
 {
 };
-
-TEST_F(PlaceholderTest, SaysWhichPageComesLaterAndCarriesButtons)
-{
-    auto* page = qobject_cast<CPlaceholderPage*>(CViewStoregeManager::Instance()->CreatViewByType(9));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetTitleText(), QStringLiteral("Device Management"));
-    EXPECT_TRUE(page->GetInfoText().contains(QStringLiteral("later version")));
-    page->resize(800, 500);
-    page->show();
-    CPushButton* button = page->AddButton(QStringLiteral("Show online devices"));
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, page, [&clicks]() { ++clicks; });
-    ASSERT_TRUE(Settle([button]() { return button->isVisible(); }));
-    EXPECT_EQ(button->text(), QStringLiteral("Show online devices"));
-    EXPECT_GE(button->width(), button->sizeHint().width());
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    // Every text of the page fits its label.
-    for (QLabel* label : page->findChildren<QLabel*>())
-    {
-        if (!label->text().isEmpty() && !label->wordWrap())
-        {
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-        }
-    }
-    page->hide();
-}
 
 TEST_F(PlaceholderTest, AlarmPanelBandAndTabForms)
 {

@@ -1,4 +1,4 @@
-// The registry: making pages (makers, placeholders, types without a page), keeping them, clearing
+// The registry: making pages (makers, the alarm-panel placeholder, types without a page), keeping them, clearing
 // them, and bringing them to the front in the right window through real page containers.
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "LiveViewStandIn.h"
-#include "PlaceholderPage.h"
 #include "RegistryTestSupport.h"
 #include "UiSingleton.h"
 #include "ViewStoregeManager.h"
@@ -45,7 +44,7 @@ TEST_F(RegistryTest, TypesWithoutAPageMakeNothing)
     EXPECT_TRUE(store->GetViews().isEmpty());
 }
 
-TEST_F(RegistryTest, OnePagePerTypeMadeByItsMakerElseAPlaceholder)
+TEST_F(RegistryTest, OnePagePerTypeMadeByItsMaker)
 {
     CViewStoregeManager* store = CViewStoregeManager::Instance();
     int made = 0;
@@ -68,11 +67,12 @@ TEST_F(RegistryTest, OnePagePerTypeMadeByItsMakerElseAPlaceholder)
         {
             EXPECT_NE(qobject_cast<CAlarmEventPlaceholder*>(page), nullptr);
         }
-        else if (type != 9)
+        else
         {
-            EXPECT_NE(qobject_cast<CPlaceholderPage*>(page), nullptr) << "type " << type;
+            EXPECT_NE(qobject_cast<MadePage*>(page), nullptr) << "type " << type;
         }
     }
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(store->GetViews().size(), 16);
 }
 
@@ -84,7 +84,8 @@ TEST_F(RegistryTest, MakerThatMakesNothingAndMakerRemoved)
     EXPECT_TRUE(store->GetViews().isEmpty());
     CViewStoregeManager::SetPageMaker(7, {});
     EXPECT_FALSE(CViewStoregeManager::GetPageMaker(7));
-    EXPECT_NE(qobject_cast<CPlaceholderPage*>(store->CreatViewByType(7)), nullptr);
+    EXPECT_EQ(store->CreatViewByType(7), nullptr);
+    EXPECT_TRUE(store->GetViews().isEmpty());
 }
 
 TEST_F(RegistryTest, PagesKeptOnceInOrderAndRemovedByIdentity)

@@ -23,6 +23,7 @@ void RegistryFixture::SetUp()
 {
     qKestrel::SetLiveViewHost(nullptr);
     CViewStoregeManager::Install();
+    RegisterMadePages();
     qKestrel::SetPageShellFactory(&m_factory);
 }
 
@@ -35,10 +36,7 @@ void RegistryFixture::TearDown()
     delete m_pMain.data();
     CViewStoregeManager::Instance()->Clear();
     CViewStoregeManager::Instance()->SetMainWindow(nullptr);
-    for (int type : kAllTypes)
-    {
-        CViewStoregeManager::SetPageMaker(type, {});
-    }
+    RemovePageMakers();
     CLiveViewStandIn::Instance()->Reset();
     CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
     CWarningDlg::SetAnswerProvider({});
@@ -98,5 +96,24 @@ bool Settle(const std::function<bool()>& condition)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return condition();
     });
+}
+void RegisterMadePages()
+{
+    for (const FieldInfo* row = struView_Fields; row->nType != -1; ++row)
+    {
+        const int type = row->nType;
+        if (CViewStoregeManager::HasPage(type) && type != qKestrel::struFrameTypeData::FRAME_ALARM_EVENT)
+        {
+            CViewStoregeManager::SetPageMaker(type, [type]() -> CBaseFrame* { return new MadePage(type); });
+        }
+    }
+}
+
+void RemovePageMakers()
+{
+    for (int type : kAllTypes)
+    {
+        CViewStoregeManager::SetPageMaker(type, {});
+    }
 }
 }  // namespace RegistryTest

@@ -1,7 +1,7 @@
 #pragma once
-// The registry installed as page store with the live-view stand-in, a title-bar factory that
-// records what the containers ask of their titles, and a fixture that leaves no page, window,
-// window record or maker behind.
+// The registry installed as page store with the live-view stand-in and a page maker for every type
+// of the table, a title-bar factory that records what the containers ask of their titles, and a
+// fixture that leaves no page, window, window record or maker behind.
 
 #include <gtest/gtest.h>
 
@@ -80,4 +80,10 @@ protected:
 
 // Runs posted events until the condition holds or the time is up.
 bool Settle(const std::function<bool()>& condition);
+
+// A maker of MadePage for every page type of the table but the alarm panel's (15), standing for the
+// makers of the screens that a running client registers; a case may register its own over one.
+void RegisterMadePages();
+// Removes the maker of every page type.
+void RemovePageMakers();
 }  // namespace RegistryTest

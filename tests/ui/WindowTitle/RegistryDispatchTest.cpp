@@ -1,7 +1,6 @@
-// The menus with the real page registry: a View or Tools entry opens its page as a tab of
-// window 0 (a placeholder while the page's screen is not built), and every enabled entry of every
-// menu changes something on screen. With the shell's parts registered as at start-up, no title menu
-// entry, control panel icon or live window entry leads to a stand-in.
+// The menus with the real page registry: a View or Tools entry opens its page (one of the test's own
+// makers) as a tab of window 0, and every enabled entry of every menu changes something on screen. With the shell's
+// parts registered as at start-up, no title menu entry, control panel icon or live window entry leads to a stand-in.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,9 +24,9 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PTZControlWnd.h"
-#include "PlaceholderPage.h"
 #include "PreviewPlayBottom.h"
 #include "PreviewPlayWnd.h"
+#include "RegistryTestSupport.h"
 #include "Singleton.h"
 #include "TabScene.h"
 #include "TitleMenus.h"
@@ -43,12 +42,14 @@ protected:
     {
         TitleFixture::SetUp();
         CViewStoregeManager::Install();
+        RegistryTest::RegisterMadePages();
     }
 
     void TearDown() override
     {
         m_pTarget.reset();
         CViewStoregeManager::Instance()->Clear();
+        RegistryTest::RemovePageMakers();
         qKestrel::SetLiveViewHost(nullptr);
         TitleFixture::TearDown();
     }
@@ -85,10 +86,9 @@ TEST_F(RegistryDispatchTest, MenuEntriesOpenTheirPagesInWindowZero)
 
     title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_CAMERA_IMPORT));
     EXPECT_EQ(Tabs(), QList<int>{6});
-    auto* page = qobject_cast<CPlaceholderPage*>(m_pFrame->GetPageArea()->currentWidget());
+    auto* page = qobject_cast<RegistryTest::MadePage*>(m_pFrame->GetPageArea()->currentWidget());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetType(), 6);
-    EXPECT_EQ(page->GetInfoText(), CPlaceholderPage::LaterText());
 
     title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_MAIN_VIEW));
     EXPECT_TRUE(Tabs().contains(2)) << "the first live view, resolved by the registry";
@@ -205,8 +205,9 @@ bool IsStandInText(const QString& text)
            text.contains(QStringLiteral("not built yet"), Qt::CaseInsensitive);
 }
 
-// Every stand-in in the windows shown, on their hidden pages too: placeholder pages, and any label,
-// button, entry, tool tip or window title (the notice's among them) that says its screen comes later.
+// Every stand-in in the windows shown, on their hidden pages too: the alarm panel's placeholder, and
+// any label, button, entry, tool tip or window title (the notice's among them) that says its screen
+// comes later.
 QStringList StandIns()
 {
     QStringList found;
@@ -218,8 +219,7 @@ QStringList StandIns()
         }
         const QString name =
             QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('/') + widget->objectName();
-        if (qobject_cast<CPlaceholderPage*>(widget) != nullptr ||
-            qobject_cast<CAlarmEventPlaceholder*>(widget) != nullptr)
+        if (qobject_cast<CAlarmEventPlaceholder*>(widget) != nullptr)
         {
             found << name + QStringLiteral(": placeholder of page ") +
                          QString::number(qobject_cast<CBaseFrame*>(widget)->GetType());
