@@ -6419,7 +6419,7 @@ Event</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>

@@ -41,8 +41,12 @@ const int kStandardRows[3][6] = {
 
 const int kFirstCustomType = qKestrel::struSplitTypeData::SPLIT_CUSTOM_1;
 const int kCustomNameWidth = 30;
-// The texts under the icons: 32 + 13 px of line fill the 45 px buttons.
+// The texts under the icons: 32 + 13 px of line fill the 45 px buttons. A script whose line is
+// taller at that size (Thai) takes a smaller one, down to the least, where its line fits.
 const int kTextPixels = 11;
+const int kLeastTextPixels = 8;
+const int kButtonHeight = 45;
+const int kIconHeight = 32;
 }  // namespace
 
 CSelectCutNum::CSelectCutNum(CInterfaceSplitManager* manager, QWidget* parent)
@@ -77,6 +81,10 @@ CSelectCutNum::CSelectCutNum(CInterfaceSplitManager* manager, QWidget* parent)
     // texts take a small font, which the custom names are elided in as well.
     QFont small = font();
     small.setPixelSize(kTextPixels);
+    while (small.pixelSize() > kLeastTextPixels && QFontMetrics(small).height() > kButtonHeight - kIconHeight)
+    {
+        small.setPixelSize(small.pixelSize() - 1);
+    }
     setFont(small);
     LayoutBtn();
     SetBtnStyle();
@@ -129,8 +137,8 @@ void CSelectCutNum::SetBtnStyle()
     // Styled children take no font from their parent: each button is given the pop-up's.
     auto style = [this](QToolButton* button) {
         button->setFont(font());
-        button->setIconSize(QSize(40, 32));
-        button->setMaximumHeight(45);
+        button->setIconSize(QSize(40, kIconHeight));
+        button->setMaximumHeight(kButtonHeight);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     };
     for (int i = 0; i < kStandardCount; ++i)

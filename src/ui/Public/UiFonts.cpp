@@ -7,7 +7,7 @@ namespace {
 const QString kLiberation = QStringLiteral("Liberation Sans");
 const QString kDejaVu = QStringLiteral("DejaVu Sans");
 const QString kWenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
-const QString kLoma = QStringLiteral("Loma");
+const QString kNotoThai = QStringLiteral("Noto Sans Thai UI");
 }  // namespace
 
 QFont GetArialFont(int pointSize, int weight)
@@ -22,7 +22,7 @@ QFont GetArialFont(int pointSize, int weight)
 
 QStringList GetScriptFallbackFamilies()
 {
-    return {kWenQuanYi, kLoma};
+    return {kWenQuanYi, kNotoThai};
 }
 
 void InstallScriptFallbacks()
@@ -30,11 +30,13 @@ void InstallScriptFallbacks()
     // A family that exists draws what it can and leaves the rest to its substitutes; one that is
     // missing takes the first substitute that exists: Arial, Batang and Tahoma the nearest
     // installed face.
-    QFont::insertSubstitutions(kLiberation, {kWenQuanYi, kLoma});
-    QFont::insertSubstitutions(kDejaVu, {kWenQuanYi, kLoma});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {kLiberation, kDejaVu, kWenQuanYi, kLoma});
-    QFont::insertSubstitutions(QStringLiteral("Batang"), {kWenQuanYi, kLiberation, kLoma});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {kLoma, kLiberation, kWenQuanYi});
+    QFont::insertSubstitutions(kLiberation, {kWenQuanYi, kNotoThai});
+    QFont::insertSubstitutions(kDejaVu, {kWenQuanYi, kNotoThai});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {kLiberation, kDejaVu, kWenQuanYi, kNotoThai});
+    QFont::insertSubstitutions(QStringLiteral("Batang"), {kWenQuanYi, kLiberation, kNotoThai});
+    // The Thai face has no Latin letters: digits and Latin words of the Thai interface are drawn by
+    // Liberation Sans, in the Thai face's line.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {kNotoThai, kLiberation, kWenQuanYi});
 }
 
 QFont GetLanguageFont(int languageType)

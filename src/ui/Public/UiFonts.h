@@ -2,7 +2,8 @@
 // The interface's fonts. The artwork was laid out for Arial; Debian's metric-compatible Liberation
 // Sans stands in for it, with any sans-serif face behind it. Liberation Sans draws Latin, Greek and
 // Cyrillic; Chinese (simplified and traditional) and Korean fall back to WenQuanYi Micro Hei and
-// Thai to Loma (scripts/deps.sh installs both), so no text of a language shows as empty boxes.
+// Thai to Noto Sans Thai UI, whose line fits the interface's fixed-height buttons and fields
+// (scripts/deps.sh installs both), so no text of a language shows as empty boxes.
 // Weights are Qt 6's (400 = normal).
 //
 // Threads: GUI thread (QFont).

@@ -311,6 +311,12 @@ void CutModeWidget::initFishPtzControl()
     {
         ui->ptzCurBox->addItem(tr("Patrol ") + QString::number(i + 1), i);
     }
+    // The panel is 201 px wide: a box whose text does not fit there shows it whole as its tool tip.
+    for (QComboBox* box : {ui->ptzPointBox, ui->ptzCurBox})
+    {
+        box->setToolTip(box->currentText());
+        connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+    }
 }
 
 void CutModeWidget::getCurrentMode(int& place, int& mode) const

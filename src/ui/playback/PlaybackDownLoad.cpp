@@ -94,6 +94,12 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int wndIndex,
     // A frameless tool window above the page, without a task-bar entry of its own.
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     m_form.m_pStopBtn->setEnabled(false);
+    // The bottom buttons are at least 90 px wide, and as wide as their texts where the row is short.
+    for (QPushButton* button : {m_form.m_pDownloadBtn, m_form.m_pStopBtn, m_form.m_pCancelBtn})
+    {
+        button->ensurePolished();
+        button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+    }
     for (int i = 0; i < Rules::kPeriodCount; ++i)
     {
         PeriodEnd(i)->setDateTime(TodayEnd());

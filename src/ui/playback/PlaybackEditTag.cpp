@@ -94,6 +94,7 @@ void CPlaybackEditTag::SetColumnWidths(const QStringList& headers)
     const int given[ColumnCount] = {60, 190, 140, 70, 70, 70};
     int widths[ColumnCount];
     int taken = 0;
+    int nameNeed = 0;
     for (int column = 0; column < ColumnCount; ++column)
     {
         QStyleOptionHeader option;
@@ -109,8 +110,9 @@ void CPlaybackEditTag::SetColumnWidths(const QStringList& headers)
         }
         widths[column] = std::max(given[column], need);
         taken += column == ColumnName ? 0 : widths[column] - given[column];
+        nameNeed = column == ColumnName ? need : nameNeed;
     }
-    widths[ColumnName] = std::max(kLeastNameWidth, widths[ColumnName] - taken);
+    widths[ColumnName] = std::max({kLeastNameWidth, nameNeed, widths[ColumnName] - taken});
     for (int column = 0; column < ColumnCount; ++column)
     {
         view->setColumnWidth(column, widths[column]);

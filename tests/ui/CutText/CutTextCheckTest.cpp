@@ -151,5 +151,39 @@ TEST(CutTextCheck, AToolTipWithTheWholeTextIsEnough)
     EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 0);
     EXPECT_EQ(Count(found, CCutText::Tab), 0);
 }
+// An exception of a fixed height holds for a text cut in height in a widget of that height only:
+// not for the same widget cut across, nor for one of another height.
+TEST(CutTextCheck, AFixedHeightExceptionHoldsOnlyForThatHeight)
+{
+    QWidget window;
+    window.resize(400, 200);
+    const QString text = QStringLiteral("Synchronous Playback");
+    const struct
+    {
+        const char* name;
+        QRect geometry;
+        bool known;
+    } cases[] = {
+        {"eight", QRect(10, 10, 300, 8), true},
+        {"narrow", QRect(10, 40, 40, 30), false},
+        {"six", QRect(10, 80, 300, 6), false},
+    };
+    for (const auto& entry : cases)
+    {
+        auto* label = new QLabel(text, &window);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(entry.geometry);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    ASSERT_EQ(Count(found, CCutText::Label), 3) << Described(found).toStdString();
+    const QList<CCutText> left =
+        KestrelUiTest::WithoutExceptions(found, {{"QLabel", nullptr, "the labels are 8 px high", 8}});
+    for (const auto& entry : cases)
+    {
+        EXPECT_EQ(Count(left, CCutText::Label, QString::fromLatin1(entry.name)), entry.known ? 0 : 1) << entry.name;
+    }
+}
 }  // namespace
 }  // namespace CutTextTest

@@ -115,7 +115,8 @@ TEST_P(CutTextDialogs, DeviceDialogs)
         Kestrel::tagDeviceData record;
         CActiveDeviceDialog dialog(nullptr, &record);
         dialog.SetTitle(QStringLiteral("Activate"));
-        CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+        CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"},
+                              {"QLabel#label_", nullptr, "the form's labels are at most 20 px high", 20}});
         // The rule has a tool tip, yet its lines all show.
         auto* rule = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"));
         ASSERT_NE(rule, nullptr);
@@ -585,7 +586,7 @@ TEST_P(CutTextDialogs, NvrParameters)
         picker.SetTitle(QStringLiteral("Add Channels"));
         picker.ShowChannel();
         ASSERT_GT(picker.Form().m_ptableWidgetStream->GetRowCount(), 0);
-        CheckDialog(&picker);
+        CheckDialog(&picker, {{"QLabel#label", nullptr, "the form places its label at 81 x 20", 20}});
     }
     {
         CNVRChannelInfoWidget info(nullptr);

@@ -389,6 +389,7 @@ TEST_P(CutTextPlayback, Playback)
     const QList<CCutTextException> known = {
         {"CCalendarWidget#m_pCalendarWidget", nullptr,
          "the left column is given its 208 px; the calendar's month and year headers share it"},
+        {"QLabel#m_pTitlelabel", nullptr, "a play window's title strip is 18 px high", 18},
     };
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
     // The smart-search frame the page keeps for its windows, shown on its own.
@@ -462,6 +463,7 @@ TEST_P(CutTextPlayback, PlaybackTags)
     const QList<CCutTextException> known = {
         {"CCalendarWidget#m_pCalendarWidget", nullptr,
          "the left column is given its 208 px; the calendar's month and year headers share it"},
+        {"QLabel#m_pTitlelabel", nullptr, "a play window's title strip is 18 px high", 18},
     };
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
     CPlaybackTagToolBar* bar = page->Private()->m_pTagToolBar;

@@ -238,9 +238,9 @@ public:
     QList<CCutText> m_found;
 
 private:
-    void Add(CCutText::Kind kind, const QWidget* widget, const QString& text, int need, int room)
+    void Add(CCutText::Kind kind, const QWidget* widget, const QString& text, int need, int room, bool down = false)
     {
-        m_found.append(CCutText{kind, WidgetPath(widget, m_window), PlainOf(text), need, room});
+        m_found.append(CCutText{kind, WidgetPath(widget, m_window), PlainOf(text), need, room, down});
     }
 
     void CheckIcon(const QWidget* widget, const QIcon& icon, const QSize& size, const QString& what)
@@ -278,7 +278,7 @@ private:
         }
         else if (need.height() > room.height())
         {
-            Add(kind, widget, text, need.height(), room.height());
+            Add(kind, widget, text, need.height(), room.height(), true);
         }
     }
 
@@ -458,7 +458,7 @@ private:
         const int needDown = qCeil(doc.size().height());
         if (needDown > room.height() + 1)
         {
-            Add(CCutText::Label, label, text, needDown, room.height());
+            Add(CCutText::Label, label, text, needDown, room.height(), true);
         }
     }
 
@@ -803,6 +803,12 @@ int ContrastingPixels(const QImage& drawn, int minStep)
     return standing;
 }
 
+namespace {
+const QList<CCutTextException> kStyleSheetHeights = {
+    {"QCheckBox", nullptr, "the style sheet's check boxes are at most 18 px high", 18},
+};
+}  // namespace
+
 QList<CCutText> FindCutTexts(QWidget* window)
 {
     CWalker walker(window);
@@ -820,7 +826,9 @@ QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCut
         {
             const QString where = QString::fromUtf8(exception.where ? exception.where : "");
             const QString text = QString::fromUtf8(exception.text ? exception.text : "");
-            if ((where.isEmpty() || item.where.contains(where)) && (text.isEmpty() || item.text.contains(text)))
+            const bool height = exception.height == 0 || (item.down && item.room == exception.height);
+            if ((where.isEmpty() || item.where.contains(where)) && (text.isEmpty() || item.text.contains(text)) &&
+                height)
             {
                 known = true;
                 break;
@@ -840,7 +848,8 @@ void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exception
     ASSERT_TRUE(window->isVisible()) << "the window is not shown";
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
-    const QList<CCutText> left = WithoutExceptions(FindCutTexts(window), exceptions);
+    const QList<CCutText> left =
+        WithoutExceptions(WithoutExceptions(FindCutTexts(window), kStyleSheetHeights), exceptions);
     for (const CCutText& item : left)
     {
         ADD_FAILURE() << item.Describe().toStdString();

@@ -43,6 +43,8 @@ struct CCutText
     // pixels its parent cuts off, for an overlap the overlapping area's width and height.
     int need = 0;
     int room = 0;
+    // The text is cut in height (it fits across).
+    bool down = false;
 
     QString Describe() const;
 };
@@ -54,6 +56,8 @@ struct CCutTextException
     const char* where;
     const char* text;
     const char* reason;
+    // Not 0: the exception holds only for a text cut in height in a widget of this fixed height.
+    int height = 0;
 };
 
 // The smallest icon a screen may draw.
@@ -64,6 +68,8 @@ QList<CCutText> FindCutTexts(QWidget* window);
 // least the luminance step: near none where a picture is drawn in its background's colour.
 int ContrastingPixels(const QImage& drawn, int minStep = 60);
 QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCutTextException>& exceptions);
-// Lays the window out, then fails the current case for every finding not in the exceptions.
+// Lays the window out, then fails the current case for every finding not in the exceptions nor
+// in the style sheet's fixed heights: a check box is at most 18 px high, and a taller line (Thai's
+// 22 px) is drawn centred in it, its marks inside.
 void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exceptions = {});
 }  // namespace KestrelUiTest

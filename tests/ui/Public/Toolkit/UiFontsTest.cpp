@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -81,6 +82,29 @@ TEST_F(UiFonts, EveryLanguageDrawsInItsApplicationFont)
     }
 }
 
+// The forms lay a text row into 22 px (labels and combo boxes beside 22 px fields, 24 px buttons
+// with their frames): a line of every language, and the Latin digits and words shown among its
+// texts, fits there in the language's font and in the interface's Arial of the same size.
+TEST_F(UiFonts, EveryLanguageLineFitsTheFormsTextRow)
+{
+    constexpr int kTextRow = 22;
+    const auto lineOf = [](const QFont& font, const QString& text) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), 0, text).height();
+    };
+    for (const Sample& sample : kSamples)
+    {
+        SCOPED_TRACE(sample.language);
+        const QFont language = qKestrel::GetLanguageFont(sample.languageType);
+        for (const QString& text : {QString::fromUtf8(sample.text), QStringLiteral("1"),
+                                    QString::fromUtf8(sample.text) + QStringLiteral(": 1080P, 25 fps, admin")})
+        {
+            EXPECT_LE(lineOf(language, text), kTextRow) << text.toStdString();
+            EXPECT_LE(lineOf(qKestrel::GetArialFont(language.pointSize()), text), kTextRow) << text.toStdString();
+        }
+        EXPECT_LE(QFontMetrics(language).height(), kTextRow);
+    }
+}
+
 // Korean asks for Batang and Thai for Tahoma, the others for Arial; each is drawn by the nearest
 // installed face.
 TEST_F(UiFonts, EachLanguageFontIsDrawnByTheNearestInstalledFace)
@@ -95,8 +119,8 @@ TEST_F(UiFonts, EachLanguageFontIsDrawnByTheNearestInstalledFace)
         {ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, "Liberation Sans"},
         {ClientPropertyMgr::LANGUAGE_KOREAN, "WenQuanYi Micro Hei"},
         {ClientPropertyMgr::LANGUAGE_KOREAN_STANDARD, "WenQuanYi Micro Hei"},
-        {ClientPropertyMgr::LANGUAGE_THAI, "Loma"},
-        {ClientPropertyMgr::LANGUAGE_THAI_STANDARD, "Loma"},
+        {ClientPropertyMgr::LANGUAGE_THAI, "Noto Sans Thai UI"},
+        {ClientPropertyMgr::LANGUAGE_THAI_STANDARD, "Noto Sans Thai UI"},
     };
     for (const auto& entry : cases)
     {
