@@ -2052,7 +2052,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation> wizard voor het toevoegen van bewakingscamera&apos;s</translation>
+        <translation> wizard voor het toevoegen van camera&apos;s</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
@@ -6562,7 +6562,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation>Samenvoegen ongedaan maken</translation>
+        <translation>Splitsen</translation>
     </message>
 </context>
 <context>
@@ -8467,7 +8467,7 @@ instellingen</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Gebruikersnaam:</translation>
+        <translation>Gebruiker:</translation>
     </message>
     <message>
         <source>Super User:</source>

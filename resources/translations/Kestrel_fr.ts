@@ -8168,7 +8168,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation>Actualiser (Lddp s&apos;actualise toutes les 15 secondes)</translation>
+        <translation>Actualiser (Lddp&#xa0;: toutes les 15&#xa0;s)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8467,7 +8467,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Super User:</source>

@@ -2052,7 +2052,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation> — οδηγός προσθήκης καμερών παρακολούθησης</translation>
+        <translation> — οδηγός προσθήκης καμερών</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
@@ -6562,7 +6562,7 @@ Event</source>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation>Αναίρεση συγχώνευσης</translation>
+        <translation>Διαίρεση</translation>
     </message>
 </context>
 <context>
@@ -8168,7 +8168,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation>Ανανέωση (ενημέρωση κάθε 15 δευτερόλεπτα)</translation>
+        <translation>Ανανέωση (Lddp κάθε 15 δευτ.)</translation>
     </message>
     <message>
         <source>Activate</source>

@@ -2052,7 +2052,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation> — мастер добавления камер наблюдения</translation>
+        <translation> — мастер добавления камер</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
@@ -6561,7 +6561,7 @@ Event</source>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation>Отменить объединение</translation>
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
@@ -8167,7 +8167,7 @@ Settings</source>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation>Обновить (Lddp обновляется каждые 15 секунд)</translation>
+        <translation>Обновить (Lddp: каждые 15 с)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8466,7 +8466,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Логин:</translation>
     </message>
     <message>
         <source>Super User:</source>

@@ -56,6 +56,11 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     m_nNavigationWidth = ui.m_pViewNavigationMap->minimumWidth();
     m_nNavigationHeight = ui.m_pViewNavigationMap->minimumHeight();
     ui.m_pLabelWarnInfo->move(ui.m_pBtnAddMap->pos());
+    // The mode buttons keep their given 90 px; a longer text shows whole in the tool tip.
+    for (QToolButton* mode : {ui.m_pBtnViewMap, ui.m_pBtnEditEMap})
+    {
+        mode->setToolTip(mode->text());
+    }
 
     ui.m_pSearchLineEdit->SetMaxLineEditLength(64, this);
     ui.m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));

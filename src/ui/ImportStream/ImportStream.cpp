@@ -6,6 +6,7 @@
 #include "Channel.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
+#include "FittedCaption.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "ImportComboBoxModel.h"
@@ -108,6 +109,8 @@ CImportStream::CImportStream(QWidget* parent) : CBaseFrame(parent)
     setAutoFillBackground(true);
     m_form.m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);
+    // The device and import buttons keep their given widths.
+    qKestrel::KeepFixedCaptionsFitted(this);
     OnUpdate();
 }
 

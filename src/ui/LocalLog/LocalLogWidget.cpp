@@ -9,6 +9,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "ComboModels.h"
+#include "FittedCaption.h"
 #include "InputInfoDlg.h"
 #include "LocalLogEvent.h"
 #include "LocalLogRules.h"
@@ -74,6 +75,8 @@ void CLocalLogWidget::InitFrame()
     groups->LoadGroupModel(SharedModel(CModelManager::MODEL_GROUP));
     m_form.pGroupCbox->setModel(groups);
     OnGroupIndexChanged(m_form.pGroupCbox->currentIndex());
+    // The lists keep their given 160 px and Backup its 90 px; a longer text shows whole in the tool tip.
+    qKestrel::KeepFixedCaptionsFitted(m_form.pGroupBox);
 
     CTableView* table = m_form.pLocalLogTreeView;
     table->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"), tr("Server Name"),

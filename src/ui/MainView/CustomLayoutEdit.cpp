@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ConfigurableLayoutWidget.h"
+#include "FittedCaption.h"
 #include "InformationDlg.h"
 #include "InterfaceSplitManager.h"
 #include "LayoutNameEdit.h"
@@ -50,6 +51,8 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent)
     SetShowCancelBtn(false);
 
     m_form.m_pLabelLayoutName->setText(tr("LayoutName") + QStringLiteral(":"));
+    // The caption keeps its given 120 px.
+    qKestrel::KeepCaptionFitted(m_form.m_pLabelLayoutName);
     m_form.m_pEdtLayoutName->setValidator(new CRegExpValidator(kNameBytes, m_form.m_pEdtLayoutName));
 
     QComboBox* box = m_form.m_pCboRowColType;

@@ -356,6 +356,19 @@ void WidenColumnsToHeaders(QTreeView* view)
     }
 }
 
+void TipHeaders(QTreeView* view)
+{
+    QAbstractItemModel* model = view->model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        model->setHeaderData(column, Qt::Horizontal, model->headerData(column, Qt::Horizontal), Qt::ToolTipRole);
+    }
+}
+
 void FitColumnsToContents(QTreeView* view, const QList<int>& givenColumns)
 {
     QAbstractItemModel* model = view->model();

@@ -87,6 +87,9 @@ QWidget* GetIndependentWindow(QWidget* widget);
 void WidenToText(QWidget* root);
 // A column of the view is at least as wide as its header text (with sort mark and padding).
 void WidenColumnsToHeaders(QTreeView* view);
+// Every column header of the view shows its whole text as tool tip: for views whose column widths
+// the screen gives or that scroll sideways, where a header may be cut.
+void TipHeaders(QTreeView* view);
 // The columns of the view whose width the screen does not give follow their contents (header and
 // rows in sight) as rows come and change, never narrower than they are; the last column stretches.
 void FitColumnsToContents(QTreeView* view, const QList<int>& givenColumns);

@@ -21,6 +21,7 @@
 #include "EmailSend.h"
 #include "Error.h"
 #include "ErrorInfoMgr.h"
+#include "FittedCaption.h"
 #include "KXNetSDK.h"
 #include "LineEdit.h"
 #include "LoginStart.h"
@@ -250,6 +251,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent) : CBaseDialog(parent, 
     m_form.m_pDefaultBtn->setEnabled(mayChange);
     setFixedSize(kWidth, kHeight);
     FillInfoLabels();
+    // Default and Save keep their given widths.
+    qKestrel::KeepFixedCaptionsFitted(this);
 }
 
 CSystemOptionWidget::~CSystemOptionWidget() = default;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BusinessInterfaceMgr.h"
+#include "FittedCaption.h"
 #include "ModelManager.h"
 #include "OperationLogRow.h"
 #include "Singleton.h"
@@ -146,6 +147,8 @@ CUserConfig::CUserConfig(QWidget* parent, CUser* user)
 
     connect(m_pUserPerTargetModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft) { OnGroupDataChanged(topLeft); });
+    // Save and Default keep their given widths.
+    qKestrel::KeepFixedCaptionsFitted(this);
 }
 
 CUserConfig::~CUserConfig() = default;

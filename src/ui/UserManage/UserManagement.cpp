@@ -55,6 +55,7 @@ CUserManagement::CUserManagement(QWidget* parent) : CBaseFrame(parent)
     m_pUserModel =
         qobject_cast<UserModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER));
     m_form.m_pUserTreeView->setModel(m_pUserModel);
+    qKestrel::WidenColumnsToHeaders(m_form.m_pUserTreeView);
     m_form.m_pUserTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (QItemSelectionModel* selection = m_form.m_pUserTreeView->selectionModel())
     {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "BaseDialog.h"
@@ -60,7 +61,8 @@ void CWindowTitle::OnAbout()
         connect(form.m_pOkBtn, &QPushButton::clicked, dialog.data(), &QDialog::accept);
         connect(form.label, &CLabel::SignalDoubleClicked, this, &CWindowTitle::OnDoubleClickedAboutLogo);
     }
-    dialog->resize(kAboutWidth, height);
+    // Wider where the texts of the language need it.
+    dialog->resize(std::max(kAboutWidth, dialog->sizeHint().width()), height);
     dialog->exec();
     delete dialog;
 }

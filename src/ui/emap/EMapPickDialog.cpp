@@ -11,6 +11,7 @@
 #include "TableDelegate.h"
 #include "TableView.h"
 #include "ToolTip.h"
+#include "UiHelper.h"
 #include "Validator.h"
 
 namespace {
@@ -50,6 +51,8 @@ void CEMapPickDialog::Build(const Widgets& widgets, const QStringList& headers)
     {
         table->setColumnWidth(column, m_widgets.widths.at(column));
     }
+    // The widths are given; a header longer than its column says itself whole in its tool tip.
+    qKestrel::TipHeaders(table);
     connect(table, &CTableView::SignalEditingFinished, this, &CEMapPickDialog::OnEditingFinished);
     connect(table, &CTableView::SignalComboBoxTextChanged, this, &CEMapPickDialog::OnComboBoxTextChanged);
     connect(table, &CTableView::SignalClickRelease, this, &CEMapPickDialog::OnTableClicked);
@@ -106,6 +109,7 @@ void CEMapPickDialog::AddRow(unsigned int key, const QModelIndex& index, const Q
     text->setData(KestrelEmap::kMaxNameBytes, CTableDelegate::kMaxLengthRole);
     const KestrelEmap::EmapColour& green = KestrelEmap::EmapColours().at(0);
     auto* colour = new QStandardItem(QIcon(QString::fromLatin1(green.image)), ColourText(green));
+    colour->setToolTip(colour->text().trimmed());
     colour->setData(QVariant::fromValue(m_listColorData), CTableDelegate::kComboListRole);
     m_pModel->appendRow({tick, text, colour});
     m_mapPicked.insert(key, tagEmapPick{index, name, green.colour, 0});
@@ -184,7 +188,9 @@ void CEMapPickDialog::OnComboBoxTextChanged(const QModelIndex& index)
 {
     const int row = index.row();
     auto found = m_mapPicked.find(KeyOf(row));
-    const int position = m_listColorText.indexOf(m_pModel->index(row, 2).data(Qt::DisplayRole).toString());
+    const QModelIndex colour = m_pModel->index(row, 2);
+    const int position = m_listColorText.indexOf(colour.data(Qt::DisplayRole).toString());
+    m_pModel->setData(colour, colour.data(Qt::DisplayRole).toString().trimmed(), Qt::ToolTipRole);
     if (found != m_mapPicked.end() && position >= 0)
     {
         found->color = KestrelEmap::SelectColor(position);

@@ -158,6 +158,8 @@ void QtLddp::initialUI()
         m_form.tableWidgetDevice->setColumnWidth(column, kWidths[column]);
     }
     qKestrel::WidenColumnsToHeaders(m_form.tableWidgetDevice);
+    // The table scrolls sideways: a header at its edge says itself whole in its tool tip.
+    qKestrel::TipHeaders(m_form.tableWidgetDevice);
     // The address column holds any IPv4 address whole.
     const int address =
         m_form.tableWidgetDevice->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 12;

@@ -10,6 +10,7 @@
 
 #include "Device.h"
 #include "DeviceMgr.h"
+#include "FittedCaption.h"
 #include "GroupMgr.h"
 #include "KXNetSDK.h"
 #include "Singleton.h"
@@ -54,6 +55,8 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent) : CBaseDialog(parent, false)
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CStreamStateWnd::ClickedCloseBtn);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &CStreamStateWnd::UpdateStreamState);
+    // The captions keep their given 110 px.
+    qKestrel::KeepFixedCaptionsFitted(this);
 }
 
 CStreamStateWnd::~CStreamStateWnd() = default;

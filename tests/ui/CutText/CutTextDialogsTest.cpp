@@ -536,8 +536,7 @@ TEST_P(CutTextDialogs, EMapDialogs)
             {
                 dialog.ModifyHotspotName(model, camera, QStringLiteral("Lobby"));
             }
-            CheckDialog(&dialog, {{"m_pTableCameras/CHeaderView", "Hotspot Color",
-                                   "the colour column is given 85 px; its cells show the colour's icon and name"}});
+            CheckDialog(&dialog);
         }
         {
             CEMapAddRegion dialog(nullptr);
@@ -547,8 +546,7 @@ TEST_P(CutTextDialogs, EMapDialogs)
             {
                 dialog.SetModifyHotRegion(model->GetMapLSHByIndex(model->index(0, 0, demo)), QStringLiteral("Lobby"));
             }
-            CheckDialog(&dialog, {{"m_pTableMaps/CHeaderView", "HotRegion Color",
-                                   "the colour column is given 80 px; its cells show the colour's icon and name"}});
+            CheckDialog(&dialog);
         }
     }
 }

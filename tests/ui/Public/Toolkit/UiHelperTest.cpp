@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QMimeData>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -257,5 +259,21 @@ TEST(ToolkitUiHelper, GuiCodecAndLocale)
 
     qKestrel::InitGuiLocale(QLocale(QLocale::German));
     EXPECT_EQ(qKestrel::GetGuiLocale().language(), QLocale::German);
+}
+TEST(ToolkitUiHelper, TipHeadersGivesEveryHeaderItsText)
+{
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Associated Camera"), QStringLiteral("Hotspot Name"), QStringLiteral("Hotspot Color")});
+    QTreeView view;
+    view.setModel(&model);
+    view.setColumnWidth(2, 20);
+    qKestrel::TipHeaders(&view);
+    for (int column = 0; column < model.columnCount(); ++column)
+    {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                  model.headerData(column, Qt::Horizontal, Qt::DisplayRole))
+            << column;
+    }
 }
 }  // namespace
