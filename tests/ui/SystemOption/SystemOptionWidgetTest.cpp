@@ -3,10 +3,10 @@
 // the sound buttons and the ways other screens open it.
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -270,7 +270,9 @@ TEST_F(OptionsTest, RecordingFolderShortOfSpace)
         return answer;
     });
     const std::string stored = System()->GetVideoFile();
-    const QString wanted = QDir::current().absoluteFilePath(QStringLiteral("Elsewhere"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString wanted = folder.filePath(QStringLiteral("Elsewhere"));
 
     // Unchanged folder: never measured, even on a full disk.
     Open();
@@ -320,7 +322,9 @@ TEST_F(OptionsTest, FolderLongerThanItsFieldIsRefusedWithItsReason)
         return 0;
     });
     const std::string stored = System()->GetCaptureFile();
-    const QString longest = QDir::current().absoluteFilePath(QString(291, QLatin1Char('p')));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString longest = folder.filePath(QString(291, QLatin1Char('p')));
     Open();
     SetOnlyPath(Form().m_pCmbPicSavePath, longest);
     ASSERT_TRUE(m_pDialog->OnSave());
@@ -331,7 +335,7 @@ TEST_F(OptionsTest, FolderLongerThanItsFieldIsRefusedWithItsReason)
     EXPECT_TRUE(NoticeText().contains(QStringLiteral("(longer than 256 bytes)"))) << NoticeText().toStdString();
     EXPECT_FALSE(QFileInfo::exists(longest.left(256)));
     // A folder that just fits is saved.
-    const QString fits = QDir::current().absoluteFilePath(QStringLiteral("f"));
+    const QString fits = folder.filePath(QStringLiteral("f"));
     const QString exact = fits + QString(256 - int(fits.toUtf8().size()), QLatin1Char('q'));
     HideNotice();
     SetOnlyPath(Form().m_pCmbPicSavePath, exact);
@@ -482,7 +486,9 @@ TEST_F(OptionsTest, AutomaticLoginRecordsItsOwner)
 
 TEST_F(OptionsTest, SoundButtons)
 {
-    const QString existing = QDir::current().absoluteFilePath(QStringLiteral("ring.wav"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("ring.wav"));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("RIFF");
