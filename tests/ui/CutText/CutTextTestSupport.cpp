@@ -51,8 +51,7 @@ const CScreenLanguage kScreenLanguages[6] = {
      QLocale::Netherlands, true},
     {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France,
      true},
-    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand,
-     false},
+    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand, true},
 };
 
 void PrintTo(const CScreenLanguage& language, std::ostream* out)
