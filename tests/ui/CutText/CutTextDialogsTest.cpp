@@ -250,7 +250,10 @@ TEST_P(CutTextDialogs, SystemOptions)
     {
         SCOPED_TRACE(page);
         dialog.OnShowSystemOption(page);
-        CheckDialog(&dialog);
+        CheckDialog(&dialog, {{"InfoLabel", nullptr,
+                               "a page's explanation is fixed at 600 x 60, 50 px inside its padding: two Thai lines "
+                               "need 54 and show whole, their marks inside the border",
+                               50}});
         Grab(&dialog, QStringLiteral("CSystemOptionWidget-%1").arg(page));
     }
 }
@@ -286,7 +289,8 @@ TEST_P(CutTextDialogs, LiveViewDialogs)
 {
     {
         CCustomLayoutEdit dialog(nullptr);
-        CheckDialog(&dialog);
+        CheckDialog(&dialog,
+                    {{"QLabel#m_pLabelLayoutName", nullptr, "the form fixes the name caption at 120 x 20", 20}});
     }
     {
         CStreamStateWnd dialog(nullptr);
@@ -658,6 +662,10 @@ TEST_P(CutTextDialogs, CompressionDialog)
             {"QLineEdit#m_plineEdit_customise and", nullptr,
              "the dialog is fixed at 382 px, the row's 130 + 160 + 60 px and margins need 414: the unit's label "
              "covers the field's end (the field's tool tip gives the range)"},
+            // Nine rows of 22 px and their spacing of 8 do not fit the fixed 342 px: a taller line
+            // than the form's takes 19 or 20 px a row, its marks still inside the row.
+            {"QLabel", nullptr, "the dialog is fixed at 382 x 342; its rows get 19 px", 19},
+            {"QLabel", nullptr, "the dialog is fixed at 382 x 342; its rows get 20 px", 20},
         };
         CheckDialog(&dialog, known);
         Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));

@@ -220,7 +220,7 @@ TEST_P(CutTextPages, LiveViewFileBrowsers)
 
 TEST_P(CutTextPages, CameraImport)
 {
-    CheckPage(6);
+    CheckPage(6, {{"CPageInfo/CPushButton", nullptr, "the gallery's page buttons are fixed at 20 x 20", 20}});
 }
 
 TEST_P(CutTextPages, UserManagement)

@@ -45,15 +45,13 @@ const CScreenLanguage kScreenLanguages[6] = {
     {"en", "Kestrel_en.qm", "qt_en_CN.qm", ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD, QLocale::English,
      QLocale::UnitedStates, true},
     {"ru", "Kestrel_ru.qm", "qt_ru.qm", ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, QLocale::Russian, QLocale::Russia,
-     false},
-    {"gr", "Kestrel_gr.qm", nullptr, ClientPropertyMgr::LANGUAGE_GREEK_STANDARD, QLocale::Greek, QLocale::Greece,
-     false},
+     true},
+    {"gr", "Kestrel_gr.qm", nullptr, ClientPropertyMgr::LANGUAGE_GREEK_STANDARD, QLocale::Greek, QLocale::Greece, true},
     {"du", "Kestrel_du.qm", "qt_du.qm", ClientPropertyMgr::LANGUAGE_DUTCH_STANDARD, QLocale::Dutch,
-     QLocale::Netherlands, false},
+     QLocale::Netherlands, true},
     {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France,
-     false},
-    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand,
-     false},
+     true},
+    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand, true},
 };
 
 void PrintTo(const CScreenLanguage& language, std::ostream* out)

@@ -29,5 +29,9 @@ inline const QList<KestrelUiTest::CCutTextException> kFixedTooSmall = {
     // text table, which the form fixes at its size: each row gets 16 of the 18 px its text asks.
     {"QWidget#pageDisplay/QCheckBox", nullptr, "the Display page's rows get 16 px beside the fixed text table"},
     {"QWidget#pageDisplay/QLabel", nullptr, "the Display page's rows get 16 px beside the fixed text table"},
+    {"QLabel#label_72", nullptr, "the alarm pages' Actions captions are fixed at 130 x 20", 20},
+    {"QLabel#label_73", nullptr, "the alarm pages' Actions captions are fixed at 130 x 20", 20},
+    {"QLabel#label_74", nullptr, "the alarm pages' Actions captions are fixed at 130 x 20", 20},
+    {"QLabel#label_75", nullptr, "the recording list's caption is fixed at 180 x 20", 20},
 };
 }  // namespace StreamConfigCutTexts

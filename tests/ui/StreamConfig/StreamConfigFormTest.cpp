@@ -498,8 +498,10 @@ TEST_F(StreamConfigForm, FixedSizes)
         {"m_ptableWidget_VideoLoss_Alarmout", {366, 260}, {366, 260}},
         {"m_pcheckBox_Cover_Alarmout", {180, 23}, {big, big}},
         {"m_pbtnVideoLossSave", {90, 24}, {90, 24}},
-        {"label_237", {130, 0}, {130, 28}},
-        {"m_pbtnPTZTest", {90, 0}, {90, big}},
+        // The serial captions are at least as high as their 22 px fields, the Test button as the
+        // page's 24 px buttons.
+        {"label_237", {130, 22}, {130, 28}},
+        {"m_pbtnPTZTest", {90, 24}, {90, big}},
         {"frame_2", {452, 16}, {452, 16}},
         {"label_364", {140, 0}, {140, big}},
         {"m_pBtnSMSMgt", {160, 0}, {160, big}},
