@@ -1930,7 +1930,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Erreur de téléchargement</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -1938,7 +1938,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Téléchargement terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3626,7 +3626,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Erreur de téléchargement</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -3634,7 +3634,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Téléchargement terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -4310,7 +4310,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Erreur de téléchargement</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -4318,7 +4318,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Téléchargement terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

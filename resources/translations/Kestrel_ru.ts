@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Скачивание завершено</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3634,7 +3634,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Скачивание завершено</translation>
+        <translation>Завершено</translation>
     </message>
 </context>
 <context>
@@ -4318,7 +4318,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation>Скачивание завершено</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

@@ -372,7 +372,9 @@ TEST_P(CutTextDialogs, EventSearchDialogs)
         const char* statuses[] = {"Download Completed", "Downloading", "Manual Stop", "Download Exception"};
         for (int row = 0; row < 4; ++row)
         {
-            dialog.Model()->item(row, CEventSearchDownLoad::ColumnStatus)->setText(QString::fromLatin1(statuses[row]));
+            dialog.Model()
+                ->item(row, CEventSearchDownLoad::ColumnStatus)
+                ->setText(QCoreApplication::translate("CEventSearchDownLoad", statuses[row]));
         }
         CheckDialog(&dialog);
     }
@@ -453,7 +455,8 @@ TEST_P(CutTextDialogs, PlaybackDownloadDialog)
     {
         for (CStandardItemModel* model : {dialog.FileModel(), dialog.TagModel()})
         {
-            model->item(row, CPlaybackDownLoad::ColumnStatus)->setText(QString::fromLatin1(statuses[row]));
+            model->item(row, CPlaybackDownLoad::ColumnStatus)
+                ->setText(QCoreApplication::translate("CPlaybackDownLoad", statuses[row]));
         }
     }
     dialog.Form().m_pFirstPeriodCheckBox->setChecked(true);
