@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the tree into build/ (or $KESTREL_BUILD_DIR). KESTREL_BUILD_TARGETS names the
-# targets to build (default: all). A configured tree is not configured again unless arguments or a
-# build type are given: its build files re-run CMake themselves when a CMake file changes.
+# targets to build (default: all), KESTREL_BUILD_JOBS the parallel jobs (default: the cores). A
+# configured tree is not configured again unless arguments or a build type are given: its build
+# files re-run CMake themselves when a CMake file changes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
@@ -17,4 +18,9 @@ targets=()
 for target in ${KESTREL_BUILD_TARGETS:-}; do
   targets+=(--target "$target")
 done
-cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"
+jobs="${KESTREL_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" "${targets[@]}" -- -j"$jobs"
+# A form's header is made by the code generator of the target that owns the form; a target that
+# includes it from there had its objects judged up to date before the header changed, so a second
+# pass compiles them. When nothing is left it costs about a second.
+cmake --build "$build" "${targets[@]}" -- -j"$jobs"
