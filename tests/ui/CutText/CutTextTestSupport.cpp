@@ -41,7 +41,7 @@ QString StagedTranslations()
 }
 }  // namespace
 
-const CScreenLanguage kScreenLanguages[6] = {
+const CScreenLanguage kScreenLanguages[7] = {
     {"en", "Kestrel_en.qm", "qt_en_CN.qm", ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD, QLocale::English,
      QLocale::UnitedStates, true},
     {"ru", "Kestrel_ru.qm", "qt_ru.qm", ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, QLocale::Russian, QLocale::Russia,
@@ -52,6 +52,8 @@ const CScreenLanguage kScreenLanguages[6] = {
     {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France,
      true},
     {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand, true},
+    {"zh", "Kestrel_zh.qm", "qt_zh_CN.qm", ClientPropertyMgr::LANGUAGE_CHINESE_STANDARD, QLocale::Chinese,
+     QLocale::China, true},
 };
 
 void PrintTo(const CScreenLanguage& language, std::ostream* out)

@@ -44,9 +44,9 @@ struct CScreenLanguage
 };
 void PrintTo(const CScreenLanguage& language, std::ostream* out);
 
-// English, the languages whose texts run longest (Russian, Greek, Dutch, French) and Thai, whose
-// script and font differ most.
-extern const CScreenLanguage kScreenLanguages[6];
+// English, the languages whose texts run longest (Russian, Greek, Dutch, French), Thai, whose
+// script and font differ most, and Chinese, drawn by the fallback font of the CJK scripts.
+extern const CScreenLanguage kScreenLanguages[7];
 
 class CShellScreenTest : public KestrelUiTest::CScreenTest
 {
