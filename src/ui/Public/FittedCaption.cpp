@@ -135,7 +135,7 @@ int NeedOf(const QFontMetrics& metrics, const QString& caption)
 class CCaptionFitter : public QObject
 {
 public:
-    explicit CCaptionFitter(QWidget* widget) : QObject(widget), m_pWidget(widget)
+    explicit CCaptionFitter(QWidget* widget) : QObject(widget), m_pWatched(widget), m_pWidget(widget)
     {
         setObjectName(kCaptionFitter);
         widget->installEventFilter(this);
@@ -144,7 +144,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_pWidget && !m_bFitting)
+        // Compared as objects: while the widget is being destroyed it is no longer of its class.
+        if (watched == m_pWatched && !m_pWidget.isNull() && !m_bFitting)
         {
             switch (event->type())
             {
@@ -225,6 +226,7 @@ private:
         m_bFitting = false;
     }
 
+    const QObject* m_pWatched;
     QPointer<QWidget> m_pWidget;
     QString m_strWhole;
     QString m_strShown;
@@ -237,7 +239,7 @@ private:
 class CComboTextTip : public QObject
 {
 public:
-    explicit CComboTextTip(QComboBox* combo) : QObject(combo), m_pCombo(combo)
+    explicit CComboTextTip(QComboBox* combo) : QObject(combo), m_pWatched(combo), m_pCombo(combo)
     {
         setObjectName(kComboTextTip);
         combo->installEventFilter(this);
@@ -247,8 +249,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_pCombo && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
-                                    event->type() == QEvent::StyleChange || event->type() == QEvent::Show))
+        // Compared as objects: while the box is being destroyed it is no longer of its class.
+        if (watched == m_pWatched && !m_pCombo.isNull() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
+             event->type() == QEvent::StyleChange || event->type() == QEvent::Show))
         {
             Fit();
         }
@@ -283,6 +287,7 @@ private:
         }
     }
 
+    const QObject* m_pWatched;
     QPointer<QComboBox> m_pCombo;
     QString m_strTipSet;
     bool m_bOwnTip = false;
