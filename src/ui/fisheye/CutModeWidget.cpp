@@ -18,6 +18,7 @@
 #include "FishEyeRules.h"
 #include "FishEyeSettings.h"
 #include "FilterView.h"
+#include "FittedCaption.h"
 #include "KXNetSDK.h"
 #include "LogService.h"
 #include "PtzScanObject.h"
@@ -312,11 +313,8 @@ void CutModeWidget::initFishPtzControl()
         ui->ptzCurBox->addItem(tr("Patrol ") + QString::number(i + 1), i);
     }
     // The panel is 201 px wide: a box whose text does not fit there shows it whole as its tool tip.
-    for (QComboBox* box : {ui->ptzPointBox, ui->ptzCurBox})
-    {
-        box->setToolTip(box->currentText());
-        connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
-    }
+    qKestrel::KeepComboTextShown(ui->ptzPointBox);
+    qKestrel::KeepComboTextShown(ui->ptzCurBox);
 }
 
 void CutModeWidget::getCurrentMode(int& place, int& mode) const
