@@ -871,6 +871,23 @@ int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, vo
     return 1;
 }
 
+int NET_KX_SetRealDataBatch(int32_t realHandle, uint32_t milliseconds)
+{
+    if (milliseconds > NET_KX_MAX_DATA_BATCH_MS)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return 0;
+    }
+    auto stream = CSdk::Instance().FindStream(realHandle);
+    if (!stream)
+    {
+        return 0;
+    }
+    stream->SetBatch(milliseconds);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user)
 {
     CSdk::Instance().PreviewResponses().Set(callback, user);

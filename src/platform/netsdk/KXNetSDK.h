@@ -156,6 +156,12 @@ int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, 
                           uint32_t hue);
 // Replaces the data callback of a stream (null stops the delivery).
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
+// Lets the frames of a stream gather in its connection for up to that many milliseconds (at most
+// NET_KX_MAX_DATA_BATCH_MS) and hands them to the callback together, one after the other: fewer
+// receives and wake-ups for a stream whose pictures nobody sees for now. 0, the default, hands each
+// frame over as it comes; a change wakes a waiting stream, so frames held come at once.
+#define NET_KX_MAX_DATA_BATCH_MS 1000
+int NET_KX_SetRealDataBatch(int32_t realHandle, uint32_t milliseconds);
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);
 // Starts an asynchronous preview; the response callback gets the stream handle once the device accepted.
 int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request, uint32_t reserved);

@@ -528,6 +528,39 @@ bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyCo
     return true;
 }
 
+void CBatchWait::Set(uint32_t milliseconds)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_ms == milliseconds)
+        {
+            return;
+        }
+        m_ms = milliseconds;
+    }
+    m_changed.notify_all();
+}
+
+void CBatchWait::Close()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_closed = true;
+    }
+    m_changed.notify_all();
+}
+
+void CBatchWait::Await()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    const uint32_t ms = m_ms;
+    if (ms == 0 || m_closed)
+    {
+        return;
+    }
+    m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_ms != ms || m_closed; });
+}
+
 void CStream::StartReading()
 {
     auto self = shared_from_this();
@@ -576,6 +609,10 @@ void CStream::ReadLoop()
     m_link->WaitWithoutTimer();
     while (!m_stopping.load())
     {
+        if (m_link->WouldWait())
+        {
+            m_batch.Await();
+        }
         kxwire::ReadResult result = m_link->ReadInPlace(&header, &payload, Clock::time_point::max());
         if (result == kxwire::ReadResult::Timeout)
         {
@@ -613,9 +650,15 @@ void CStream::ReadLoop()
     m_link->Shutdown();
 }
 
+void CStream::SetBatch(uint32_t milliseconds)
+{
+    m_batch.Set(milliseconds);
+}
+
 void CStream::Stop()
 {
     m_stopping.store(true);
+    m_batch.Close();
     m_data.Close();
     {
         std::lock_guard<std::mutex> lock(m_linkLock);

@@ -203,6 +203,25 @@ private:
     std::thread m_dispatcher;
 };
 
+// A reader's pause while a batch of frames gathers in its connection: Await waits the batch's length
+// and returns early when the length changes or the wait is closed. Threads: Await on the reader, the
+// rest on any thread.
+class CBatchWait
+{
+public:
+    void Set(uint32_t milliseconds);
+    // Ends every wait, now and later.
+    void Close();
+    // Waits while a batch is asked for (not at all with none or after Close).
+    void Await();
+
+private:
+    std::mutex m_lock;  // guards m_ms and m_closed; m_changed's mutex
+    std::condition_variable m_changed;
+    uint32_t m_ms = 0;
+    bool m_closed = false;
+};
+
 class CStream : public std::enable_shared_from_this<CStream>
 {
 public:
@@ -216,6 +235,9 @@ public:
     void StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
                       const NET_KX_PREVIEW_REQUEST& request, CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses);
     void Stop();
+    // How long frames may gather in the connection before the reader takes them together (0: each
+    // as it comes). A change wakes a reader that waits for a batch. Any thread.
+    void SetBatch(uint32_t milliseconds);
 
     int32_t Handle() const { return m_handle; }
     int32_t UserId() const { return m_userId; }
@@ -237,6 +259,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::mutex m_threadLock;
     std::thread m_thread;  // guarded by m_threadLock
+    CBatchWait m_batch;
 };
 
 class CSdk

@@ -1,6 +1,8 @@
 #include <condition_variable>
+#include <functional>
 #include <thread>
 
+#include "KXSdkCore.h"
 #include "KXSdkTesting.h"
 #include "NetSdkFixture.h"
 #include "StreamFormat.h"
@@ -14,6 +16,7 @@ struct Sink
     std::condition_variable changed;
     std::vector<uint32_t> types;
     std::vector<KxStream::PacketHeader> packets;
+    std::vector<std::chrono::steady_clock::time_point> arrivals;  // of the packets
     KxStream::StreamInfo header;
     bool haveHeader = false;
     bool badPacket = false;
@@ -41,6 +44,7 @@ struct Sink
                     packet.payloadSize + KxStream::kPacketHeaderSize == size)
                 {
                     self->packets.push_back(packet);
+                    self->arrivals.push_back(std::chrono::steady_clock::now());
                 }
                 else
                 {
@@ -64,6 +68,17 @@ struct Sink
     {
         std::lock_guard<std::mutex> guard(lock);
         return packets.size();
+    }
+    // Gaps of at least the given length between the arrivals of packets [from, to).
+    int LongGaps(size_t from, size_t to, std::chrono::milliseconds length)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        int gaps = 0;
+        for (size_t i = from + 1; i < to && i < arrivals.size(); ++i)
+        {
+            gaps += arrivals[i] - arrivals[i - 1] >= length ? 1 : 0;
+        }
+        return gaps;
     }
 };
 
@@ -330,4 +345,79 @@ TEST_F(LiveTest, LogoutStopsTheLoginsStreams)
     EXPECT_EQ(NET_KX_StopRealPlay(handle), 0);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
     EXPECT_EQ(m_exceptions.Count(), 0u);
+}
+
+// A batch pauses the reader for its length before each read that would wait: the frames gather in
+// the connection and come together, none lost; lifted, they come one by one again.
+TEST_F(LiveTest, ABatchHandsGatheredFramesOverTogetherUntilItIsLifted)
+{
+    Sink sink;
+    NET_KX_CLIENTINFO info = Client(1, false);
+    const int32_t handle = NET_KX_RealPlay_V30(m_id, &info, &Sink::Callback, &sink, 1);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Packets() >= 5; }));
+    EXPECT_EQ(NET_KX_SetRealDataBatch(handle, NET_KX_MAX_DATA_BATCH_MS + 1), 0);
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PARAMETER_ERROR));
+    EXPECT_EQ(NET_KX_SetRealDataBatch(handle + 1000, 0), 0);
+
+    const auto gap = std::chrono::milliseconds(400);
+    ASSERT_EQ(NET_KX_SetRealDataBatch(handle, 600), 1);
+    const size_t batched = sink.Packets() + 1;  // the read under way may still come alone
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Packets() >= batched + 60; }));
+    EXPECT_GE(sink.LongGaps(batched, batched + 60, gap), 2) << "60 frames at 25 a second came without a pause";
+
+    ASSERT_EQ(NET_KX_SetRealDataBatch(handle, 0), 1);
+    const size_t lifted = sink.Packets() + 30;  // after what had gathered
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Packets() >= lifted + 50; }));
+    EXPECT_LE(sink.LongGaps(lifted, lifted + 50, gap), 1) << "frames still came in batches";
+    ASSERT_EQ(NET_KX_StopRealPlay(handle), 1);
+
+    std::lock_guard<std::mutex> guard(sink.lock);
+    EXPECT_FALSE(sink.badPacket);
+    for (size_t i = 1; i < sink.packets.size(); ++i)
+    {
+        ASSERT_EQ(sink.packets[i].packetNumber, sink.packets[i - 1].packetNumber + 1) << "packet " << i;
+    }
+}
+
+// A batch's wait ends early when the batch changes or the stream stops; the stop that comes before
+// a wait leaves no wait at all.
+TEST(BatchWaitTest, AChangeOrACloseEndsTheWait)
+{
+    const std::vector<std::function<void(kxsdk::CBatchWait&)>> ends = {
+        [](kxsdk::CBatchWait& wait) { wait.Set(0); },
+        [](kxsdk::CBatchWait& wait) { wait.Set(500); },
+        [](kxsdk::CBatchWait& wait) { wait.Close(); },
+    };
+    for (size_t i = 0; i < ends.size(); ++i)
+    {
+        kxsdk::CBatchWait wait;
+        wait.Set(600000);
+        std::atomic<bool> waiting{false};
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            waiting = true;
+            wait.Await();
+            done = true;
+        });
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return waiting.load(); }));
+        ends[i](wait);
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return done.load(); })) << "case " << i;
+        if (!done.load())
+        {
+            wait.Close();
+        }
+        reader.join();
+    }
+    kxsdk::CBatchWait closed;
+    closed.Set(600000);
+    closed.Close();
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        closed.Await();
+        done = true;
+    });
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return done.load(); }));
+    closed.Set(0);
+    reader.join();
 }

@@ -76,6 +76,9 @@ public:
     // with no receive time-out armed and cancelled for every wait (a live stream's reader, which
     // waits for each of its frames); reads with a deadline keep it as before. Reader thread.
     void WaitWithoutTimer();
+    // Whether the next read starts with a wait for the socket: nothing was received ahead of it and
+    // the last receive emptied the socket. Reader thread.
+    bool WouldWait() const { return m_inStart >= m_inEnd && m_drained; }
     // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
     void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
