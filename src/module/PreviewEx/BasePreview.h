@@ -117,6 +117,7 @@ public:
     void InputData(const unsigned char* data, unsigned int length, int dataType) override;
     // The request of the last take, or the one the camera asked for since (KeepRequest).
     bool GetCurrentRequest(RealStreamParam& param) override;
+    bool ShowsPictures() override { return m_playStream.IsShown(); }
     void Update() override;
     bool UpdateForBase();
 

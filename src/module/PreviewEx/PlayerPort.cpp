@@ -46,6 +46,11 @@ void CPlayerPort::ReleasePort()
     }
 }
 
+bool CPlayerPort::IsShown() const
+{
+    return !m_bPlaying.load() || PlayKit_IsShown(m_lPort) != FALSE;
+}
+
 bool CPlayerPort::PlayerFailed()
 {
     SetLastErrorCode(PlaybackCode(ERROR_SOURCE_PLAYKIT, static_cast<uint32_t>(PlayKit_GetLastError(m_lPort))));

@@ -85,6 +85,8 @@ public:
     void Update() override;
 
     bool IsPlaying() const { return m_bPlaying.load(); }
+    // Whether its pictures are seen: false only while it plays into a window hidden now. Any thread.
+    bool IsShown() const;
     bool IsPaused() const { return m_bPaused.load(); }
     bool IsOneByOne() const { return m_bOneByOne.load(); }
     bool IsSoundOpen() const { return m_bSoundOpen.load(); }

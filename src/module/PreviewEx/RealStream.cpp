@@ -7,6 +7,7 @@
 
 #include "KXNetSDK.h"
 #include "LogService.h"
+#include "PlayKit.h"
 #include "SafeMapPointer.h"
 
 namespace Kestrel {
@@ -321,8 +322,52 @@ void CRealStream::InputData(CRealStream* stream, int dataType, const unsigned ch
     {
         consumer->InputData(data, length, dataType);
     }
+    stream->FollowShowing();
     stream->m_tLastDataTime.store(Now());
     stream->m_tLastDataMs.store(MonotonicMs());
+}
+
+bool CRealStream::AnyConsumerShows()
+{
+    for (CRealStreamImpl* consumer : m_vecStreamImpl)
+    {
+        if (consumer->ShowsPictures())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CRealStream::FollowShowing()
+{
+    const int handle = m_iStreamHandle.load();
+    if (!m_bLibraryStream.load() || handle == -1)
+    {
+        return;
+    }
+    const uint32_t wanted = AnyConsumerShows() ? 0 : kHiddenBatchMs;
+    if (m_uBatchMs.exchange(wanted) == wanted)
+    {
+        return;
+    }
+    NET_KX_SetRealDataBatch(handle, wanted);
+    // A picture shown again between the look and the batch lifted every batch before this one
+    // was asked: look once more.
+    if (wanted != 0 && AnyConsumerShows())
+    {
+        m_uBatchMs.store(0);
+        NET_KX_SetRealDataBatch(handle, 0);
+    }
+}
+
+void CRealStream::LiftBatch()
+{
+    const int handle = m_iStreamHandle.load();
+    if (m_uBatchMs.exchange(0) != 0 && m_bLibraryStream.load() && handle != -1)
+    {
+        NET_KX_SetRealDataBatch(handle, 0);
+    }
 }
 
 bool CRealStream::MayAttempt(int64_t lastData)
@@ -512,6 +557,8 @@ bool CRealStream::ConnectDirect(uint32_t& source, uint32_t& code)
     {
         handle = NET_KX_RealPlay_V30(m_struParam.iUserID, &client, RealStreamCallbacks::NetSDKRSCallBack, this, 1);
     }
+    m_uBatchMs.store(0);  // a new library stream takes its data as it comes
+    m_bLibraryStream.store(true);
     m_iStreamHandle.store(handle);
     m_tLastDataTime.store(Now());
     if (handle == -1)
@@ -527,6 +574,8 @@ bool CRealStream::ConnectDirect(uint32_t& source, uint32_t& code)
 bool CRealStream::ConnectAsync(uint32_t& source, uint32_t& code)
 {
     source = ERROR_SOURCE_NETSDK;
+    m_uBatchMs.store(0);
+    m_bLibraryStream.store(true);
     storageForUserID.Insert(m_struParam.iUserID, this);
     NET_KX_PREVIEW_REQUEST request = {};
     request.byStreamType = static_cast<uint8_t>(m_struParam.iStreamType);
@@ -584,6 +633,7 @@ void CRealStream::Disconnect()
         memset(m_byHeader, 0, sizeof(m_byHeader));
     }
     m_iStreamHandle.store(-1);
+    m_bLibraryStream.store(false);
 }
 
 bool CRealStream::GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue)
@@ -656,8 +706,30 @@ bool CRealStream::SetVideoEffect(int brightness, int contrast, int saturation, i
 
 // ---- CRealStreamMgr ---------------------------------------------------------------------------
 
+namespace {
+void LiftEveryBatch(void* manager)
+{
+    static_cast<CRealStreamMgr*>(manager)->LiftBatches();
+}
+}  // namespace
+
+CRealStreamMgr::CRealStreamMgr()
+{
+    PlayKit_SetShownCallback(LiftEveryBatch, this);
+}
+
+void CRealStreamMgr::LiftBatches()
+{
+    OSAL_MutexGuard lock(m_mutex);
+    for (CRealStream* stream : m_vecRealStream)
+    {
+        stream->LiftBatch();
+    }
+}
+
 CRealStreamMgr::~CRealStreamMgr()
 {
+    PlayKit_SetShownCallback(nullptr, nullptr);
     for (CRealStream* stream : m_vecRealStream)
     {
         delete stream;

@@ -82,6 +82,10 @@ public:
     // stream); false when it cannot tell. Called on the stream's worker with the data mutex held:
     // it takes no lock but its own innermost one.
     virtual bool GetCurrentRequest(RealStreamParam&) { return false; }
+    // Whether the consumer's pictures are seen now; a stream none of whose consumers shows them
+    // takes its data in batches (CRealStream::kHiddenBatchMs). Called on the data thread inside
+    // InputData's fan-out, under the same terms as GetCurrentRequest.
+    virtual bool ShowsPictures() { return true; }
 };
 
 // The pace of the asynchronous preview request (mode 2), whose answer and data come later: after
@@ -140,6 +144,9 @@ public:
     static constexpr int64_t kLossMs = 1500;
     // The longest pause of the worker while data flows (the loss time bounds it too).
     static constexpr unsigned kSteadyWaitMs = 500;
+    // How long the data of a stream whose pictures nobody sees gathers in its connection before it
+    // is taken: fewer wake-ups for the hidden pages' streams. Shown again, a picture lifts it at once.
+    static constexpr uint32_t kHiddenBatchMs = 200;
 
     explicit CRealStream(const RealStreamParam& param);
     ~CRealStream() override;
@@ -165,6 +172,10 @@ public:
 
     // The feeding entry of every library callback: fans one block out to the consumers.
     static void InputData(CRealStream* stream, int dataType, const unsigned char* data, unsigned int length);
+    // Takes the data as it comes again (a picture was shown again); any thread.
+    void LiftBatch();
+    // The batch asked of the device library now (0: none).
+    uint32_t BatchMs() const { return m_uBatchMs.load(); }
 
     // The clock of the silence check, in seconds; monotonic by default. Tests give their own (null
     // restores the default).
@@ -201,6 +212,10 @@ private:
     unsigned CycleWaitMs() const;
     // Before a reconnection: the request the consumers ask for now, when they agree on another.
     void FollowConsumers();
+    // After a block: a batch while no consumer shows the pictures, none while one does (data
+    // thread, m_mutexData held).
+    void FollowShowing();
+    bool AnyConsumerShows();
     friend class CRealStreamMgr;
     // Sets the request; the manager calls it with its own lock held.
     void ReplaceParam(const RealStreamParam& param);
@@ -223,6 +238,10 @@ private:
     std::atomic<int64_t> m_tLastDataMs{-1};  // monotonic ms of the last block; -1 before the first
     int64_t m_tConnectedMs = -1;             // the worker's last successful connection
     int64_t m_tLossMs = -1;                  // when the worker reported a loss; -1 when none stands
+    // Whether m_iStreamHandle is a device library stream (not one through a stream-media server),
+    // and the batch asked of it.
+    std::atomic<bool> m_bLibraryStream{false};
+    std::atomic<uint32_t> m_uBatchMs{0};
 
     static std::atomic<ClockFn> s_clock;
 };
@@ -231,7 +250,7 @@ private:
 class CRealStreamMgr : private CNoncopyable
 {
 public:
-    CRealStreamMgr() = default;
+    CRealStreamMgr();
     ~CRealStreamMgr();
 
     static CRealStreamMgr* Instance() { return CSingleton<CRealStreamMgr>::Instance(); }
@@ -248,6 +267,8 @@ public:
     // Reference count of a stream (0 when unknown) and the number of streams.
     int GetRefCount(const CRealStream* stream);
     size_t GetStreamCount();
+    // Every stream takes its data as it comes again: a picture that nobody saw is shown again.
+    void LiftBatches();
 
     CBaseErrorCode m_lastError;
 

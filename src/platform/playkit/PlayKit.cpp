@@ -58,6 +58,10 @@ std::shared_ptr<CPaceShare> PaceShareOf(intptr_t group)
     return share;
 }
 
+std::mutex g_shownMutex;  // guards the shown callback; held while it runs
+PLAYKIT_SHOWN_CB g_shownCallback = nullptr;
+void* g_shownUser = nullptr;
+
 std::mutex g_sinkMutex;  // guards g_sinks; held while a sink's attach or detach runs
 std::map<void*, IVideoSink*> g_sinks;
 
@@ -254,6 +258,19 @@ std::shared_ptr<IRgbBuffers> CVideoFeed::RgbBuffers() const
 {
     std::lock_guard<std::mutex> lock(m_buffersMutex);
     return m_buffers;
+}
+
+void CVideoFeed::SetShown(bool shown)
+{
+    if (m_shown.exchange(shown) || !shown || !m_active)
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    if (g_shownCallback)
+    {
+        g_shownCallback(g_shownUser);
+    }
 }
 
 void CVideoFeed::NotifyDrawn(void* context)
@@ -987,6 +1004,26 @@ BOOL PlayKit_GetShownPicture(int number, uint32_t* packed, int64_t* stamp)
     }
     *packed = session->PackedTime();
     *stamp = session->ShownStamp();
+    return TRUE;
+}
+
+BOOL PlayKit_IsShown(int number)
+{
+    CPort* port = Taken(number);
+    if (!port)
+    {
+        return FALSE;
+    }
+    const std::shared_ptr<CSession> session = SessionOf(*port);
+    const FeedPtr feed = session ? session->Feed() : nullptr;
+    return !feed || feed->Shown() || FecShowsAny(number) ? TRUE : FALSE;
+}
+
+BOOL PlayKit_SetShownCallback(PLAYKIT_SHOWN_CB callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    g_shownCallback = callback;
+    g_shownUser = user;
     return TRUE;
 }
 

@@ -866,6 +866,25 @@ bool FecActive(int port)
     return port >= 1 && port <= PLAYKIT_MAX_PORT && g_fec[port].enabled;
 }
 
+bool FecShowsAny(int port)
+{
+    if (port < 1 || port > PLAYKIT_MAX_PORT || !g_fec[port].enabled)
+    {
+        return false;
+    }
+    CFecPort& fp = g_fec[port];
+    std::lock_guard<std::mutex> lock(fp.mutex);
+    for (const SubPtr& sub : fp.subs)
+    {
+        std::lock_guard<std::mutex> subLock(sub->mutex);
+        if (sub->feed && sub->feed->Shown())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void FecDeliver(int port, const PicturePtr& picture)
 {
     if (!FecActive(port) || !picture)

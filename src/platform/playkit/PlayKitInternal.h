@@ -214,6 +214,8 @@ void DetachWindowFeed(void* window, IVideoSink* sink, const FeedPtr& feed);
 // Fisheye correction (PlayKitFisheye.cpp): whether the port dewarps, each picture shown on the
 // port's decoding thread, and the port given back.
 bool FecActive(int port);
+// Whether a dewarped view of the port is shown (its sink says so).
+bool FecShowsAny(int port);
 void FecDeliver(int port, const PicturePtr& picture);
 void FecRelease(int port);
 

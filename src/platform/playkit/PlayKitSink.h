@@ -124,6 +124,12 @@ public:
     // The sink's buffers for those pictures (null: the player's own). Any thread.
     void SetRgbBuffers(std::shared_ptr<IRgbBuffers> buffers);
     std::shared_ptr<IRgbBuffers> RgbBuffers() const;
+    // Whether the sink shows the pictures now; true until it says otherwise. A sink whose window is
+    // hidden or minimised says false, so that the port's input may come in batches meanwhile
+    // (PlayKit_IsShown); saying true again runs the shown callback (PlayKit_SetShownCallback) on the
+    // calling thread. Set it after the RGB size, so that the pictures made after it fit. Sink's thread.
+    void SetShown(bool shown);
+    bool Shown() const { return m_shown.load(); }
 
     uint64_t Published() const { return m_published.load(); }
     uint64_t Taken() const { return m_taken.load(); }
@@ -145,6 +151,7 @@ private:
     std::atomic<uint64_t> m_taken{0};
     std::atomic<uint64_t> m_dropped{0};
     std::atomic<bool> m_active{true};
+    std::atomic<bool> m_shown{true};
     std::atomic<uint32_t> m_rgbSize{0};  // width << 16 | height
     mutable std::mutex m_buffersMutex;   // guards m_buffers
     std::shared_ptr<IRgbBuffers> m_buffers;

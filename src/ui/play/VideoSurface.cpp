@@ -274,15 +274,21 @@ QString CVideoSurface::Notice() const
     return m_pNotice != nullptr && !m_pNotice->isHidden() ? m_pNotice->text() : QString();
 }
 
-void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
+void CVideoSurface::AskOfFeed(const PlayKit::FeedPtr& feed)
 {
+    if (!feed)
+    {
+        return;
+    }
     // A hidden surface asks for no RGB picture: decoding goes on, converting stops until it shows.
-    if (m_pGlView == nullptr && feed)
+    if (m_pGlView == nullptr)
     {
         const QSize wanted = m_bShown ? size() : QSize();
         feed->SetRgbBuffers(m_pX11 && !wanted.isEmpty() ? m_pX11->Buffers(wanted) : nullptr);
         feed->SetRgbSize(wanted.width(), wanted.height());
     }
+    // Hidden, the stream may come in batches; shown again, the batch ends at once.
+    feed->SetShown(m_bShown);
 }
 
 void CVideoSurface::Pull()
@@ -295,7 +301,7 @@ void CVideoSurface::Pull()
     if (feed != m_pulledFrom)
     {
         m_pulledFrom = feed;
-        AskRgbSize(feed);
+        AskOfFeed(feed);
         if (!feed && m_bIdleBackground && m_picture)
         {
             m_picture.reset();
@@ -530,14 +536,14 @@ void CVideoSurface::resizeEvent(QResizeEvent* event)
     {
         m_pNotice->setGeometry(rect());
     }
-    AskRgbSize(Feed());
+    AskOfFeed(Feed());
 }
 
 void CVideoSurface::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     m_bShown = true;
-    AskRgbSize(Feed());
+    AskOfFeed(Feed());
     CDisplayClock::Instance().Add(this);
 }
 
@@ -546,5 +552,5 @@ void CVideoSurface::hideEvent(QHideEvent* event)
     CDisplayClock::Instance().Remove(this);
     QFrame::hideEvent(event);
     m_bShown = false;  // also when the window is minimised (a spontaneous hide)
-    AskRgbSize(Feed());
+    AskOfFeed(Feed());
 }

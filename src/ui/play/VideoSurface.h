@@ -108,7 +108,9 @@ protected:
 private:
     void KeepOpaque();
     WId CreateNativeWindow();
-    void AskRgbSize(const PlayKit::FeedPtr& feed);
+    // What the surface asks of its feed: RGB at its size while it shows (raster path), and whether it
+    // shows.
+    void AskOfFeed(const PlayKit::FeedPtr& feed);
     void Redraw();
     void PaintPicture(QPainter& painter, const QSize& size);
     void DrawOverlay(CDrawWithPainter& drawer, const QSize& size);

@@ -72,6 +72,18 @@ private:
     int m_blocks = 0;
 };
 
+// A consumer whose pictures are seen or not, as the test says.
+class CSeenConsumer : public CConsumer
+{
+public:
+    explicit CSeenConsumer(bool shows) : m_shows(shows) {}
+    void Show(bool shows) { m_shows = shows; }
+    bool ShowsPictures() override { return m_shows.load(); }
+
+private:
+    std::atomic<bool> m_shows;
+};
+
 // A consumer that tells the stream the request it would make now (or nothing).
 class CFollowingConsumer : public CConsumer
 {
@@ -662,3 +674,40 @@ TEST_F(RealStreamTest, AReconnectionMakesTheRequestTheConsumersAskForNow)
     }
 }
 }  // namespace
+
+// A device stream whose pictures no consumer shows takes its data in batches; a picture shown again
+// anywhere lifts every batch at once, and a stream that is still unseen batches again. Blocks keep
+// coming all the while; a stream through a server is never batched.
+TEST_F(RealStreamTest, AStreamNobodySeesTakesItsDataInBatches)
+{
+    CSeenConsumer seen(true);
+    CSeenConsumer unseen(false);
+    CRealStreamWrapper a;
+    CRealStreamWrapper b;
+    bool taken = false;
+    ASSERT_TRUE(a.StartTakeStream(taken, &seen, Direct()));
+    ASSERT_TRUE(b.StartTakeStream(taken, &unseen, Direct()));
+    CRealStream* stream = a.GetRealStream();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return unseen.Blocks() > 5; }));
+    EXPECT_EQ(stream->BatchMs(), 0u) << "one consumer shows the pictures";
+
+    seen.Show(false);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == CRealStream::kHiddenBatchMs; }));
+    const int batched = unseen.Blocks();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return unseen.Blocks() > batched + 20; })) << "batched data still comes";
+    Mgr()->LiftBatches();
+    EXPECT_EQ(stream->BatchMs(), 0u);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == CRealStream::kHiddenBatchMs; }))
+        << "nobody sees it yet";
+    unseen.Show(true);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == 0u; }));
+
+    CSeenConsumer relayed(false);
+    CRealStreamWrapper c;
+    ASSERT_TRUE(c.StartTakeStream(taken, &relayed, ThroughServer("127.0.0.1", kSpecialPassword)));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return relayed.Blocks() > 5; }));
+    EXPECT_EQ(c.GetRealStream()->BatchMs(), 0u);
+    c.StopTakeStream(&relayed);
+    b.StopTakeStream(&unseen);
+    a.StopTakeStream(&seen);
+}

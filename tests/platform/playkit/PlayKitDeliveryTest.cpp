@@ -439,6 +439,42 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
 // picture's display region exactly as the scaler makes it; the size can change or be dropped
 // between pictures, and the image outlives its picture and the player. The newest-picture rule
 // and its drop count hold as without.
+// A sink tells whether it shows its port's pictures; showing again is called back once per return,
+// and a feed the port left tells nothing.
+TEST_F(PlayKitDelivery, ASinkTellsWhetherItShowsAndShowingAgainIsCalledBack)
+{
+    std::atomic<int> calls{0};
+    ASSERT_TRUE(PlayKit_SetShownCallback([](void* user) { ++*static_cast<std::atomic<int>*>(user); }, &calls));
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    OpenStream(MakeStream(10, kBase));
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    PlayKit::FeedPtr feed = sink.Feed();
+    ASSERT_TRUE(feed);
+    EXPECT_TRUE(PlayKit_IsShown(m_port)) << "a new feed shows";
+    struct Step
+    {
+        bool shown;
+        bool told;  // PlayKit_IsShown
+        int calls;
+    } steps[] = {{false, false, 0}, {false, false, 0}, {true, true, 1},
+                 {true, true, 1},   {false, false, 1}, {true, true, 2}};
+    for (const Step& step : steps)
+    {
+        feed->SetShown(step.shown);
+        EXPECT_EQ(bool(PlayKit_IsShown(m_port)), step.told);
+        EXPECT_EQ(calls.load(), step.calls);
+    }
+    feed->SetShown(false);
+    ASSERT_TRUE(PlayKit_Stop(m_port));
+    feed->SetShown(true);
+    EXPECT_EQ(calls.load(), 2) << "the port left that feed";
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    EXPECT_TRUE(PlayKit_IsShown(m_port)) << "a port playing into no sink";
+    EXPECT_FALSE(PlayKit_IsShown(PLAYKIT_MAX_PORT + 1));
+    PlayKit_SetShownCallback(nullptr, nullptr);
+}
+
 TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
 {
     CTestSink sink;

@@ -125,12 +125,19 @@ TEST_F(SurfaceFeedTest, AHiddenSurfaceIsNotPulled)
     int width = 0;
     int height = 0;
     EXPECT_FALSE(feed->RgbSize(width, height)) << "a hidden surface asks for no RGB picture";
+    EXPECT_FALSE(feed->Shown());
+    Kestrel::CRealStream* stream = m_pane.m_realStreamWrapper.GetRealStream();
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stream->BatchMs() == Kestrel::CRealStream::kHiddenBatchMs; }, 10000))
+        << "the stream of an unseen picture comes in batches";
     // Served events while hidden: the pictures go by untaken.
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Published() >= published + 5; }, 20000));
     EXPECT_LE(feed->Taken(), taken + 1);
     m_view.window.show();
     ASSERT_TRUE(feed->RgbSize(width, height));
     EXPECT_EQ(QSize(width, height), surface.size());
+    EXPECT_TRUE(feed->Shown());
+    EXPECT_EQ(stream->BatchMs(), 0u) << "shown again, the batch is lifted at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Taken() >= taken + 3; }, 10000));
 }
 
