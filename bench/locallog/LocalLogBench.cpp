@@ -227,6 +227,14 @@ KestrelBench::CPageTimes BestOf(const std::vector<KestrelBench::CPageTimes>& run
         {
             best.guiMs[i] = std::min(best.guiMs[i], run.guiMs[i]);
         }
+        for (size_t i = 0; i < best.laterCpuMs.size() && i < run.laterCpuMs.size(); ++i)
+        {
+            best.laterCpuMs[i] = std::min(best.laterCpuMs[i], run.laterCpuMs[i]);
+        }
+        for (size_t i = 0; i < best.guiCpuMs.size() && i < run.guiCpuMs.size(); ++i)
+        {
+            best.guiCpuMs[i] = std::min(best.guiCpuMs[i], run.guiCpuMs[i]);
+        }
     }
     return best;
 }
@@ -280,6 +288,8 @@ void PagePass(CLocalLogWidget& page, KestrelBench::CLogQueryProbe& probe)
                     kFirstPageGoalMs, KestrelBench::Judge(times.finished && times.firstPageMs < kFirstPageGoalMs));
         PrintSeries("per page, GUI thread ms", times.guiMs);
         PrintSeries("per later page, StartNow to rows shown ms", times.laterMs);
+        PrintSeries("per page, GUI thread CPU ms", times.guiCpuMs);
+        PrintSeries("per later page, process CPU ms", times.laterCpuMs);
         if (!times.laterMs.empty())
         {
             const double median = KestrelBench::Median(times.laterMs);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 #include "LocalLogEvent.h"
@@ -27,15 +28,27 @@ public:
     explicit CPageClock(CLocalLogWidget& page) : m_page(page)
     {
         m_page.installEventFilter(this);
-        connect(&m_page, &CLocalLogWidget::SetProgressChanged, this,
-                [this](ProgressInfo) { m_shown.push_back(Now()); });
+        connect(&m_page, &CLocalLogWidget::SetProgressChanged, this, [this](ProgressInfo) {
+            m_shown.push_back(Now());
+            m_shownCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID));
+            m_shownProcessCpu.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID));
+        });
         m_clock.start();
     }
     ~CPageClock() override { m_page.removeEventFilter(this); }
 
     double Now() const { return m_clock.nsecsElapsed() / 1e6; }
+    static double CpuMs(clockid_t clock)
+    {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
     std::vector<double> m_arrived;
     std::vector<double> m_shown;
+    std::vector<double> m_arrivedCpu;  // GUI thread
+    std::vector<double> m_shownCpu;
+    std::vector<double> m_shownProcessCpu;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -43,6 +56,7 @@ protected:
         if (watched == &m_page && event->type() == LocalLogEvent::kType)
         {
             m_arrived.push_back(Now());
+            m_arrivedCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID));
         }
         return false;
     }
@@ -116,10 +130,12 @@ CPageTimes SearchOnPage(CLocalLogWidget& page, const CPageSearch& search)
         else
         {
             times.laterMs.push_back(clock.m_shown[i] - clock.m_shown[i - 1]);
+            times.laterCpuMs.push_back(clock.m_shownProcessCpu[i] - clock.m_shownProcessCpu[i - 1]);
         }
         if (i < clock.m_arrived.size())
         {
             times.guiMs.push_back(clock.m_shown[i] - clock.m_arrived[i]);
+            times.guiCpuMs.push_back(clock.m_shownCpu[i] - clock.m_arrivedCpu[i]);
         }
     }
     times.totalMs = clock.m_shown.empty() ? 0 : clock.m_shown.back() - clicked;

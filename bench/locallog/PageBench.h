@@ -25,7 +25,11 @@ struct CPageTimes
     double firstPageMs = -1;      // "Search" to the first page's rows in the table
     std::vector<double> laterMs;  // per later page: StartNow to its rows shown
     std::vector<double> guiMs;    // per page: the GUI thread's handling of the page
-    double totalMs = 0;           // "Search" to the last page's rows shown
+    // The same in CPU time: the process's from one page's rows shown to the next's (the worker
+    // building the page and the GUI thread taking it), and the GUI thread's own.
+    std::vector<double> laterCpuMs;
+    std::vector<double> guiCpuMs;
+    double totalMs = 0;  // "Search" to the last page's rows shown
     int rows = 0;
     bool finished = false;
 };
