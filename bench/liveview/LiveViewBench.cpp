@@ -779,8 +779,12 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
     std::printf("  shown again:          every window's next picture after %.1f ms (goal within %.0f ms): %s\n", backMs,
                 kBackGoalMs, backVerdict);
-    std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
-                mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
+    // Hidden, the streams come in batches, whose pictures decode for less than one by one: the
+    // difference is the drawing and that.
+    std::printf(
+        "  shown - hidden:       %6.1f %% of one core (%.2f ms per picture shown: the drawing, and the "
+        "batches hidden)\n",
+        100 * (whole - quiet), mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
     if (xserver > 0)
     {
         std::printf("  X server while shown: %6.1f %%\n", 100 * xshown);

@@ -145,8 +145,9 @@ public:
     // The longest pause of the worker while data flows (the loss time bounds it too).
     static constexpr unsigned kSteadyWaitMs = 500;
     // How long the data of a stream whose pictures nobody sees gathers in its connection before it
-    // is taken: fewer wake-ups for the hidden pages' streams. Shown again, a picture lifts it at once.
-    static constexpr uint32_t kHiddenBatchMs = 200;
+    // is taken: fewer wake-ups for the hidden pages' streams. Shown again, a picture lifts it at once
+    // and its decoder catches up with what gathered (three pictures at 25 a second).
+    static constexpr uint32_t kHiddenBatchMs = 120;
 
     explicit CRealStream(const RealStreamParam& param);
     ~CRealStream() override;

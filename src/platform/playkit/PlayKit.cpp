@@ -1016,7 +1016,7 @@ BOOL PlayKit_IsShown(int number)
     }
     const std::shared_ptr<CSession> session = SessionOf(*port);
     const FeedPtr feed = session ? session->Feed() : nullptr;
-    return !feed || feed->Shown() || FecShowsAny(number) ? TRUE : FALSE;
+    return !feed || feed->Shown() || FecShowsAny(number) || SoundPort() == number ? TRUE : FALSE;
 }
 
 BOOL PlayKit_SetShownCallback(PLAYKIT_SHOWN_CB callback, void* user)

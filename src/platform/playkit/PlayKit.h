@@ -149,9 +149,10 @@ uint32_t PlayKit_GetSpecialData(int port);
 // Packed device time and time stamp (milliseconds on the stream's clock, as in the stream) of the
 // picture shown; FALSE when the port has shown none since its stream or file was opened.
 BOOL PlayKit_GetShownPicture(int port, uint32_t* packed, int64_t* stamp);
-// FALSE while the port plays into a sink that shows nothing now (its window hidden or minimised) and
-// no dewarped view of it shows: its pictures are still decoded, for the moment it shows again, and
-// its input may come in batches. TRUE otherwise, also while it plays into no sink.
+// FALSE while the port plays into a sink that shows nothing now (its window hidden or minimised), no
+// dewarped view of it shows and its sound is not playing: its pictures are still decoded, for the
+// moment it shows again, and its input may come in batches. TRUE otherwise, also while it plays
+// into no sink.
 BOOL PlayKit_IsShown(int port);
 // Process-wide: called each time a sink that showed nothing shows its port's pictures again, on the
 // sink's thread, once PlayKit_IsShown says TRUE for that port. A call under way ends before the

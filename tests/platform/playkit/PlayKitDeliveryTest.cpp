@@ -466,6 +466,10 @@ TEST_F(PlayKitDelivery, ASinkTellsWhetherItShowsAndShowingAgainIsCalledBack)
         EXPECT_EQ(calls.load(), step.calls);
     }
     feed->SetShown(false);
+    ASSERT_TRUE(PlayKit_PlaySound(m_port));
+    EXPECT_TRUE(PlayKit_IsShown(m_port)) << "its sound is heard";
+    ASSERT_TRUE(PlayKit_StopSound());
+    EXPECT_FALSE(PlayKit_IsShown(m_port));
     ASSERT_TRUE(PlayKit_Stop(m_port));
     feed->SetShown(true);
     EXPECT_EQ(calls.load(), 2) << "the port left that feed";
