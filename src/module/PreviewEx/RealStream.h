@@ -83,8 +83,8 @@ public:
     // it takes no lock but its own innermost one.
     virtual bool GetCurrentRequest(RealStreamParam&) { return false; }
     // Whether the consumer's pictures are seen now; a stream none of whose consumers shows them
-    // takes its data in batches (CRealStream::kHiddenBatchMs). Called on the data thread inside
-    // InputData's fan-out, under the same terms as GetCurrentRequest.
+    // takes its data in batches (CRealStream::kHiddenBatchMs). Called on the data thread after
+    // each block's fan-out, with the data mutex held: it takes no lock of the core.
     virtual bool ShowsPictures() { return true; }
 };
 
