@@ -97,10 +97,10 @@ constexpr int kMotionEventsPerDay = 96;
 constexpr int kFileSeconds = 120;
 // What the steps play and download from a moment all three cameras recorded.
 constexpr long kCommonSeconds = 240;
-// The smart search needs enough motion slots recorded before now that one of them lies in the
-// dragged area (each does with a chance of about a half): twelve, so that in the first hours of a
-// day yesterday is searched as well.
-constexpr long kSmartSeconds = 12 * 86400 / kMotionEventsPerDay;
+// The smart search needs motion slots recorded before now of which some lie in the dragged area:
+// half a day's (48), so that before noon yesterday is searched as well (a day's first hours alone
+// may hold none in the area).
+constexpr long kSmartSeconds = 48 * 86400 / kMotionEventsPerDay;
 constexpr long kPeriodFrom = 5;
 constexpr long kPeriodTo = 35;
 // Play time a clip records, and the key-frame interval of the emulator's streams.
