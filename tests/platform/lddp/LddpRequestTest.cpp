@@ -1,5 +1,6 @@
 #include <fcntl.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -159,8 +160,18 @@ TEST_F(LddpFixture, NetworkParametersChangeWithTheAdministratorsPassword)
     // The device moved to the new port.
     EXPECT_EQ(m_sim.Port("IPC-Gate"), newPort);
     EXPECT_GE(Login("IPC-Gate", kDemoPassword), 0);
+    // Nothing of this device answers on the old port (which, free now, another test's emulator may
+    // have been given meanwhile).
     NET_KX_DEVICEINFO_V30 info{};
-    EXPECT_LT(NET_KX_Login_V30("127.0.0.1", oldPort, "admin", kDemoPassword, &info), 0);
+    const int32_t stale = NET_KX_Login_V30("127.0.0.1", oldPort, "admin", kDemoPassword, &info);
+    if (stale >= 0)
+    {
+        const std::string answered(
+            reinterpret_cast<const char*>(info.sSerialNumber),
+            strnlen(reinterpret_cast<const char*>(info.sSerialNumber), sizeof(info.sSerialNumber)));
+        EXPECT_NE(answered, serial) << "the device still answers on its old port";
+        NET_KX_Logout_V30(stale);
+    }
     // A port another program holds is refused, and the device stays where it is.
     tagLDDP_NET_PARAM taken = NetParam("127.0.0.5", "255.255.0.0", m_sim.Port("DVR-Lobby"));
     EXPECT_EQ(LDDP_ModifyDeviceNetParam(mac.c_str(), kDemoPassword, &taken), 0);
