@@ -868,7 +868,7 @@ bool FecActive(int port)
 
 bool FecShowsAny(int port)
 {
-    if (port < 1 || port > PLAYKIT_MAX_PORT || !g_fec[port].enabled)
+    if (!FecActive(port))
     {
         return false;
     }
