@@ -352,8 +352,8 @@ void CRealStream::FollowShowing()
         return;
     }
     NET_KX_SetRealDataBatch(handle, wanted);
-    // A picture shown again between the look and the batch lifted every batch before this one
-    // was asked: look once more.
+    // A picture shown again between the look and the batch found no batch to lift: look once
+    // more.
     if (wanted != 0 && AnyConsumerShows())
     {
         m_uBatchMs.store(0);
@@ -361,8 +361,19 @@ void CRealStream::FollowShowing()
     }
 }
 
-void CRealStream::LiftBatch()
+void CRealStream::LiftBatchIfSeen()
 {
+    // Unbatched: nothing to lift. A batch asked after this look is looked at again by the data
+    // thread once asked (FollowShowing), so a consumer shown meanwhile is not missed.
+    if (m_uBatchMs.load() == 0)
+    {
+        return;
+    }
+    OSAL_MutexGuard data(m_mutexData);
+    if (!AnyConsumerShows())
+    {
+        return;
+    }
     const int handle = m_iStreamHandle.load();
     if (m_uBatchMs.exchange(0) != 0 && m_bLibraryStream.load() && handle != -1)
     {
@@ -707,7 +718,7 @@ bool CRealStream::SetVideoEffect(int brightness, int contrast, int saturation, i
 // ---- CRealStreamMgr ---------------------------------------------------------------------------
 
 namespace {
-void LiftEveryBatch(void* manager)
+void LiftSeenBatches(void* manager)
 {
     static_cast<CRealStreamMgr*>(manager)->LiftBatches();
 }
@@ -715,7 +726,7 @@ void LiftEveryBatch(void* manager)
 
 CRealStreamMgr::CRealStreamMgr()
 {
-    PlayKit_SetShownCallback(LiftEveryBatch, this);
+    PlayKit_SetShownCallback(LiftSeenBatches, this);
 }
 
 void CRealStreamMgr::LiftBatches()
@@ -723,7 +734,7 @@ void CRealStreamMgr::LiftBatches()
     OSAL_MutexGuard lock(m_mutex);
     for (CRealStream* stream : m_vecRealStream)
     {
-        stream->LiftBatch();
+        stream->LiftBatchIfSeen();
     }
 }
 

@@ -10,8 +10,8 @@
 //   (notifications are sent after it is released);
 // - the library's data thread calls every consumer's InputData while holding m_mutexData, which
 //   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
-// Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData; the manager's lock, then
-// m_mutexParam (innermost). The worker never takes m_mutexTake.
+// Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData; the manager's lock, then a
+// stream's m_mutexData (lifting the batches), then m_mutexParam (innermost). The worker never takes m_mutexTake.
 // m_iStreamHandle, m_tLastDataTime, m_tLastDataMs and m_iTakeCount are atomics read without the
 // locks; m_pace, m_tPacedDataTime and the loss marks belong to the worker.
 // A reconnection follows the consumers: when all that can tell ask for one other request now (a
@@ -173,8 +173,9 @@ public:
 
     // The feeding entry of every library callback: fans one block out to the consumers.
     static void InputData(CRealStream* stream, int dataType, const unsigned char* data, unsigned int length);
-    // Takes the data as it comes again (a picture was shown again); any thread.
-    void LiftBatch();
+    // Takes the data as it comes again if one of its consumers sees its pictures now (a picture was
+    // shown again); any thread outside the consumers' calls (it takes m_mutexData).
+    void LiftBatchIfSeen();
     // The batch asked of the device library now (0: none).
     uint32_t BatchMs() const { return m_uBatchMs.load(); }
 
@@ -268,7 +269,9 @@ public:
     // Reference count of a stream (0 when unknown) and the number of streams.
     int GetRefCount(const CRealStream* stream);
     size_t GetStreamCount();
-    // Every stream takes its data as it comes again: a picture that nobody saw is shown again.
+    // A picture that nobody saw is shown again: every stream that a consumer sees now takes its
+    // data as it comes again. Only those: a page of windows shown one after the other lifts each
+    // stream once its own window asks for its pictures, so that what gathered is decoded for it.
     void LiftBatches();
 
     CBaseErrorCode m_lastError;

@@ -675,32 +675,45 @@ TEST_F(RealStreamTest, AReconnectionMakesTheRequestTheConsumersAskForNow)
 }
 }  // namespace
 
-// A device stream whose pictures no consumer shows takes its data in batches; a picture shown again
-// anywhere lifts every batch at once, and a stream that is still unseen batches again. Blocks keep
+// A device stream whose pictures no consumer shows takes its data in batches. A picture shown again
+// lifts at once the batch of each stream that a consumer sees now, and only those: a stream still
+// unseen keeps its batch, so that what gathers is decoded once its own window shows. Blocks keep
 // coming all the while; a stream through a server is never batched.
 TEST_F(RealStreamTest, AStreamNobodySeesTakesItsDataInBatches)
 {
     CSeenConsumer seen(true);
     CSeenConsumer unseen(false);
+    CSeenConsumer other(false);
     CRealStreamWrapper a;
     CRealStreamWrapper b;
+    CRealStreamWrapper channelTwo;
     bool taken = false;
     ASSERT_TRUE(a.StartTakeStream(taken, &seen, Direct()));
     ASSERT_TRUE(b.StartTakeStream(taken, &unseen, Direct()));
+    ASSERT_TRUE(channelTwo.StartTakeStream(taken, &other, Direct(2)));
     CRealStream* stream = a.GetRealStream();
+    CRealStream* otherStream = channelTwo.GetRealStream();
+    ASSERT_NE(stream, otherStream);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return unseen.Blocks() > 5; }));
     EXPECT_EQ(stream->BatchMs(), 0u) << "one consumer shows the pictures";
 
     seen.Show(false);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == CRealStream::kHiddenBatchMs; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        return stream->BatchMs() == CRealStream::kHiddenBatchMs &&
+               otherStream->BatchMs() == CRealStream::kHiddenBatchMs;
+    }));
     const int batched = unseen.Blocks();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return unseen.Blocks() > batched + 20; })) << "batched data still comes";
     Mgr()->LiftBatches();
-    EXPECT_EQ(stream->BatchMs(), 0u);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == CRealStream::kHiddenBatchMs; }))
-        << "nobody sees it yet";
+    EXPECT_EQ(stream->BatchMs(), CRealStream::kHiddenBatchMs) << "nobody sees it yet";
     unseen.Show(true);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream->BatchMs() == 0u; }));
+    Mgr()->LiftBatches();
+    EXPECT_EQ(stream->BatchMs(), 0u) << "lifted at once for the consumer that shows now";
+    EXPECT_EQ(otherStream->BatchMs(), CRealStream::kHiddenBatchMs) << "its own window is not shown";
+    const int lifted = unseen.Blocks();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return unseen.Blocks() > lifted + 5; }));
+    EXPECT_EQ(stream->BatchMs(), 0u);
+    channelTwo.StopTakeStream(&other);
 
     CSeenConsumer relayed(false);
     CRealStreamWrapper c;
