@@ -11,7 +11,8 @@
 // - the library's data thread calls every consumer's InputData while holding m_mutexData, which
 //   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
 // Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData; the manager's lock, then a
-// stream's m_mutexData (lifting the batches), then m_mutexParam (innermost). The worker never takes m_mutexTake.
+// stream's m_mutexData (lifting the batches), then m_mutexParam (innermost). The worker never
+// takes m_mutexTake.
 // m_iStreamHandle, m_tLastDataTime, m_tLastDataMs and m_iTakeCount are atomics read without the
 // locks; m_pace, m_tPacedDataTime and the loss marks belong to the worker.
 // A reconnection follows the consumers: when all that can tell ask for one other request now (a
@@ -83,8 +84,9 @@ public:
     // it takes no lock but its own innermost one.
     virtual bool GetCurrentRequest(RealStreamParam&) { return false; }
     // Whether the consumer's pictures are seen now; a stream none of whose consumers shows them
-    // takes its data in batches (CRealStream::kHiddenBatchMs). Called on the data thread after
-    // each block's fan-out, with the data mutex held: it takes no lock of the core.
+    // takes its data in batches (CRealStream::kHiddenBatchMs). Called with the data mutex held, on
+    // the data thread after each block's fan-out and on the thread that shows a picture again: it
+    // takes no lock of the core.
     virtual bool ShowsPictures() { return true; }
 };
 
