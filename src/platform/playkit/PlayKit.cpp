@@ -203,14 +203,19 @@ std::shared_ptr<CSession> NeedPlaying(CPort& port)
 
 PicturePtr CVideoFeed::TakeNewest()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_fresh)
+    PicturePtr taken;
     {
-        return nullptr;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_fresh)
+        {
+            return nullptr;
+        }
+        m_fresh = false;
+        ++m_taken;
+        taken = m_newest;
     }
-    m_fresh = false;
-    ++m_taken;
-    return m_newest;
+    m_takenOrLeft.notify_one();  // no system call while nobody waits
+    return taken;
 }
 
 PicturePtr CVideoFeed::Newest() const
@@ -219,19 +224,33 @@ PicturePtr CVideoFeed::Newest() const
     return m_newest;
 }
 
-void CVideoFeed::Publish(PicturePtr picture)
+void CVideoFeed::Publish(PicturePtr picture, std::chrono::milliseconds hold)
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_fresh && hold.count() > 0)
+        {
+            m_takenOrLeft.wait_until(lock, m_publishedAt + hold, [this] { return !m_fresh || !m_shown || !m_active; });
+        }
         if (m_fresh)
         {
             ++m_dropped;
         }
         m_newest.swap(picture);
         m_fresh = true;
+        m_publishedAt = std::chrono::steady_clock::now();
         ++m_published;
     }
     // picture now holds the replaced one; it is released here, after the lock.
+}
+
+void CVideoFeed::Deactivate()
+{
+    m_active.store(false);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);  // a Publish between its look and its wait sees it
+    }
+    m_takenOrLeft.notify_all();
 }
 
 void CVideoFeed::SetRgbSize(int width, int height)
@@ -262,7 +281,16 @@ std::shared_ptr<IRgbBuffers> CVideoFeed::RgbBuffers() const
 
 void CVideoFeed::SetShown(bool shown)
 {
-    if (m_shown.exchange(shown) || !shown || !m_active)
+    const bool was = m_shown.exchange(shown);
+    if (!shown)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);  // as in Deactivate
+        }
+        m_takenOrLeft.notify_all();
+        return;
+    }
+    if (was || !m_active)
     {
         return;
     }

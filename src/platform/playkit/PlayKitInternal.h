@@ -320,6 +320,17 @@ struct PortCallbacks
 class CSession : public std::enable_shared_from_this<CSession>
 {
 public:
+    // The longest a live picture waits for its sink to take the one before it: a sink drawing 60
+    // times a second takes a picture within 17 ms.
+    static constexpr int64_t kMaxLiveHoldMs = 20;
+    // How long a live picture may wait for its sink to take the picture shown before it (the hold
+    // of CVideoFeed::Publish), given the time between their stamps and between their inputs coming
+    // in: half the stamps' time, at most kMaxLiveHoldMs, where the inputs came in at least that far
+    // apart, so that only pictures that decoding put close together wait (after a key frame that
+    // took long); pictures that came in together, as after a stall of the network or a batch,
+    // replace each other to catch up. 0 when the stamps do not go forward.
+    static std::chrono::milliseconds LiveHoldFor(int64_t stampGap, Clock::duration arrivalGap);
+
     CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo, uint32_t mode,
              std::shared_ptr<PortCallbacks> callbacks);
     ~CSession();
@@ -395,7 +406,11 @@ private:
     // chroma moved behind the shown rows for the callback's time where the decoder cropped it, else
     // packed into m_packed.
     void ShowToDisplay(PLAYKIT_DISPLAY_CB display, AVFrame* shown, int64_t stamp);
-    bool WaitUntilDue(int64_t stamp);
+    // Waits until the picture of the stamp is due; false when a stop or seek came first. live is
+    // set when pictures are shown as they come (a live stream at normal speed, not stepped).
+    bool WaitUntilDue(int64_t stamp, bool& live);
+    // LiveHoldFor for this picture and the one shown before it; 0 for the first.
+    std::chrono::milliseconds LiveHold(int64_t stamp, Clock::time_point arrival) const;
     bool OpenDecoder(const MediaUnit& header);
     // Counts a video frame given to the decoder and whether it gave a picture; tells the owner
     // once when the pictures cannot be decoded (PLAYKIT_DECODE_FAIL_CB).
@@ -451,6 +466,7 @@ private:
     int64_t m_anchorStamp = 0;
     int64_t m_beginStamp = 0;          // this stream's picture the clock began with
     int64_t m_skipBefore = INT64_MIN;  // after a seek: decode but do not show earlier frames
+    Clock::time_point m_shownArrival;  // when the input of the picture shown last came in
     uint64_t m_sequence = 0;
     std::vector<uint8_t> m_packed;      // picture packed for the display callback
     std::vector<uint8_t> m_hiddenRows;  // rows decoded past the shown ones, kept aside meanwhile

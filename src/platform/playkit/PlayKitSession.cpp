@@ -564,8 +564,9 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     return true;
 }
 
-bool CSession::WaitUntilDue(int64_t stamp)
+bool CSession::WaitUntilDue(int64_t stamp, bool& live)
 {
+    live = false;
     std::unique_lock<std::mutex> lock(m_ctlMutex);
     for (;;)
     {
@@ -583,6 +584,7 @@ bool CSession::WaitUntilDue(int64_t stamp)
         if (!paced || m_oneByOne)
         {
             m_reanchor = true;
+            live = !paced && !m_oneByOne;
             return true;
         }
         const auto now = Clock::now();
@@ -618,10 +620,12 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         return;  // decoded up to the position sought
     }
     m_skipBefore = INT64_MIN;
-    if (!WaitUntilDue(stamp))
+    bool live = false;
+    if (!WaitUntilDue(stamp, live))
     {
         return;
     }
+    const std::chrono::milliseconds hold = live ? LiveHold(stamp, arrival) : std::chrono::milliseconds(0);
     AVFrame* shown = TakePlanar(frame);
     if (!shown)
     {
@@ -630,6 +634,7 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     PLAYKIT_RECT region = {0, 0, shown->width, shown->height};
     const FeedPtr feed = TakeShowing(shown, region);
     NoteShown(shown, stamp, packed);
+    m_shownArrival = arrival;
 
     PLAYKIT_DISPLAY_CB display;
     PLAYKIT_DRAW_CB draw;
@@ -667,7 +672,7 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         }
         if (feed)
         {
-            feed->Publish(std::move(picture));
+            feed->Publish(std::move(picture), hold);
         }
     }
     else
@@ -722,6 +727,17 @@ FeedPtr CSession::TakeShowing(const AVFrame* shown, PLAYKIT_RECT& region)
         --m_stepTokens;
     }
     return m_feed;
+}
+
+std::chrono::milliseconds CSession::LiveHoldFor(int64_t stampGap, Clock::duration arrivalGap)
+{
+    const auto half = std::chrono::milliseconds(std::clamp<int64_t>(stampGap / 2, 0, kMaxLiveHoldMs));
+    return arrivalGap >= half ? half : std::chrono::milliseconds(0);
+}
+
+std::chrono::milliseconds CSession::LiveHold(int64_t stamp, Clock::time_point arrival) const
+{
+    return m_haveShown ? LiveHoldFor(stamp - m_shownStamp, arrival - m_shownArrival) : std::chrono::milliseconds(0);
 }
 
 void CSession::NoteShown(const AVFrame* shown, int64_t stamp, uint32_t packed)

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -97,8 +98,8 @@ typedef std::shared_ptr<const CPicture> PicturePtr;
 
 // The newest-picture mailbox between one playing port and its sink.
 // Threads: Publish on the port's decoding thread; TakeNewest, Newest and NotifyDrawn on the sink's
-// thread; the counters anywhere. m_mutex guards m_newest and m_fresh (held only to swap pointers:
-// a replaced picture is released after the lock).
+// thread; the counters anywhere. m_mutex guards m_newest, m_fresh and m_publishedAt (held only to
+// swap pointers, or while Publish waits on m_takenOrLeft: a replaced picture is released after the lock).
 class CVideoFeed
 {
 public:
@@ -138,15 +139,20 @@ public:
     // False once the port stopped playing into this feed.
     bool Active() const { return m_active.load(); }
 
-    // Player side.
-    void Publish(PicturePtr picture);
-    void Deactivate() { m_active.store(false); }
+    // Player side. With a hold, while the feed is shown and active, a picture not yet taken that
+    // was published less than hold ago is given until hold after its publishing to be taken before
+    // this one replaces it: a live picture decoded close behind the one before it (after a key frame
+    // that took long to decode) then follows it on the sink's next pass instead of replacing it.
+    void Publish(PicturePtr picture, std::chrono::milliseconds hold = std::chrono::milliseconds(0));
+    void Deactivate();
 
 private:
     const int m_port;
     mutable std::mutex m_mutex;
+    std::condition_variable m_takenOrLeft;  // a picture was taken, or the feed hidden or left
     PicturePtr m_newest;
     bool m_fresh = false;
+    std::chrono::steady_clock::time_point m_publishedAt;
     std::atomic<uint64_t> m_published{0};
     std::atomic<uint64_t> m_taken{0};
     std::atomic<uint64_t> m_dropped{0};

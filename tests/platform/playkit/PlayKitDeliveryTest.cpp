@@ -479,6 +479,108 @@ TEST_F(PlayKitDelivery, ASinkTellsWhetherItShowsAndShowingAgainIsCalledBack)
     PlayKit_SetShownCallback(nullptr, nullptr);
 }
 
+namespace {
+// A picture that carries only its time stamp.
+class CStamped : public PlayKit::CPicture
+{
+public:
+    explicit CStamped(int64_t stamp) { m_timeStamp = stamp; }
+};
+PlayKit::PicturePtr Stamped(int64_t stamp)
+{
+    return std::make_shared<CStamped>(stamp);
+}
+}  // namespace
+
+// A picture published with a hold while the one before it is still untaken waits for the sink to
+// take that one, so that both are shown; a hidden feed, or one the port left while it waited, has
+// it replace the other at once, and with nobody taking the hold runs out.
+TEST(PlayKitFeed, AHeldPictureWaitsForTheOneBeforeToBeTaken)
+{
+    using std::chrono::milliseconds;
+    const milliseconds endless(60000);  // ended by what the case does, never run out
+    const auto quickly = [](const std::function<void()>& publish) {
+        const auto t0 = std::chrono::steady_clock::now();
+        publish();
+        return std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10);
+    };
+    {
+        SCOPED_TRACE("taken while it waits");
+        PlayKit::CVideoFeed feed(1);
+        feed.Publish(Stamped(0));
+        std::thread decoder([&] { feed.Publish(Stamped(40), endless); });
+        EXPECT_FALSE(WaitFor([&] { return feed.Published() == 2; }, milliseconds(100))) << "it replaced the other";
+        const PlayKit::PicturePtr first = feed.TakeNewest();
+        decoder.join();
+        const PlayKit::PicturePtr second = feed.TakeNewest();
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->TimeStamp(), 0);
+        EXPECT_EQ(second->TimeStamp(), 40);
+        EXPECT_EQ(feed.Dropped(), 0u);
+    }
+    struct Row
+    {
+        const char* name;
+        std::function<void(PlayKit::CVideoFeed&)> whileItWaits;  // null: hidden before
+    } rows[] = {
+        {"hidden_before", nullptr},
+        {"hidden_while_it_waits", [](PlayKit::CVideoFeed& feed) { feed.SetShown(false); }},
+        {"left_while_it_waits", [](PlayKit::CVideoFeed& feed) { feed.Deactivate(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        PlayKit::CVideoFeed feed(1);
+        if (!row.whileItWaits)
+        {
+            feed.SetShown(false);
+        }
+        feed.Publish(Stamped(0));
+        EXPECT_TRUE(quickly([&] {
+            std::thread decoder([&] { feed.Publish(Stamped(40), endless); });
+            if (row.whileItWaits)
+            {
+                WaitFor([&] { return feed.Published() == 2; }, milliseconds(50));
+                row.whileItWaits(feed);
+            }
+            decoder.join();
+        }));
+        EXPECT_EQ(feed.Dropped(), 1u);
+        ASSERT_TRUE(feed.Newest());
+        EXPECT_EQ(feed.Newest()->TimeStamp(), 40);
+    }
+    PlayKit::CVideoFeed untaken(1);
+    untaken.Publish(Stamped(0));
+    untaken.Publish(Stamped(40), milliseconds(30));
+    EXPECT_EQ(untaken.Dropped(), 1u) << "nobody took the first";
+    EXPECT_EQ(untaken.Newest()->TimeStamp(), 40);
+}
+
+// Only a live picture that came in at its pace and was decoded close behind the one before it
+// waits, for half the time between their stamps and at most 20 ms.
+TEST(PlayKitFeed, ALivePictureWaitsOnlyWhereDecodingPutItCloseBehind)
+{
+    using std::chrono::milliseconds;
+    struct Row
+    {
+        const char* name;
+        int64_t stampGap;
+        int arrivalGapMs;
+        int holdMs;
+    } rows[] = {
+        {"came_in_at_its_pace", 40, 40, 20},  {"came_in_a_little_early", 40, 25, 20},
+        {"came_in_together", 40, 0, 0},       {"came_in_under_half_apart", 40, 19, 0},
+        {"thirty_a_second", 33, 33, 16},      {"a_slow_stream_waits_at_most", 200, 200, 20},
+        {"stamps_begin_again", -3960, 40, 0}, {"the_same_stamp", 0, 40, 0},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(PlayKit::CSession::LiveHoldFor(row.stampGap, milliseconds(row.arrivalGapMs)),
+                  milliseconds(row.holdMs))
+            << row.name;
+    }
+}
+
 TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
 {
     CTestSink sink;
