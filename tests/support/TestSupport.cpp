@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtCore/qtestsupport_core.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -221,5 +222,49 @@ bool LoopbackPortFree(uint16_t port)
     const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return free;
+}
+
+namespace {
+// Whether ::1 has the port free; true on a machine without IPv6.
+bool Ipv6LoopbackPortFree(uint16_t port)
+{
+    const int fd = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+    {
+        return true;
+    }
+    const int only = 1;
+    setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof(only));
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    address.sin6_port = htons(port);
+    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EADDRNOTAVAIL;
+    close(fd);
+    return free;
+}
+}  // namespace
+
+uint16_t PortNobodyIsGiven()
+{
+    int first = 32768;
+    int last = 60999;
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    if (!(range >> first >> last) || first <= 2048)
+    {
+        first = 32768;
+    }
+    const int from = first > 12000 ? 10000 : 1025;
+    const int span = first - from;
+    const int start = static_cast<int>(getpid() % span) * 7919 % span;
+    for (int i = 0; i < span; ++i)
+    {
+        const auto port = static_cast<uint16_t>(from + (start + i) % span);
+        if (LoopbackPortFree(port) && Ipv6LoopbackPortFree(port))
+        {
+            return port;
+        }
+    }
+    return 0;
 }
 }  // namespace KestrelTest

@@ -56,6 +56,14 @@ private:
 // Whether nothing listens on the loopback TCP port (a test that needs a fixed port asks first).
 bool LoopbackPortFree(uint16_t port);
 
+// A TCP port that nobody listens on now, on 127.0.0.1 nor on ::1 (where the machine has IPv6), for
+// a test that names a port before something binds it (a device told to move there, an address
+// that must refuse). It lies below the range the system hands out for port 0, so that no other
+// test's server listening on port 0 is given it meanwhile, as a port found free inside that range
+// can be. Each process starts looking at a place of its own, so that tests running at once look at
+// different ports. 0 when none is free.
+uint16_t PortNobodyIsGiven();
+
 // Whole-file helpers for fixtures.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);

@@ -49,24 +49,6 @@ tagLDDP_RESET_PARAM ResetParam(const std::string& path, const std::string& passw
     return p;
 }
 
-// A port free on 127.0.0.1 and ::1 a moment ago.
-uint16_t FreePort()
-{
-    uint16_t port = 0;
-    for (int attempt = 0; attempt < 20; ++attempt)  // a machine without IPv6 takes the last one
-    {
-        const int v4 = kxwire::ListenLoopback(AF_INET, 0, &port);
-        const int v6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);
-        close(v4);
-        if (v6 >= 0)
-        {
-            close(v6);
-            break;
-        }
-    }
-    return port;
-}
-
 // The key file the device hands out now, as text ("" when it refuses, error set).
 std::string KeyFile(const std::string& serial, uint32_t* error)
 {
@@ -135,7 +117,7 @@ TEST_F(LddpFixture, NetworkParametersChangeWithTheAdministratorsPassword)
     const std::string mac = before.szMAC;
 
     const uint16_t oldPort = m_sim.Port("IPC-Gate");
-    const uint16_t newPort = FreePort();
+    const uint16_t newPort = KestrelTest::PortNobodyIsGiven();
     tagLDDP_NET_PARAM param = NetParam("127.0.0.5", "255.255.0.0", newPort);
     EXPECT_EQ(LDDP_ModifyDeviceNetParam(mac.c_str(), "Wrong-Pass1", &param), 0);
     EXPECT_EQ(LDDP_GetLastError(), LDDP_PASSWORD_ERROR);

@@ -155,19 +155,6 @@ private:
     uint16_t m_port = 0;
 };
 
-uint16_t FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class RelayTest : public ::testing::Test
 {
 protected:
@@ -313,7 +300,8 @@ TEST_F(RelayTest, RefusalsCarryTheirReason)
         {"wrong_password", Url(0, 0, "admin", "Secret124"), MF_ERR_AUTH, 0},
         {"unknown_user", Url(0, 0, "nobody", "Secret123"), MF_ERR_AUTH, 0},
         {"special_password_unencoded_equivalent", Url(0, 0, kSpecialUser, "p:a@s/s%w?r#d 1"), MF_ERR_AUTH, 0},
-        {"device_not_emulated", Url(0, 0, "admin", "Secret123", "127.0.0.1", FreePort()), MF_ERR_NO_DEVICE, 0},
+        {"device_not_emulated", Url(0, 0, "admin", "Secret123", "127.0.0.1", KestrelTest::PortNobodyIsGiven()),
+         MF_ERR_NO_DEVICE, 0},
         {"the_server_itself", Url(0, 0, "admin", "Secret123", "127.0.0.1", smsSdkPort), MF_ERR_NO_DEVICE, 0},
         {"outside_address_not_contacted", Url(0, 0, "admin", "Secret123", "10.20.30.40", camPort), MF_ERR_NO_DEVICE, 0},
         {"third_stream_type", Url(0, 2), MF_ERR_NO_CHANNEL, 0},
@@ -606,7 +594,7 @@ TEST_F(RelayTest, ManagementReadsAndMovesThePorts)
         EXPECT_EQ(MF_ERR_PORTS, error) << b.name;
     }
 
-    const uint16_t newRtsp = FreePort();
+    const uint16_t newRtsp = KestrelTest::PortNobodyIsGiven();
     ASSERT_EQ(0, MF_ClientRemoteConfig(handle, newRtsp, privatePort, 20400, 20000, &error)) << error;
     ASSERT_EQ(0, MF_StateQuery(handle, nullptr, nullptr, &lower, &upper, &rtsp, &error));
     EXPECT_EQ(20000, lower);

@@ -2,17 +2,13 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 
 #include "DialogTestSupport.h"
@@ -33,33 +29,6 @@ namespace {
 // The demo devices the device roads list; NVR-Main announces 0x9F00 and is an NVR road's.
 const char* const kDemo[] = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye", "IPC-New", "SMS-Relay"};
 constexpr int kDemoCount = 6;
-
-// A port for a device to move to: nobody listens on it now, and it lies below the range the system
-// hands out for port 0, so that no other test's emulator is given it before the device binds it
-// (a port found free inside that range can be). Each process starts at a place of its own, so
-// that tests running at once look at different ports.
-quint16 PortForAMove()
-{
-    int first = 32768;
-    int last = 60999;
-    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
-    if (!(range >> first >> last) || first <= 2048)
-    {
-        first = 32768;
-    }
-    const int from = first > 12000 ? 10000 : 1025;
-    const int span = first - from;
-    for (int i = 0; i < span; ++i)
-    {
-        const auto port = static_cast<quint16>(from + (static_cast<int>(getpid()) * 7919 + i) % span);
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, port))
-        {
-            return port;
-        }
-    }
-    return 0;
-}
 
 QPushButton* Button(QtLddp& dialog, const char* name)
 {
@@ -585,7 +554,7 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
 {
     auto dialog = Open(QtLddp::FILTER_DEVICE);
     ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
-    const quint16 newPort = PortForAMove();
+    const quint16 newPort = KestrelTest::PortNobodyIsGiven();
     ASSERT_NE(newPort, 0);
     const int row = RowOf(*dialog, "IPC-Fisheye");
     ClickRows(*dialog, {row});
@@ -635,7 +604,7 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
 {
     auto dialog = Open(QtLddp::FILTER_DEVICE);
     ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
-    const quint16 newPort = PortForAMove();
+    const quint16 newPort = KestrelTest::PortNobodyIsGiven();
     ASSERT_NE(newPort, 0);
     const int row = RowOf(*dialog, "IPC-Fisheye");
     ClickRows(*dialog, {row});

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "DbTestSupport.h"
@@ -18,19 +14,6 @@
 using namespace Kestrel;
 
 namespace {
-uint16_t FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // The emulator with one stream-media server on 127.0.0.1.
 struct SmsEmulator
 {
@@ -152,7 +135,7 @@ TEST_F(SMSTest, RemoteConfigWritesPortsAndFollowsTheRTSPPort)
     const uint16_t oldPort = sms->GetPort();
 
     // Unreachable private port: nothing changes.
-    EXPECT_FALSE(sms->SetRemoteConfig(8554, 20000, 20400, FreePort()));
+    EXPECT_FALSE(sms->SetRemoteConfig(8554, 20000, 20400, KestrelTest::PortNobodyIsGiven()));
     EXPECT_EQ(Code(3, 3, 60), sms->GetLastErrorCode());
     EXPECT_EQ(oldPort, sms->GetPort());
 
@@ -162,7 +145,7 @@ TEST_F(SMSTest, RemoteConfigWritesPortsAndFollowsTheRTSPPort)
     EXPECT_EQ(oldPort, sms->GetPort());
     EXPECT_EQ(oldPort, server->RtspPort());
 
-    const uint16_t newPort = FreePort();
+    const uint16_t newPort = KestrelTest::PortNobodyIsGiven();
     ASSERT_TRUE(sms->SetRemoteConfig(newPort, 20000, 20400, privatePort));
     EXPECT_EQ(newPort, server->RtspPort());
     EXPECT_EQ(newPort, sms->GetPort());
@@ -189,7 +172,7 @@ TEST_F(SMSTest, RemoteConfigIsReadOnPort11119)
     EXPECT_EQ(emulator.Server()->RtspPort(), rtsp);
     EXPECT_EQ(554, sms->GetPort());
 
-    const uint16_t newPort = FreePort();
+    const uint16_t newPort = KestrelTest::PortNobodyIsGiven();
     ASSERT_TRUE(sms->SetRemoteConfig(newPort, 30000, 30600, CSMS::kStatePort));
     ASSERT_TRUE(sms->GetRemoteConfig(lower, upper, rtsp));
     EXPECT_EQ(30000, lower);
