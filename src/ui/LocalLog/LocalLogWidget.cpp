@@ -21,6 +21,7 @@
 #include "OperationLogRow.h"
 #include "Singleton.h"
 #include "TableView.h"
+#include "TreeViewModel.h"
 #include "UserModel.h"
 #include "ViewStoregeManager.h"
 
@@ -32,6 +33,23 @@ CBusinessInterfaceMgr* Facade()
 {
     return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
 }
+
+// The result rows: flat, with the table's default flags in every cell. Answering both without
+// reading the rows matters because the tree view lays out every row again for each page added at
+// the top level and asks each row's flags and children: read from 10,000 scattered rows, that walk
+// made each page slower than the one before it.
+class CLogRowsModel : public CTreeViewModel
+{
+public:
+    using CTreeViewModel::CTreeViewModel;
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemFlags(CTreeViewItem::kDefaultFlags) | Qt::ItemNeverHasChildren
+                               : CTreeViewModel::flags(index);
+    }
+    bool hasChildren(const QModelIndex& parent) const override { return !parent.isValid() && rowCount() > 0; }
+};
 
 QAbstractItemModel* SharedModel(int key)
 {
@@ -79,6 +97,7 @@ void CLocalLogWidget::InitFrame()
     qKestrel::KeepFixedCaptionsFitted(m_form.pGroupBox);
 
     CTableView* table = m_form.pLocalLogTreeView;
+    table->setModel(new CLogRowsModel(table));
     table->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"), tr("Server Name"),
                             tr("Alarm Detail"), tr("Action"), tr("Alarm Notation")});
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)

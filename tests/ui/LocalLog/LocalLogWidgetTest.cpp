@@ -28,6 +28,7 @@
 #include "Progress.h"
 #include "ScreenTest.h"
 #include "TableView.h"
+#include "TreeViewModel.h"
 #include "UserModel.h"
 
 using namespace LocalLogTest;
@@ -116,6 +117,20 @@ TEST_F(LocalLogWidgetTest, SearchFillsTheTablePageByPageAndLogsItself)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress dialog closed at 100 %";
     EXPECT_EQ(m_page->LastLogType(), 2);
     EXPECT_EQ(m_core.OperationRowsOfType(CLocalLogWidget::kSearchLog).size(), 1u);
+    // The rows are leaves, and every cell answers the flags its row would (the model answers
+    // without reading the rows).
+    const QAbstractItemModel* model = Table()->model();
+    for (int row : {0, 299, 599})
+    {
+        const QModelIndex first = model->index(row, 0);
+        EXPECT_FALSE(model->hasChildren(first)) << row;
+        for (int column = 0; column < model->columnCount(); ++column)
+        {
+            const QModelIndex cell = model->index(row, column);
+            EXPECT_EQ(model->flags(cell), Table()->GetItemFromIndex(cell)->GetFlags(column) | Qt::ItemNeverHasChildren)
+                << row << ", " << column;
+        }
+    }
 
     // Nothing found: the table stays empty and the dialog closes.
     Form().pStartTime->setDateTime(Form().pStartTime->dateTime().addDays(1));
