@@ -124,12 +124,14 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
             {
                 const auto nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
                     name, "127.0.0.1", static_cast<uint16_t>(40000 + i), "admin", "x");
+                ASSERT_FALSE(nvr.IsEmpty()) << "the core refused NVR " << name;
                 ASSERT_TRUE(nvrs->AddNVR(nvr));
             }
             else
             {
                 const auto device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
                     name, "127.0.0.1", static_cast<uint16_t>(40000 + i), "admin", "x", "");
+                ASSERT_FALSE(device.IsEmpty()) << "the core refused device " << name;
                 ASSERT_TRUE(Devices()->AddDevice(device, false));
             }
         }
@@ -142,16 +144,15 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
             addresses << QString::fromStdString(address);
         }
         // The worker counts the core's records: the model's rows must all be there first.
-        ASSERT_TRUE(ShellTest::WaitFor(
-            [&] {
-                std::vector<Kestrel::CHandle<Kestrel::CDevice>> devices;
-                std::vector<Kestrel::CHandle<Kestrel::CNVR>> nvrs;
-                Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetAllDevices(devices);
-                Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->GetAllNVRs(nvrs);
-                const size_t count = row.mode == CAddDeviceThread::MODE_NVR ? nvrs.size() : devices.size();
-                return int(count) >= row.present;
-            },
-            std::chrono::milliseconds(30000)));
+        const auto coreCount = [&] {
+            std::vector<Kestrel::CHandle<Kestrel::CDevice>> devices;
+            std::vector<Kestrel::CHandle<Kestrel::CNVR>> nvrs;
+            Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetAllDevices(devices);
+            Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->GetAllNVRs(nvrs);
+            return int(row.mode == CAddDeviceThread::MODE_NVR ? nvrs.size() : devices.size());
+        };
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return coreCount() >= row.present; }, std::chrono::milliseconds(30000)))
+            << "the core lists " << coreCount() << " of " << row.present << ", the model " << have << " before";
         CAddDeviceThread worker(records, QStringLiteral("admin"), QStringLiteral("x"), row.mode, false);
         const Result result = RunWorker(worker);
         EXPECT_TRUE(result.reachMax);
