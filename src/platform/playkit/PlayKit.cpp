@@ -247,6 +247,11 @@ void CVideoFeed::Publish(PicturePtr picture, std::chrono::milliseconds hold)
 void CVideoFeed::Deactivate()
 {
     m_active.store(false);
+    WakeHeldPublish();
+}
+
+void CVideoFeed::WakeHeldPublish()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);  // a Publish between its look and its wait sees it
     }
@@ -284,10 +289,7 @@ void CVideoFeed::SetShown(bool shown)
     const bool was = m_shown.exchange(shown);
     if (!shown)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);  // as in Deactivate
-        }
-        m_takenOrLeft.notify_all();
+        WakeHeldPublish();
         return;
     }
     if (was || !m_active)

@@ -147,6 +147,9 @@ public:
     void Deactivate();
 
 private:
+    // Ends a Publish waiting on its hold, after m_shown or m_active changed.
+    void WakeHeldPublish();
+
     const int m_port;
     mutable std::mutex m_mutex;
     std::condition_variable m_takenOrLeft;  // a picture was taken, or the feed hidden or left
