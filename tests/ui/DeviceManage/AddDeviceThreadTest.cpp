@@ -111,6 +111,9 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
     };
     const Row rows[] = {{"devices_full", CAddDeviceThread::MODE_DVR, Kestrel::tagDeviceLimits::kDevices, 2, 0},
                         {"nvrs_reach_16", CAddDeviceThread::MODE_NVR, Kestrel::tagDeviceLimits::kNVRs - 1, 3, 1}};
+    // The fillers' ports lie below the range handed out for port 0, where the emulated devices
+    // the core already lists may sit: a filler at one of their addresses is refused as a repeat.
+    constexpr int kFillerPort = 20000;
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -123,14 +126,14 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
             if (row.mode == CAddDeviceThread::MODE_NVR)
             {
                 const auto nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
-                    name, "127.0.0.1", static_cast<uint16_t>(40000 + i), "admin", "x");
+                    name, "127.0.0.1", static_cast<uint16_t>(kFillerPort + i), "admin", "x");
                 ASSERT_FALSE(nvr.IsEmpty()) << "the core refused NVR " << name;
                 ASSERT_TRUE(nvrs->AddNVR(nvr));
             }
             else
             {
                 const auto device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
-                    name, "127.0.0.1", static_cast<uint16_t>(40000 + i), "admin", "x", "");
+                    name, "127.0.0.1", static_cast<uint16_t>(kFillerPort + i), "admin", "x", "");
                 ASSERT_FALSE(device.IsEmpty()) << "the core refused device " << name;
                 ASSERT_TRUE(Devices()->AddDevice(device, false));
             }
