@@ -590,11 +590,13 @@ protected:
         d.serial = "DL-BIG";
         d.mainStream = {1280, 720, 25};
         d.recordDays = 2;  // a whole file before now - 700 s also just after midnight
-        d.recordFileSeconds = 600;
+        d.recordFileSeconds = kBigFileSeconds;
         d.playbackKbps = 8000;  // from the first byte: the stop below comes half-way on any machine
         config.devices.push_back(d);
     }
-    // The downloader bound to the big device; one: its last whole recording (found by the finder).
+    // The downloader bound to the big device; one: its last whole recording (found by the finder). The
+    // recordings stop at the day's gaps, so the last file found may be a short piece before one; the
+    // last of the file length is taken.
     void LastBigFile(Kestrel::CRemoteFindFile& finder, std::vector<CPlaybackFile*>& one)
     {
         NET_KX_DEVICEINFO_V30 info{};
@@ -606,9 +608,13 @@ protected:
         std::vector<CPlaybackFile*> files;
         ASSERT_TRUE(finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255,
                                            Kestrel::LockedType::ALL, ""));
-        ASSERT_FALSE(files.empty());
-        one.assign(files.end() - 1, files.end());
+        const auto whole = std::find_if(files.rbegin(), files.rend(), [](const CPlaybackFile* f) {
+            return f->m_tEnd - f->m_tBegin >= kBigFileSeconds;
+        });
+        ASSERT_NE(whole, files.rend()) << "no whole file among " << files.size();
+        one.assign(1, *whole);
     }
+    static constexpr long kBigFileSeconds = 600;
 };
 
 // The progress of the current file is read on the caller's thread while the SDK's thread writes the
