@@ -48,10 +48,11 @@ struct Case
 
 bool CompareScalers()
 {
-    // Main and sub streams into the windows of 4 x 4 and 8 x 8 views, and a whole-screen window.
+    // Main and sub streams into the windows of 4 x 4 and 8 x 8 views, a whole-screen window, and a D1
+    // sub stream into a pane of a 4 x 4 view on a 1920 x 1080 screen.
     const Case cases[] = {
         {1280, 720, 345, 235},  {352, 288, 345, 235},   {352, 288, 176, 118},
-        {1920, 1080, 960, 540}, {1280, 720, 1280, 720},
+        {1920, 1080, 960, 540}, {1280, 720, 1280, 720}, {704, 576, 480, 270},
     };
     std::printf(
         "\nscaling and converting one picture to RGB32 (CPU us per picture; goal: ours at most 1.1 x the "

@@ -289,48 +289,44 @@ __attribute__((target("avx2"))) int ResampleRowAvx2(const uint8_t* r, const Taps
 }
 #endif
 
-// Bilinear resampling of one plane: rows first (vectorised), then samples along the row.
-void ResamplePlane(const uint8_t* src, int srcStride, int srcW, const Taps& xs, const Taps& ys, uint8_t* dst,
-                   int dstStride, std::vector<uint8_t>& row)
+// Output row y of a bilinear resampling of one plane: the two source rows blended first
+// (vectorised; row is room for it), then samples along the row.
+void ResampleRow(const uint8_t* src, int srcStride, int srcW, const Taps& xs, const Taps& ys, int y, uint8_t* o,
+                 std::vector<uint8_t>& row)
 {
 #if defined(PLAYKIT_ROW_SSSE3)
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
 #endif
-    row.resize(size_t(srcW));
     const int dstW = int(xs.first.size());
-    const int dstH = int(ys.first.size());
-    for (int y = 0; y < dstH; ++y)
+    const uint8_t* a = src + size_t(ys.first[size_t(y)]) * srcStride;
+    const int fy = ys.frac[size_t(y)];
+    const uint8_t* r = a;
+    if (fy != 0)
     {
-        const uint8_t* a = src + size_t(ys.first[size_t(y)]) * srcStride;
-        const int fy = ys.frac[size_t(y)];
-        const uint8_t* r = a;
-        if (fy != 0)
-        {
-            BlendRows(a, src + size_t(ys.second[size_t(y)]) * srcStride, fy, srcW, row.data());
-            r = row.data();
-        }
-        uint8_t* o = dst + size_t(y) * dstStride;
-        int x = 0;
+        row.resize(size_t(srcW));
+        BlendRows(a, src + size_t(ys.second[size_t(y)]) * srcStride, fy, srcW, row.data());
+        r = row.data();
+    }
+    int x = 0;
 #if defined(PLAYKIT_X86_DISPATCH)
-        if (HaveAvx2())
-        {
-            x = ResampleRowAvx2(r, xs, o);
-        }
+    if (HaveAvx2())
+    {
+        x = ResampleRowAvx2(r, xs, o);
+    }
 #endif
 #if defined(PLAYKIT_ROW_SSSE3)
-        if (ssse3 && x == 0)
-        {
-            x = ResampleRowSsse3(r, xs, o);
-        }
+    if (ssse3 && x == 0)
+    {
+        x = ResampleRowSsse3(r, xs, o);
+    }
 #endif
-        const int32_t* first = xs.first.data();
-        const int32_t* second = xs.second.data();
-        const uint8_t* frac = xs.frac.data();
-        for (; x < dstW; ++x)
-        {
-            const int f = frac[x];
-            o[x] = uint8_t((r[first[x]] * (128 - f) + r[second[x]] * f + 64) >> 7);
-        }
+    const int32_t* first = xs.first.data();
+    const int32_t* second = xs.second.data();
+    const uint8_t* frac = xs.frac.data();
+    for (; x < dstW; ++x)
+    {
+        const int f = frac[x];
+        o[x] = uint8_t((r[first[x]] * (128 - f) + r[second[x]] * f + 64) >> 7);
     }
 }
 
@@ -426,59 +422,63 @@ struct ChromaTerms
     __m256i red;
 };
 
+// The terms hold the rounding of the levels as well (+16 before the shift by 5: taken off green's),
+// so that each pixel adds one term per colour.
 __attribute__((target("avx2"))) inline ChromaTerms TermsOf(__m256i u16, __m256i v16)
 {
+    const __m256i round = _mm256_set1_epi16(16);
     const __m256i uu = _mm256_slli_epi16(_mm256_sub_epi16(u16, _mm256_set1_epi16(128)), 8);
     const __m256i vv = _mm256_slli_epi16(_mm256_sub_epi16(v16, _mm256_set1_epi16(128)), 8);
-    return ChromaTerms{_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu)),
-                       _mm256_add_epi16(_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu)),
-                                        _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
-                       _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))};
+    return ChromaTerms{_mm256_add_epi16(_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu)), round),
+                       _mm256_sub_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu)),
+                                                         _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
+                                        round),
+                       _mm256_add_epi16(_mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv)), round)};
 }
 
 __attribute__((target("avx2"))) inline void ConvertSixteen(__m256i y16, const ChromaTerms& c, __m256i& b, __m256i& g,
                                                            __m256i& r)
 {
-    const __m256i round = _mm256_set1_epi16(16);
     const __m256i yy =
         _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y16, _mm256_set1_epi16(16)), 7), _mm256_set1_epi16(kCy));
-    b = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, c.blue), round), 5);
-    g = _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(yy, c.green), round), 5);
-    r = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, c.red), round), 5);
+    b = _mm256_srai_epi16(_mm256_add_epi16(yy, c.blue), 5);
+    g = _mm256_srai_epi16(_mm256_sub_epi16(yy, c.green), 5);
+    r = _mm256_srai_epi16(_mm256_add_epi16(yy, c.red), 5);
 }
 
-// 32 pixels of one row from their 16-bit terms into B G R X.
+// 32 pixels of one row from their 16-bit terms into B G R X: first holds the terms of pixels 0-7
+// and 16-23 (one per 128-bit lane, as the unpacks below work), second those of 8-15 and 24-31.
 __attribute__((target("avx2"))) inline void StoreThirtyTwo(const uint8_t* y, const ChromaTerms& first,
                                                            const ChromaTerms& second, uint8_t* out)
 {
     const __m256i opaque = _mm256_set1_epi8(-1);
-    const __m256i y0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)));
-    const __m256i y1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 16)));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i y8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
     __m256i b0, g0, r0, b1, g1, r1;
-    ConvertSixteen(y0, first, b0, g0, r0);
-    ConvertSixteen(y1, second, b1, g1, r1);
-    // Packed per lane: pixels 0-7, 16-23 | 8-15, 24-31.
+    ConvertSixteen(_mm256_unpacklo_epi8(y8, zero), first, b0, g0, r0);   // pixels 0-7 | 16-23
+    ConvertSixteen(_mm256_unpackhi_epi8(y8, zero), second, b1, g1, r1);  // pixels 8-15 | 24-31
+    // Packed per lane: pixels 0-15 | 16-31.
     const __m256i b = _mm256_packus_epi16(b0, b1);
     const __m256i g = _mm256_packus_epi16(g0, g1);
     const __m256i r = _mm256_packus_epi16(r0, r1);
-    const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
-    const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
+    const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 16-23
+    const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 8-15 | 24-31
     const __m256i raLow = _mm256_unpacklo_epi8(r, opaque);
     const __m256i raHigh = _mm256_unpackhi_epi8(r, opaque);
-    const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 8-11
-    const __m256i p1 = _mm256_unpackhi_epi16(bgLow, raLow);    // 4-7 | 12-15
-    const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh);  // 16-19 | 24-27
-    const __m256i p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);  // 20-23 | 28-31
+    const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 16-19
+    const __m256i p1 = _mm256_unpackhi_epi16(bgLow, raLow);    // 4-7 | 20-23
+    const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh);  // 8-11 | 24-27
+    const __m256i p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);  // 12-15 | 28-31
     __m256i* o = reinterpret_cast<__m256i*>(out);
     _mm256_storeu_si256(o, _mm256_permute2x128_si256(p0, p1, 0x20));
-    _mm256_storeu_si256(o + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
-    _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+    _mm256_storeu_si256(o + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
+    _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
     _mm256_storeu_si256(o + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
 }
 
 // One row, or two rows of one chroma row (y1 and out1 not null), 32 pixels at a time; returns the
-// pixels done. The 256-bit unpacks work per 128-bit lane, so the chroma doubling and the last
-// interleave put lanes back in pixel order.
+// pixels done. The 256-bit unpacks work per 128-bit lane: the doubled chroma samples come out as
+// pixels 0-7 | 16-23 and 8-15 | 24-31, the order in which StoreThirtyTwo takes the luma.
 __attribute__((target("avx2"))) int ConvertRowsAvx2(const uint8_t* y0, const uint8_t* y1, const uint8_t* u,
                                                     const uint8_t* v, int n, uint8_t* out0, uint8_t* out1)
 {
@@ -487,14 +487,8 @@ __attribute__((target("avx2"))) int ConvertRowsAvx2(const uint8_t* y0, const uin
     {
         const __m256i u16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)));
         const __m256i v16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)));
-        const __m256i uLow = _mm256_unpacklo_epi16(u16, u16);   // pixels 0-7 | 16-23
-        const __m256i uHigh = _mm256_unpackhi_epi16(u16, u16);  // pixels 8-15 | 24-31
-        const __m256i vLow = _mm256_unpacklo_epi16(v16, v16);
-        const __m256i vHigh = _mm256_unpackhi_epi16(v16, v16);
-        const ChromaTerms first =
-            TermsOf(_mm256_permute2x128_si256(uLow, uHigh, 0x20), _mm256_permute2x128_si256(vLow, vHigh, 0x20));
-        const ChromaTerms second =
-            TermsOf(_mm256_permute2x128_si256(uLow, uHigh, 0x31), _mm256_permute2x128_si256(vLow, vHigh, 0x31));
+        const ChromaTerms first = TermsOf(_mm256_unpacklo_epi16(u16, u16), _mm256_unpacklo_epi16(v16, v16));
+        const ChromaTerms second = TermsOf(_mm256_unpackhi_epi16(u16, u16), _mm256_unpackhi_epi16(v16, v16));
         StoreThirtyTwo(y0 + x, first, second, out0 + 4 * x);
         if (y1 != nullptr)
         {
@@ -530,6 +524,24 @@ void ConvertRowRest(const uint8_t* y, const uint8_t* u, const uint8_t* v, int x,
     ConvertPixels(y, u, v, x, width, out);
 }
 
+// One row, or two rows sharing a chroma row (y1 and out1 not null).
+void ConvertRows(const uint8_t* y0, const uint8_t* y1, const uint8_t* u, const uint8_t* v, int width, uint8_t* out0,
+                 uint8_t* out1)
+{
+    int x = 0;
+#if defined(PLAYKIT_X86_DISPATCH)
+    if (HaveAvx2())
+    {
+        x = ConvertWholeRowsAvx2(y0, y1, u, v, width, out0, out1);
+    }
+#endif
+    ConvertRowRest(y0, u, v, x, width, out0);
+    if (y1 != nullptr)
+    {
+        ConvertRowRest(y1, u, v, x, width, out1);
+    }
+}
+
 void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height, uint8_t* dst,
                    int stride)
 {
@@ -537,24 +549,10 @@ void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int wid
     for (int row = 0; row < height; row += 2)
     {
         const uint8_t* y0 = planes[0] + size_t(row) * strides[0];
-        const uint8_t* u = planes[1] + size_t(row / 2) * strides[1];
-        const uint8_t* v = planes[2] + size_t(row / 2) * strides[2];
         uint8_t* out0 = dst + size_t(row) * stride;
         const bool pair = row + 1 < height;
-        const uint8_t* y1 = pair ? y0 + strides[0] : nullptr;
-        uint8_t* out1 = pair ? out0 + stride : nullptr;
-        int x = 0;
-#if defined(PLAYKIT_X86_DISPATCH)
-        if (HaveAvx2())
-        {
-            x = ConvertWholeRowsAvx2(y0, y1, u, v, width, out0, out1);
-        }
-#endif
-        ConvertRowRest(y0, u, v, x, width, out0);
-        if (pair)
-        {
-            ConvertRowRest(y1, u, v, x, width, out1);
-        }
+        ConvertRows(y0, pair ? y0 + strides[0] : nullptr, planes[1] + size_t(row / 2) * strides[1],
+                    planes[2] + size_t(row / 2) * strides[2], width, out0, pair ? out0 + stride : nullptr);
     }
 }
 
@@ -587,17 +585,61 @@ bool EnsureFrame(AVFrame*& frame, int width, int height)
 }  // namespace
 
 // While the picture is at least twice the target size it is averaged down by 2x2 (cheap, and a
-// better picture than skipping samples); the rest of the way is bilinear resampling of each plane.
-// Then the conversion to RGB above, straight into the caller's rows.
+// better picture than skipping samples); the rest of the way is bilinear resampling of each plane,
+// two output rows and their chroma row at a time, each pair converted to RGB straight into the
+// caller's rows while it is still in the cache.
 struct CScaler::Impl
 {
     ~Impl()
     {
-        av_frame_free(&mid);
         av_frame_free(&half[0]);
         av_frame_free(&half[1]);
     }
-    AVFrame* mid = nullptr;
+
+    void UseTaps(int w, int h, int width, int height)
+    {
+        if (tapsSrcW == w && tapsSrcH == h && tapsDstW == width && tapsDstH == height)
+        {
+            return;
+        }
+        MakeTaps(w, width, xs[0]);
+        MakeTaps(h, height, ys[0]);
+        MakeTaps((w + 1) / 2, (width + 1) / 2, xs[1]);
+        MakeTaps((h + 1) / 2, (height + 1) / 2, ys[1]);
+        tapsSrcW = w;
+        tapsSrcH = h;
+        tapsDstW = width;
+        tapsDstH = height;
+        const size_t cw = size_t(width + 1) / 2;
+        const size_t sizes[4] = {size_t(width), size_t(width), cw, cw};
+        for (size_t i = 0; i < 4; ++i)
+        {
+            rows[i].assign(sizes[i], 0);
+        }
+    }
+
+    // The w x h planes resampled to width x height and converted into dst.
+    void Resample(const uint8_t* const src[3], const int srcStride[3], int w, int h, int width, int height,
+                  uint8_t* dst, int stride)
+    {
+        UseTaps(w, h, width, height);
+        const int cw = (w + 1) / 2;
+        for (int y = 0; y < height; y += 2)
+        {
+            const bool pair = y + 1 < height;
+            ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y, rows[0].data(), blended);
+            if (pair)
+            {
+                ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y + 1, rows[1].data(), blended);
+            }
+            ResampleRow(src[1], srcStride[1], cw, xs[1], ys[1], y / 2, rows[2].data(), blended);
+            ResampleRow(src[2], srcStride[2], cw, xs[1], ys[1], y / 2, rows[3].data(), blended);
+            uint8_t* out = dst + size_t(y) * stride;
+            ConvertRows(rows[0].data(), pair ? rows[1].data() : nullptr, rows[2].data(), rows[3].data(), width, out,
+                        pair ? out + stride : nullptr);
+        }
+    }
+
     AVFrame* half[2] = {nullptr, nullptr};
     // Taps of the luma and chroma planes for the sizes they were made for.
     int tapsSrcW = 0;
@@ -606,7 +648,8 @@ struct CScaler::Impl
     int tapsDstH = 0;
     Taps xs[2];
     Taps ys[2];
-    std::vector<uint8_t> row;
+    std::vector<uint8_t> rows[4];  // two output rows of luma, one of each chroma plane
+    std::vector<uint8_t> blended;  // two source rows blended
 };
 
 CScaler::CScaler() : m_impl(std::make_unique<Impl>()) {}
@@ -666,29 +709,8 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
     }
     if (w != width || h != height)
     {
-        if (!EnsureFrame(m.mid, width, height))
-        {
-            return false;
-        }
-        if (m.tapsSrcW != w || m.tapsSrcH != h || m.tapsDstW != width || m.tapsDstH != height)
-        {
-            MakeTaps(w, width, m.xs[0]);
-            MakeTaps(h, height, m.ys[0]);
-            MakeTaps((w + 1) / 2, (width + 1) / 2, m.xs[1]);
-            MakeTaps((h + 1) / 2, (height + 1) / 2, m.ys[1]);
-            m.tapsSrcW = w;
-            m.tapsSrcH = h;
-            m.tapsDstW = width;
-            m.tapsDstH = height;
-        }
-        for (int i = 0; i < 3; ++i)
-        {
-            const int c = i == 0 ? 0 : 1;
-            ResamplePlane(src[i], srcStride[i], c ? (w + 1) / 2 : w, m.xs[c], m.ys[c], m.mid->data[i],
-                          m.mid->linesize[i], m.row);
-            src[i] = m.mid->data[i];
-            srcStride[i] = m.mid->linesize[i];
-        }
+        m.Resample(src, srcStride, w, h, width, height, dst, stride);
+        return true;
     }
     ConvertToBgrx(src, srcStride, width, height, dst, stride);
     return true;
