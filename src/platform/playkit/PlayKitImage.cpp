@@ -290,9 +290,9 @@ __attribute__((target("avx2"))) int ResampleRowAvx2(const uint8_t* r, const Taps
 #endif
 
 // Output row y of a bilinear resampling of one plane: the two source rows blended first
-// (vectorised; row is room for it), then samples along the row.
+// (vectorised, into room of at least srcW bytes), then samples along the row.
 void ResampleRow(const uint8_t* src, int srcStride, int srcW, const Taps& xs, const Taps& ys, int y, uint8_t* o,
-                 std::vector<uint8_t>& row)
+                 uint8_t* room)
 {
 #if defined(PLAYKIT_ROW_SSSE3)
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
@@ -303,9 +303,8 @@ void ResampleRow(const uint8_t* src, int srcStride, int srcW, const Taps& xs, co
     const uint8_t* r = a;
     if (fy != 0)
     {
-        row.resize(size_t(srcW));
-        BlendRows(a, src + size_t(ys.second[size_t(y)]) * srcStride, fy, srcW, row.data());
-        r = row.data();
+        BlendRows(a, src + size_t(ys.second[size_t(y)]) * srcStride, fy, srcW, room);
+        r = room;
     }
     int x = 0;
 #if defined(PLAYKIT_X86_DISPATCH)
@@ -616,6 +615,7 @@ struct CScaler::Impl
         {
             rows[i].assign(sizes[i], 0);
         }
+        blended.assign(size_t(w), 0);  // the widest source rows, luma's
     }
 
     // The w x h planes resampled to width x height and converted into dst.
@@ -627,13 +627,13 @@ struct CScaler::Impl
         for (int y = 0; y < height; y += 2)
         {
             const bool pair = y + 1 < height;
-            ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y, rows[0].data(), blended);
+            ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y, rows[0].data(), blended.data());
             if (pair)
             {
-                ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y + 1, rows[1].data(), blended);
+                ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y + 1, rows[1].data(), blended.data());
             }
-            ResampleRow(src[1], srcStride[1], cw, xs[1], ys[1], y / 2, rows[2].data(), blended);
-            ResampleRow(src[2], srcStride[2], cw, xs[1], ys[1], y / 2, rows[3].data(), blended);
+            ResampleRow(src[1], srcStride[1], cw, xs[1], ys[1], y / 2, rows[2].data(), blended.data());
+            ResampleRow(src[2], srcStride[2], cw, xs[1], ys[1], y / 2, rows[3].data(), blended.data());
             uint8_t* out = dst + size_t(y) * stride;
             ConvertRows(rows[0].data(), pair ? rows[1].data() : nullptr, rows[2].data(), rows[3].data(), width, out,
                         pair ? out + stride : nullptr);
