@@ -541,18 +541,13 @@ void ConvertRows(const uint8_t* y0, const uint8_t* y1, const uint8_t* u, const u
     }
 }
 
-void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height, uint8_t* dst,
-                   int stride)
+// Whether the picture's display region can be converted into width x height rows of stride bytes.
+bool Fits(const CPicture& picture, int width, int height, const uint8_t* dst, int stride)
 {
-    // Two rows at a time where both have the chroma row.
-    for (int row = 0; row < height; row += 2)
-    {
-        const uint8_t* y0 = planes[0] + size_t(row) * strides[0];
-        uint8_t* out0 = dst + size_t(row) * stride;
-        const bool pair = row + 1 < height;
-        ConvertRows(y0, pair ? y0 + strides[0] : nullptr, planes[1] + size_t(row / 2) * strides[1],
-                    planes[2] + size_t(row / 2) * strides[2], width, out0, pair ? out0 + stride : nullptr);
-    }
+    const PLAYKIT_RECT& r = picture.Region();
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384 && dst && stride >= width * 4 && r.left >= 0 &&
+           r.top >= 0 && r.right > (r.left & ~1) && r.bottom > (r.top & ~1) && r.right <= picture.Width() &&
+           r.bottom <= picture.Height();
 }
 
 bool EnsureFrame(AVFrame*& frame, int width, int height)
@@ -586,13 +581,30 @@ bool EnsureFrame(AVFrame*& frame, int width, int height)
 // While the picture is at least twice the target size it is averaged down by 2x2 (cheap, and a
 // better picture than skipping samples); the rest of the way is bilinear resampling of each plane,
 // two output rows and their chroma row at a time, each pair converted to RGB straight into the
-// caller's rows while it is still in the cache.
+// caller's rows while it is still in the cache. A conversion goes as far as the source rows known
+// to be final allow (Begin, Advance, Finish): each level of averaging and the output take the rows
+// whose sources are all there, so that rows handed out by a decoder as it goes are used while
+// they are still in the core's cache; the bytes are the same however the rows come.
 struct CScaler::Impl
 {
+    // The source region (level 0) or a picture averaged down from the level before it.
+    struct Level
+    {
+        const uint8_t* planes[3] = {nullptr, nullptr, nullptr};
+        uint8_t* made[3] = {nullptr, nullptr, nullptr};  // the same planes of an averaged level
+        int strides[3] = {0, 0, 0};
+        int w = 0;
+        int h = 0;
+        int lumaRows = 0;  // rows there: final in the source, made in the levels after it
+        int chromaRows = 0;
+    };
+
     ~Impl()
     {
-        av_frame_free(&half[0]);
-        av_frame_free(&half[1]);
+        for (AVFrame*& frame : halves)
+        {
+            av_frame_free(&frame);
+        }
     }
 
     void UseTaps(int w, int h, int width, int height)
@@ -618,29 +630,148 @@ struct CScaler::Impl
         blended.assign(size_t(w), 0);  // the widest source rows, luma's
     }
 
-    // The w x h planes resampled to width x height and converted into dst.
-    void Resample(const uint8_t* const src[3], const int srcStride[3], int w, int h, int width, int height,
-                  uint8_t* dst, int stride)
+    // The levels from the region of the picture on; false when memory for them is short.
+    bool Plan(const CPicture& picture, int left, int srcW, int srcH)
     {
-        UseTaps(w, h, width, height);
-        const int cw = (w + 1) / 2;
-        for (int y = 0; y < height; y += 2)
+        Level source;
+        source.w = srcW;
+        source.h = srcH;
+        for (int p = 0; p < 3; ++p)
         {
-            const bool pair = y + 1 < height;
-            ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y, rows[0].data(), blended.data());
-            if (pair)
+            const int shift = p ? 1 : 0;
+            source.planes[p] = picture.Plane(p) + size_t(top >> shift) * picture.Stride(p) + (left >> shift);
+            source.strides[p] = picture.Stride(p);
+        }
+        levels.assign(1, source);
+        for (size_t pass = 0; levels.back().w >= 2 * width && levels.back().h >= 2 * height && levels.back().w >= 4 &&
+                              levels.back().h >= 4;
+             ++pass)
+        {
+            Level half;
+            half.w = (levels.back().w / 2) & ~1;
+            half.h = (levels.back().h / 2) & ~1;
+            if (halves.size() <= pass)
             {
-                ResampleRow(src[0], srcStride[0], w, xs[0], ys[0], y + 1, rows[1].data(), blended.data());
+                halves.push_back(nullptr);
             }
-            ResampleRow(src[1], srcStride[1], cw, xs[1], ys[1], y / 2, rows[2].data(), blended.data());
-            ResampleRow(src[2], srcStride[2], cw, xs[1], ys[1], y / 2, rows[3].data(), blended.data());
-            uint8_t* out = dst + size_t(y) * stride;
-            ConvertRows(rows[0].data(), pair ? rows[1].data() : nullptr, rows[2].data(), rows[3].data(), width, out,
-                        pair ? out + stride : nullptr);
+            if (!EnsureFrame(halves[pass], half.w, half.h))
+            {
+                return false;
+            }
+            for (int p = 0; p < 3; ++p)
+            {
+                half.made[p] = halves[pass]->data[p];
+                half.planes[p] = half.made[p];
+                half.strides[p] = halves[pass]->linesize[p];
+            }
+            levels.push_back(half);
+        }
+        const Level& last = levels.back();
+        resample = last.w != width || last.h != height;
+        if (resample)
+        {
+            UseTaps(last.w, last.h, width, height);
+        }
+        return true;
+    }
+
+    // Averages down the rows of level i whose sources in level i - 1 are there.
+    void Halve(size_t i)
+    {
+        const Level& from = levels[i - 1];
+        Level& to = levels[i];
+        const int luma = std::min(from.lumaRows / 2, to.h);
+        if (luma > to.lumaRows)
+        {
+            const int done = to.lumaRows;
+            HalvePlane(from.planes[0] + size_t(2 * done) * from.strides[0], from.strides[0], 2 * to.w,
+                       2 * (luma - done), to.made[0] + size_t(done) * to.strides[0], to.strides[0]);
+            to.lumaRows = luma;
+        }
+        const int chroma = std::min(from.chromaRows / 2, to.h / 2);
+        if (chroma > to.chromaRows)
+        {
+            const int done = to.chromaRows;
+            for (int p = 1; p < 3; ++p)
+            {
+                HalvePlane(from.planes[p] + size_t(2 * done) * from.strides[p], from.strides[p], to.w,
+                           2 * (chroma - done), to.made[p] + size_t(done) * to.strides[p], to.strides[p]);
+            }
+            to.chromaRows = chroma;
         }
     }
 
-    AVFrame* half[2] = {nullptr, nullptr};
+    // Output rows y and y + 1 (while there is one) from the last level; false when their source
+    // rows are not all there yet.
+    bool OutputPair(int y)
+    {
+        const Level& l = levels.back();
+        const bool pair = y + 1 < height;
+        const int lastRow = pair ? y + 1 : y;
+        uint8_t* out = dst + size_t(y) * stride;
+        if (!resample)
+        {
+            if (lastRow >= l.lumaRows || y / 2 >= l.chromaRows)
+            {
+                return false;
+            }
+            const uint8_t* y0 = l.planes[0] + size_t(y) * l.strides[0];
+            ConvertRows(y0, pair ? y0 + l.strides[0] : nullptr, l.planes[1] + size_t(y / 2) * l.strides[1],
+                        l.planes[2] + size_t(y / 2) * l.strides[2], width, out, pair ? out + stride : nullptr);
+            return true;
+        }
+        if (ys[0].second[size_t(lastRow)] >= l.lumaRows || ys[1].second[size_t(y / 2)] >= l.chromaRows)
+        {
+            return false;
+        }
+        const int cw = (l.w + 1) / 2;
+        ResampleRow(l.planes[0], l.strides[0], l.w, xs[0], ys[0], y, rows[0].data(), blended.data());
+        if (pair)
+        {
+            ResampleRow(l.planes[0], l.strides[0], l.w, xs[0], ys[0], y + 1, rows[1].data(), blended.data());
+        }
+        ResampleRow(l.planes[1], l.strides[1], cw, xs[1], ys[1], y / 2, rows[2].data(), blended.data());
+        ResampleRow(l.planes[2], l.strides[2], cw, xs[1], ys[1], y / 2, rows[3].data(), blended.data());
+        ConvertRows(rows[0].data(), pair ? rows[1].data() : nullptr, rows[2].data(), rows[3].data(), width, out,
+                    pair ? out + stride : nullptr);
+        return true;
+    }
+
+    // Goes on with the rows of the picture's first finalRows rows.
+    void Advance(int finalRows)
+    {
+        if (!active)
+        {
+            return;
+        }
+        const int rowsFinal = std::clamp(finalRows, 0, pictureRows);
+        const int chromaFinal = rowsFinal == pictureRows ? (pictureRows + 1) / 2 : rowsFinal / 2;
+        Level& source = levels.front();
+        source.lumaRows = std::clamp(rowsFinal - top, 0, source.h);
+        source.chromaRows = std::clamp(chromaFinal - top / 2, 0, (source.h + 1) / 2);
+        for (size_t i = 1; i < levels.size(); ++i)
+        {
+            Halve(i);
+        }
+        while (outRows < height && OutputPair(outRows))
+        {
+            outRows += 2;
+        }
+    }
+
+    // The conversion under way.
+    bool active = false;
+    std::vector<Level> levels;  // the source region first, the level resampled or converted last
+    int top = 0;                // the region's first row in the picture (even)
+    int pictureRows = 0;
+    int width = 0;
+    int height = 0;
+    uint8_t* dst = nullptr;
+    int stride = 0;
+    int outRows = 0;  // output rows written, from the top
+    bool resample = false;
+
+    std::vector<AVFrame*> halves;  // the averaged levels' pictures, one per pass
     // Taps of the luma and chroma planes for the sizes they were made for.
     int tapsSrcW = 0;
     int tapsSrcH = 0;
@@ -656,16 +787,55 @@ CScaler::CScaler() : m_impl(std::make_unique<Impl>()) {}
 
 CScaler::~CScaler() = default;
 
-bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* dst, int stride)
+bool CScaler::Begin(const CPicture& picture, int width, int height, uint8_t* dst, int stride)
 {
+    Impl& m = *m_impl;
+    m.active = false;
+    if (!Fits(picture, width, height, dst, stride))
+    {
+        return false;
+    }
     const PLAYKIT_RECT& r = picture.Region();
     // The region's origin in chroma samples: even, so that the planes stay aligned.
     const int left = r.left & ~1;
     const int top = r.top & ~1;
     const int srcW = r.right - left;
     const int srcH = r.bottom - top;
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || !dst || stride < width * 4 || srcW <= 0 ||
-        srcH <= 0 || r.right > picture.Width() || r.bottom > picture.Height())
+    m.top = top;
+    m.pictureRows = picture.Height();
+    m.width = width;
+    m.height = height;
+    m.dst = dst;
+    m.stride = stride;
+    m.outRows = 0;
+    if (!m.Plan(picture, left, srcW, srcH))
+    {
+        return false;
+    }
+    m.active = true;
+    return true;
+}
+
+void CScaler::Advance(int finalRows)
+{
+    m_impl->Advance(finalRows);
+}
+
+bool CScaler::Finish()
+{
+    Impl& m = *m_impl;
+    if (!m.active)
+    {
+        return false;
+    }
+    m.Advance(m.pictureRows);
+    m.active = false;
+    return true;
+}
+
+bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* dst, int stride)
+{
+    if (!Fits(picture, width, height, dst, stride))
     {
         return false;
     }
@@ -678,42 +848,7 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
         }
         return true;
     }
-    Impl& m = *m_impl;
-    const uint8_t* src[3] = {
-        picture.Plane(0) + size_t(top) * picture.Stride(0) + left,
-        picture.Plane(1) + size_t(top / 2) * picture.Stride(1) + left / 2,
-        picture.Plane(2) + size_t(top / 2) * picture.Stride(2) + left / 2,
-    };
-    int srcStride[3] = {picture.Stride(0), picture.Stride(1), picture.Stride(2)};
-    int w = srcW;
-    int h = srcH;
-    for (int pass = 0; w >= 2 * width && h >= 2 * height && w >= 4 && h >= 4; ++pass)
-    {
-        const int hw = (w / 2) & ~1;
-        const int hh = (h / 2) & ~1;
-        AVFrame*& half = m.half[pass % 2];
-        if (!EnsureFrame(half, hw, hh))
-        {
-            return false;
-        }
-        HalvePlane(src[0], srcStride[0], 2 * hw, 2 * hh, half->data[0], half->linesize[0]);
-        HalvePlane(src[1], srcStride[1], hw, hh, half->data[1], half->linesize[1]);
-        HalvePlane(src[2], srcStride[2], hw, hh, half->data[2], half->linesize[2]);
-        for (int i = 0; i < 3; ++i)
-        {
-            src[i] = half->data[i];
-            srcStride[i] = half->linesize[i];
-        }
-        w = hw;
-        h = hh;
-    }
-    if (w != width || h != height)
-    {
-        m.Resample(src, srcStride, w, h, width, height, dst, stride);
-        return true;
-    }
-    ConvertToBgrx(src, srcStride, width, height, dst, stride);
-    return true;
+    return Begin(picture, width, height, dst, stride) && Finish();
 }
 }  // namespace PlayKit
 

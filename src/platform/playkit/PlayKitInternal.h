@@ -22,6 +22,7 @@
 #include "StreamFormat.h"
 
 struct AVCodecParameters;
+struct AVCodecContext;
 struct AVFrame;
 
 namespace PlayKit {
@@ -400,6 +401,19 @@ private:
     // Under the control lock: the feed the picture goes to, the part of it shown (within the picture)
     // and the step token it uses.
     FeedPtr TakeShowing(const AVFrame* shown, PLAYKIT_RECT& region);
+    // Under the control lock: the display region within a picture of that size.
+    PLAYKIT_RECT RegionLocked(int width, int height) const;
+    // Under the control lock: whether pictures are shown when their time stamps are due.
+    bool PacedLocked() const;
+    // The decoder's final rows of the picture in src: a live picture for a raster sink is converted
+    // as they come (Decoder::Rows), begun with its first rows (StartRows).
+    void RowsFinal(const AVCodecContext* ctx, const AVFrame* src, int y, int height);
+    bool StartRows(const AVCodecContext* ctx, const AVFrame* src);
+    // Whether the rows converted are of the picture shown, for this feed, region and size.
+    bool RowsMadeFor(const AVFrame* shown, const FeedPtr& feed, const std::shared_ptr<IRgbBuffers>& lent,
+                     const PLAYKIT_RECT& region, int rgbW, int rgbH) const;
+    // Forgets the picture under way (its image dropped unless taken).
+    void EndRows();
     // The size and times of the picture shown, as the control calls read them.
     void NoteShown(const AVFrame* shown, int64_t stamp, uint32_t packed);
     // Hands the picture to the display callback as PLAYKIT_T_I420: lent where it lies so, with its

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "PlayKitInternal.h"
 
@@ -79,14 +80,22 @@ struct RasterOut
     // null when it cannot be made.
     RgbImagePtr Make(const CPicture& picture, int width, int height, IRgbBuffers* lent)
     {
+        return Start(picture, width, height, lent) ? Finish() : nullptr;
+    }
+
+    // Begins that image (CScaler::Begin), dropping one under way; false when it cannot be made.
+    bool Start(const CPicture& picture, int width, int height, IRgbBuffers* lent)
+    {
+        underWay.reset();
         if (lent != nullptr)
         {
             uint8_t* bits = nullptr;
             RgbImagePtr image = lent->Take(width, height, bits);
             if (image && bits != nullptr && image->Width() == width && image->Height() == height &&
-                scaler.ToRgb32(picture, width, height, bits, image->Stride()))
+                scaler.Begin(picture, width, height, bits, image->Stride()))
             {
-                return image;
+                underWay = std::move(image);
+                return true;
             }
         }
         const int stride = (width * 4 + 63) & ~63;
@@ -98,15 +107,36 @@ struct RasterOut
             poolSize = pool ? size : 0;
         }
         AVBufferRef* buffer = pool ? av_buffer_pool_get(pool) : nullptr;
-        if (!buffer || !scaler.ToRgb32(picture, width, height, buffer->data, stride))
+        if (!buffer || !scaler.Begin(picture, width, height, buffer->data, stride))
         {
             av_buffer_unref(&buffer);
-            return nullptr;
+            return false;
         }
-        return std::make_shared<CAvRgbImage>(buffer, width, height, stride);
+        underWay = std::make_shared<CAvRgbImage>(buffer, width, height, stride);
+        return true;
     }
 
+    // The image under way, with the rows of the picture's first finalRows done.
+    void Advance(int finalRows)
+    {
+        if (underWay)
+        {
+            scaler.Advance(finalRows);
+        }
+    }
+
+    // The image under way, whole; null when none is.
+    RgbImagePtr Finish()
+    {
+        RgbImagePtr image = std::move(underWay);
+        underWay.reset();
+        return image && scaler.Finish() ? image : nullptr;
+    }
+
+    void Drop() { underWay.reset(); }
+
     CScaler scaler;
+    RgbImagePtr underWay;  // the image being made (written until Finish, shared only after)
     AVBufferPool* pool = nullptr;
     size_t poolSize = 0;
 };
@@ -171,9 +201,47 @@ struct PackedPool
     size_t chromaStart = 0;
 };
 
+// What the decoder's callbacks reach through its context's opaque pointer.
+struct DecoderHooks
+{
+    PackedPool packed;
+    // Rows [y, y + height) of the picture in the frame's buffers are final (its deblocking done).
+    std::function<void(const AVCodecContext*, const AVFrame*, int, int)> rowsFinal;
+};
+
+// libavcodec's picture_structure of a picture decoded whole, not as two fields.
+constexpr int kWholeFrame = 3;
+
+void DrawRows(AVCodecContext* ctx, const AVFrame* src, int[AV_NUM_DATA_POINTERS], int y, int type, int height)
+{
+    auto* hooks = static_cast<DecoderHooks*>(ctx->opaque);
+    if (hooks && hooks->rowsFinal && type == kWholeFrame)
+    {
+        hooks->rowsFinal(ctx, src, y, height);
+    }
+}
+
+// The planes of a picture the decoder is still making, as the scaler reads them.
+class CDecodingPicture : public CPicture
+{
+public:
+    CDecodingPicture(const AVFrame* frame, int width, int height, const PLAYKIT_RECT& region)
+    {
+        m_width = width;
+        m_height = height;
+        for (int i = 0; i < 3; ++i)
+        {
+            m_planes[i] = frame->data[i];
+            m_strides[i] = frame->linesize[i];
+        }
+        m_region = region;
+    }
+};
+
 int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
-    auto* packed = static_cast<PackedPool*>(ctx->opaque);
+    auto* hooks = static_cast<DecoderHooks*>(ctx->opaque);
+    PackedPool* packed = hooks ? &hooks->packed : nullptr;
     const size_t align = av_cpu_max_align();
     const int w = frame->width;
     const int decoded = frame->height;
@@ -256,9 +324,34 @@ struct CSession::Decoder
         sws_freeContext(convert);
     }
 
-    PackedPool packed;  // released after ctx, whose buffers it hands out
+    // A picture converted for a raster sink while the decoder hands out its final rows (H.264),
+    // each band while it is still in this core's cache; finished when the picture comes out.
+    struct Rows
+    {
+        const uint8_t* planes[3] = {nullptr, nullptr, nullptr};  // the picture's, none at first
+        int strides[3] = {0, 0, 0};
+        int width = 0;
+        int height = 0;
+        int finalRows = 0;  // final from the top on without a gap
+        bool converting = false;
+        // What it is made for.
+        FeedPtr feed;
+        std::shared_ptr<IRgbBuffers> lent;
+        PLAYKIT_RECT region = {0, 0, 0, 0};
+        int rgbW = 0;
+        int rgbH = 0;
+
+        bool Of(const AVFrame* f) const
+        {
+            return f->data[0] == planes[0] && f->data[1] == planes[1] && f->data[2] == planes[2] &&
+                   f->linesize[0] == strides[0] && f->linesize[1] == strides[1] && f->linesize[2] == strides[2];
+        }
+    };
+
+    DecoderHooks hooks;  // released after ctx, whose buffers it hands out
     PacketPool packets;
     RasterOut raster;
+    Rows rows;
 
     AVCodecContext* ctx = nullptr;
     AVPacket* packet = nullptr;
@@ -541,10 +634,19 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     dec->ctx->pkt_timebase = AVRational{1, 1000};
     if ((id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC) && (codec->capabilities & AV_CODEC_CAP_DR1))
     {
-        dec->packed.widthAlign = id == AV_CODEC_ID_H264 ? 16 : 32;
-        dec->ctx->opaque = &dec->packed;
+        dec->hooks.packed.widthAlign = id == AV_CODEC_ID_H264 ? 16 : 32;
         dec->ctx->get_buffer2 = GetPackedBuffer;
         dec->ctx->thread_type = 0;  // one thread as above; no frame threads call get_buffer2
+    }
+    dec->ctx->opaque = &dec->hooks;
+    if (id == AV_CODEC_ID_H264)
+    {
+        // With one thread and low delay, H.264 hands out the current picture's rows once they are
+        // deblocked.
+        dec->hooks.rowsFinal = [this](const AVCodecContext* ctx, const AVFrame* src, int y, int height) {
+            RowsFinal(ctx, src, y, height);
+        };
+        dec->ctx->draw_horiz_band = DrawRows;
     }
     if (avcodec_open2(dec->ctx, codec, nullptr) < 0)
     {
@@ -580,7 +682,7 @@ bool CSession::WaitUntilDue(int64_t stamp, bool& live)
             m_reanchor = true;
             continue;
         }
-        const bool paced = IsFile() || m_mode == PLAYKIT_STREAM_FILE || m_speed < 0;
+        const bool paced = PacedLocked();
         if (!paced || m_oneByOne)
         {
             m_reanchor = true;
@@ -653,8 +755,10 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     {
         picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
         const std::shared_ptr<IRgbBuffers> lent = feed->RgbBuffers();
-        picture->SetRgb(m_dec->raster.Make(*picture, rgbW, rgbH, lent.get()));
+        RgbImagePtr rgb = RowsMadeFor(shown, feed, lent, region, rgbW, rgbH) ? m_dec->raster.Finish() : nullptr;
+        picture->SetRgb(rgb ? std::move(rgb) : m_dec->raster.Make(*picture, rgbW, rgbH, lent.get()));
     }
+    EndRows();
     if (display)
     {
         ShowToDisplay(display, shown, stamp);
@@ -715,18 +819,100 @@ AVFrame* CSession::TakePlanar(AVFrame* frame)
 FeedPtr CSession::TakeShowing(const AVFrame* shown, PLAYKIT_RECT& region)
 {
     std::lock_guard<std::mutex> lock(m_ctlMutex);
-    if (m_haveRegion)
-    {
-        region.left = std::clamp(m_region.left, 0, shown->width - 1);
-        region.top = std::clamp(m_region.top, 0, shown->height - 1);
-        region.right = std::clamp(m_region.right, region.left + 1, shown->width);
-        region.bottom = std::clamp(m_region.bottom, region.top + 1, shown->height);
-    }
+    region = RegionLocked(shown->width, shown->height);
     if (m_oneByOne && m_stepTokens > 0)
     {
         --m_stepTokens;
     }
     return m_feed;
+}
+
+PLAYKIT_RECT CSession::RegionLocked(int width, int height) const
+{
+    PLAYKIT_RECT region = {0, 0, width, height};
+    if (m_haveRegion)
+    {
+        region.left = std::clamp(m_region.left, 0, width - 1);
+        region.top = std::clamp(m_region.top, 0, height - 1);
+        region.right = std::clamp(m_region.right, region.left + 1, width);
+        region.bottom = std::clamp(m_region.bottom, region.top + 1, height);
+    }
+    return region;
+}
+
+bool CSession::PacedLocked() const
+{
+    return IsFile() || m_mode == PLAYKIT_STREAM_FILE || m_speed < 0;
+}
+
+void CSession::RowsFinal(const AVCodecContext* ctx, const AVFrame* src, int y, int height)
+{
+    Decoder::Rows& rows = m_dec->rows;
+    if (!rows.Of(src))
+    {
+        EndRows();
+        for (int i = 0; i < 3; ++i)
+        {
+            rows.planes[i] = src->data[i];
+            rows.strides[i] = src->linesize[i];
+        }
+        rows.converting = StartRows(ctx, src);
+    }
+    if (rows.converting && y <= rows.finalRows && y + height > rows.finalRows)
+    {
+        rows.finalRows = y + height;
+        m_dec->raster.Advance(rows.finalRows);
+    }
+}
+
+bool CSession::StartRows(const AVCodecContext* ctx, const AVFrame* src)
+{
+    Decoder::Rows& rows = m_dec->rows;
+    rows.width = ctx->width;
+    rows.height = ctx->height;
+    if (!Is420(src->format) || rows.width <= 0 || rows.height <= 0 || src->linesize[0] < rows.width ||
+        m_skipBefore != INT64_MIN)
+    {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        if (PacedLocked() || m_oneByOne || m_paused || m_seekPending || m_stop)
+        {
+            return false;  // shown when due, or not at all: made then
+        }
+        rows.feed = m_feed;
+        rows.region = RegionLocked(rows.width, rows.height);
+    }
+    if (!rows.feed || !rows.feed->RgbSize(rows.rgbW, rows.rgbH))
+    {
+        return false;
+    }
+    rows.lent = rows.feed->RgbBuffers();
+    return m_dec->raster.Start(CDecodingPicture(src, rows.width, rows.height, rows.region), rows.rgbW, rows.rgbH,
+                               rows.lent.get());
+}
+
+bool CSession::RowsMadeFor(const AVFrame* shown, const FeedPtr& feed, const std::shared_ptr<IRgbBuffers>& lent,
+                           const PLAYKIT_RECT& region, int rgbW, int rgbH) const
+{
+    const Decoder::Rows& rows = m_dec->rows;
+    // A picture whose damage the decoder concealed at its end may have had rows changed after
+    // they were handed out: made again from the planes as they are.
+    return rows.converting && rows.Of(shown) && shown->width == rows.width && shown->height == rows.height &&
+           shown->decode_error_flags == 0 && (shown->flags & AV_FRAME_FLAG_CORRUPT) == 0 && feed == rows.feed &&
+           lent == rows.lent && rgbW == rows.rgbW && rgbH == rows.rgbH && region.left == rows.region.left &&
+           region.top == rows.region.top && region.right == rows.region.right && region.bottom == rows.region.bottom;
+}
+
+void CSession::EndRows()
+{
+    Decoder::Rows& rows = m_dec->rows;
+    if (rows.converting)
+    {
+        m_dec->raster.Drop();
+    }
+    rows = Decoder::Rows();
 }
 
 std::chrono::milliseconds CSession::LiveHoldFor(int64_t stampGap, Clock::duration arrivalGap)
@@ -766,11 +952,11 @@ void CSession::ShowToDisplay(PLAYKIT_DISPLAY_CB display, AVFrame* shown, int64_t
     if (IsPackedI420(shown))
     {
     }
-    else if (m_dec->packed.HoldsCropped(shown))
+    else if (m_dec->hooks.packed.HoldsCropped(shown))
     {
         // The shown chroma into the room behind the shown rows, over the rows decoded past them;
         // those are put back once the callback returned, the next pictures refer to them.
-        hidden = size_t(w) * size_t(m_dec->packed.decodedRows - h);
+        hidden = size_t(w) * size_t(m_dec->hooks.packed.decodedRows - h);
         m_hiddenRows.assign(buffer + shownLuma, buffer + shownLuma + hidden);
         std::memcpy(buffer + shownLuma, shown->data[1], size_t(cw) * ch);
         std::memcpy(buffer + shownLuma + size_t(cw) * ch, shown->data[2], size_t(cw) * ch);
@@ -1031,6 +1217,7 @@ void CSession::DecodeVideo(const MediaUnit& unit)
         Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
         av_frame_unref(f);
     }
+    EndRows();
     NoteDecoding(decoded);
 }
 }  // namespace PlayKit

@@ -200,6 +200,14 @@ public:
     // of each row are written. False on bad sizes.
     bool ToRgb32(const CPicture& picture, int width, int height, uint8_t* dst, int stride);
 
+    // The same conversion done as the picture's rows become final (a decoder handing them out as
+    // it goes): Begin (false on bad sizes, as ToRgb32), Advance whenever more rows from the top are
+    // final, Finish once the whole picture is (false when nothing was begun). The picture's planes
+    // must stay where they are until Finish; the bytes are the same as ToRgb32's.
+    bool Begin(const CPicture& picture, int width, int height, uint8_t* dst, int stride);
+    void Advance(int finalRows);
+    bool Finish();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;

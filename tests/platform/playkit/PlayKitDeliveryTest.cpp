@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -435,6 +436,110 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
     }
 }
 
+// A raster sink's RGB of every picture of a camera stream is the picture's planes as they came out
+// of the decoder, converted whole: where H.264's rows were converted as the decoder handed them
+// out, where the picture was averaged down on the way, where a zoomed region has odd edges, where
+// macroblock pairs are coded as fields, and where damage in the stream was concealed after rows
+// were handed out.
+TEST_F(PlayKitDelivery, RasterPicturesOfCameraStreamsAreTheirDecodedPlanes)
+{
+    struct Row
+    {
+        const char* name;
+        uint16_t codec;
+        uint16_t width;
+        uint16_t height;
+        PLAYKIT_RECT zoom;  // all zero: none
+        bool damaged = false;
+        bool interlaced = false;
+    } rows[] = {
+        {"h264_d1", KxStream::kVideoH264, 704, 576, {0, 0, 0, 0}},
+        {"h264_720p", KxStream::kVideoH264, 1280, 720, {0, 0, 0, 0}},
+        {"h264_cropped_rows", KxStream::kVideoH264, 320, 180, {0, 0, 0, 0}},
+        {"h264_zoomed", KxStream::kVideoH264, 704, 576, {101, 77, 603, 499}},
+        {"h264_damaged", KxStream::kVideoH264, 704, 576, {0, 0, 0, 0}, true},
+        {"h264_interlaced", KxStream::kVideoH264, 704, 576, {0, 0, 0, 0}, false, true},
+        {"h265_d1", KxStream::kVideoH265, 704, 576, {0, 0, 0, 0}},
+    };
+    const int frames = 12;
+    const int sinkW = 480;
+    const int sinkH = 270;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Stream s = MakeCameraStream(row.codec, row.width, row.height, frames, row.interlaced);
+        if (s.data.empty())
+        {
+            ADD_FAILURE() << "no encoder";
+            continue;
+        }
+        if (row.damaged)
+        {
+            // Noise over the second half of some pictures' slices, sealed as sent (damage from
+            // before the device's packets were made), without zero bytes: no start code appears
+            // in it, so the slices stay whole and are concealed where they cannot be read.
+            uint32_t seed = 99;
+            for (int i : {3, 7, 8})
+            {
+                uint8_t* header = s.data.data() + s.packetEnds[size_t(i) - 1];
+                uint8_t* payload = header + KxStream::kPacketHeaderSize;
+                const size_t size = s.packetEnds[size_t(i)] - s.packetEnds[size_t(i) - 1] - KxStream::kPacketHeaderSize;
+                for (size_t b = size / 2; b < size; ++b)
+                {
+                    seed = seed * 1103515245u + 12345u;
+                    payload[b] = uint8_t(1 + (seed >> 16) % 255);
+                }
+                KxStream::PacketHeader h;
+                ASSERT_TRUE(KxStream::ParsePacketHeader(header, KxStream::kPacketHeaderSize, h));
+                const uint32_t crc = KxStream::Crc32(payload, size);
+                std::memcpy(header + offsetof(KxStream::PacketHeader, payloadCrc), &crc, sizeof(crc));
+                KxStream::FrameTime time;
+                time.year = h.year;
+                time.month = h.month;
+                time.day = h.day;
+                time.hour = h.hour;
+                time.minute = h.minute;
+                time.second = h.second;
+                KxStream::PatchPacketHeader(header, h.packetNumber, h.timeStamp, time);
+            }
+        }
+        CTestSink sink;
+        PlayKit::RegisterVideoSink(kWindow, &sink);
+        OpenStream(s);
+        ASSERT_TRUE(PlayKit_SetDisplayRegion(m_port, 0, row.zoom.right > 0 ? &row.zoom : nullptr, nullptr, TRUE));
+        ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+        PlayKit::FeedPtr feed = sink.Feed();
+        ASSERT_TRUE(feed);
+        feed->SetRgbSize(sinkW, sinkH);
+        std::vector<uint8_t> expected(size_t(sinkW) * 4 * sinkH);
+        PlayKit::CScaler scaler;
+        size_t begin = 0;
+        for (int i = 0; i < frames; ++i)
+        {
+            SCOPED_TRACE("picture " + std::to_string(i));
+            const size_t end = s.packetEnds[size_t(i)];
+            ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + begin, uint32_t(end - begin)));
+            begin = end;
+            ASSERT_TRUE(WaitFor([&] { return feed->Published() == uint64_t(i + 1); }));
+            const PlayKit::PicturePtr picture = feed->TakeNewest();
+            ASSERT_TRUE(picture && picture->Rgb());
+            const PlayKit::CRgbImage& image = *picture->Rgb();
+            ASSERT_EQ(image.Width(), sinkW);
+            ASSERT_EQ(image.Height(), sinkH);
+            ASSERT_TRUE(scaler.ToRgb32(CPlanesOf(*picture), sinkW, sinkH, expected.data(), sinkW * 4));
+            bool same = true;
+            for (int y = 0; y < sinkH; ++y)
+            {
+                same = same && std::memcmp(image.Data() + size_t(y) * image.Stride(),
+                                           expected.data() + size_t(y) * sinkW * 4, size_t(sinkW) * 4) == 0;
+            }
+            EXPECT_TRUE(same);
+        }
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        PlayKit::UnregisterVideoSink(kWindow);
+    }
+}
+
 // A raster sink that names its size gets every picture also as RGB of that size, made from the
 // picture's display region exactly as the scaler makes it; the size can change or be dropped
 // between pictures, and the image outlives its picture and the player. The newest-picture rule
@@ -840,6 +945,34 @@ public:
         }
     }
 
+    void SetRegion(const PLAYKIT_RECT& region) { m_region = region; }
+    // Every byte from fill(plane, index) again.
+    void Garble(const std::function<uint8_t(int, size_t)>& fill)
+    {
+        for (int p = 0; p < 3; ++p)
+        {
+            for (size_t i = 0; i < m_data[p].size(); ++i)
+            {
+                m_data[p][i] = fill(p, i);
+            }
+        }
+    }
+    // Rows [from, to) of the other picture's planes (of the same size), with their chroma rows: a
+    // chroma row once both of its rows are there, the last one with the last row.
+    void CopyRows(const CPlanes& other, int from, int to)
+    {
+        std::memcpy(m_data[0].data() + size_t(from) * m_strides[0],
+                    other.m_data[0].data() + size_t(from) * m_strides[0], size_t(to - from) * m_strides[0]);
+        const int chromaFrom = from / 2;
+        const int chromaTo = to == m_height ? (m_height + 1) / 2 : to / 2;
+        for (int p = 1; p < 3 && chromaTo > chromaFrom; ++p)
+        {
+            std::memcpy(m_data[p].data() + size_t(chromaFrom) * m_strides[p],
+                        other.m_data[p].data() + size_t(chromaFrom) * m_strides[p],
+                        size_t(chromaTo - chromaFrom) * m_strides[p]);
+        }
+    }
+
 private:
     std::vector<uint8_t> m_data[3];
 };
@@ -950,5 +1083,89 @@ TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
         }
         EXPECT_EQ(outside, 0u);
         EXPECT_EQ(unwritten, 0u);
+    }
+}
+
+// A conversion fed the picture's rows as a decoder hands them out gives the bytes of a conversion
+// of the whole picture, and reads no row before it is said to be final: until then the rows hold
+// noise, written over with the picture's own just before they are told final. Bands as H.264 gives
+// them (12 rows, then 16 at a time, the last 36), one row at a time, and all at the end; sizes that
+// resample, average down once and twice before resampling or converting, scale up, and regions
+// with odd edges.
+TEST(PlayKitScaler, RowsTakenAsTheyBecomeFinalGiveTheWholePicturesBytes)
+{
+    struct Row
+    {
+        const char* name;
+        int width;
+        int height;
+        int sinkW;
+        int sinkH;
+        PLAYKIT_RECT region;  // all zero: the whole picture
+    } rows[] = {
+        {"d1_into_a_pane", 704, 576, 480, 270, {0, 0, 0, 0}},
+        {"720p_averaged_once", 1280, 720, 480, 270, {0, 0, 0, 0}},
+        {"1080p_averaged_twice", 1920, 1080, 240, 135, {0, 0, 0, 0}},
+        {"cif_scaled_up", 352, 288, 721, 577, {0, 0, 0, 0}},
+        {"same_size_odd", 321, 241, 321, 241, {0, 0, 0, 0}},
+        {"zoomed_odd_edges", 704, 576, 480, 270, {101, 77, 603, 499}},
+        {"zoomed_averaged", 1280, 720, 240, 135, {3, 201, 1279, 719}},
+    };
+    const std::vector<std::vector<int>> bandings = {
+        {},  // every band of the decoder's pattern, made below
+        {1},
+        {0},
+    };
+    uint32_t seed = 777;
+    const auto noise = [&](int p, size_t) {
+        seed = seed * 1103515245u + 12345u;
+        return uint8_t(p ? 64 + (seed >> 16) % 128 : 32 + (seed >> 16) % 192);
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CPlanes truth(row.width, row.height, noise);
+        const bool zoomed = row.region.right > 0;
+        truth.SetRegion(zoomed ? row.region : PLAYKIT_RECT{0, 0, row.width, row.height});
+        const int stride = row.sinkW * 4;
+        std::vector<uint8_t> whole(size_t(stride) * row.sinkH, 0);
+        PlayKit::CScaler wholeScaler;
+        ASSERT_TRUE(wholeScaler.ToRgb32(truth, row.sinkW, row.sinkH, whole.data(), stride));
+        for (size_t banding = 0; banding < 3; ++banding)
+        {
+            SCOPED_TRACE(banding == 0 ? "decoder_bands" : banding == 1 ? "row_by_row" : "all_at_the_end");
+            std::vector<int> ends;  // the rows final after each band
+            if (banding == 0)
+            {
+                for (int end = 12; end < row.height; end += 16)
+                {
+                    ends.push_back(end);
+                }
+            }
+            else if (banding == 1)
+            {
+                for (int end = 1; end < row.height; ++end)
+                {
+                    ends.push_back(end);
+                }
+            }
+            CPlanes coming(row.width, row.height, [](int, size_t) { return uint8_t(0); });
+            coming.SetRegion(truth.Region());
+            coming.Garble(noise);
+            std::vector<uint8_t> rgb(whole.size(), 0);
+            PlayKit::CScaler scaler;
+            ASSERT_TRUE(scaler.Begin(coming, row.sinkW, row.sinkH, rgb.data(), stride));
+            int final = 0;
+            for (int end : ends)
+            {
+                coming.CopyRows(truth, final, end);
+                final = end;
+                scaler.Advance(final);
+            }
+            coming.CopyRows(truth, final, row.height);
+            ASSERT_TRUE(scaler.Finish());
+            EXPECT_TRUE(rgb == whole);
+            EXPECT_FALSE(scaler.Finish()) << "nothing under way";
+        }
     }
 }
