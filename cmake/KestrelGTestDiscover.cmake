@@ -2,6 +2,26 @@
 # A program that cannot list its tests becomes one failing test named <program>.ListTests, which
 # shows the listing's output, and the rest of the run goes on: CMake's own discovery stops the whole
 # CTest run instead. The failing entry removes itself once read, so the next run lists again.
+# The cases of a program added with TIME_CASES (kestrel_add_test) whose names match the expression
+# beside the program (<program>.time-cases) get the label "time".
+macro(kestrel_label_time_cases)
+  if(EXISTS "${__TEST_EXECUTABLE}.time-cases")
+    file(READ "${__TEST_EXECUTABLE}.time-cases" time_cases)
+    string(STRIP "${time_cases}" time_cases)
+    file(READ "${__CTEST_FILE}" listed)
+    string(REGEX MATCHALL "add_test\\(\\[=\\[[^]]+\\]=\\]" added "${listed}")
+    set(labels "")
+    foreach(entry IN LISTS added)
+      string(REGEX REPLACE "^add_test\\(\\[=\\[" "" case "${entry}")
+      string(REGEX REPLACE "\\]=\\]$" "" case "${case}")
+      if(case MATCHES "${time_cases}")
+        string(APPEND labels "set_tests_properties([=[${case}]=] PROPERTIES LABELS time)\n")
+      endif()
+    endforeach()
+    file(APPEND "${__CTEST_FILE}" "${labels}")
+  endif()
+endmacro()
+
 function(gtest_discover_tests_impl)
   cmake_parse_arguments(_ "" "TEST_EXECUTABLE;TEST_WORKING_DIR;CTEST_FILE;TEST_DISCOVERY_TIMEOUT"
                         "TEST_EXECUTOR;TEST_PROPERTIES" ${ARGN})
@@ -23,6 +43,7 @@ function(gtest_discover_tests_impl)
   if(listing_ok)
     include("${KESTREL_STOCK_GTEST_DISCOVER_SCRIPT}")
     gtest_discover_tests_impl(${ARGN})
+    kestrel_label_time_cases()
     return()
   endif()
   get_filename_component(program "${__TEST_EXECUTABLE}" NAME_WE)

@@ -51,6 +51,11 @@ function(kestrel_add_test_support name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC kestrel_test_support ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # The clock-label check reads a program's sources with those of the support it links.
+  set_property(GLOBAL APPEND PROPERTY KESTREL_TEST_SUPPORT_LIBS ${name})
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_SOURCES_READ ${ARG_SOURCES})
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_LINKS ${ARG_LIBS} ${ARG_PRIVATE_LIBS})
 endfunction()
 
 # The discovery script that every test program's CTest file includes: ours, which calls CMake's.
@@ -71,14 +76,17 @@ function(kestrel_discover_tests name)
     PROPERTIES ${ARG_PROPERTIES})
 endfunction()
 
-# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [OWN_MAIN] [PROPERTIES props...])
+# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [TIME_CASES regex] [OWN_MAIN]
+#                  [PROPERTIES props...])
 # One test executable of an area. Every test case runs with its own temporary program folder
-# (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME labels
-# the cases "time": they read the clock or the local zone, and scripts/datecheck.sh runs them at other
-# dates and in other zones. OWN_MAIN: the sources bring main (which calls SetUpProgramDir). PROPERTIES: more
-# CTest properties of every case (after the defaults, so they win).
+# (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME
+# labels the cases "time": they read the clock or the local zone, and scripts/datecheck.sh runs them
+# at other dates and in other zones; TIME_CASES labels only the cases whose names match the
+# expression (check_time_labels fails when a program that reads the clock has neither). OWN_MAIN: the
+# sources bring main (which calls SetUpProgramDir). PROPERTIES: more CTest properties of every case
+# (after the defaults, so they win).
 function(kestrel_add_test name)
-  cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "TIME_CASES" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   if(ARG_OWN_MAIN)
@@ -98,6 +106,27 @@ function(kestrel_add_test name)
   if(ARG_TIME)
     list(APPEND properties LABELS time)
   endif()
+  # TIME_CASES: only the cases whose names match the expression read the clock; they alone get the
+  # label, through the expression beside the program that the discovery reads.
+  set(cases_file ${CMAKE_BINARY_DIR}/tests-bin/${name}.time-cases)
+  if(DEFINED ARG_TIME_CASES)
+    set(old "")
+    if(EXISTS ${cases_file})
+      file(READ ${cases_file} old)
+    endif()
+    if(NOT old STREQUAL "${ARG_TIME_CASES}")
+      file(WRITE ${cases_file} "${ARG_TIME_CASES}")
+    endif()
+  else()
+    file(REMOVE ${cases_file})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KESTREL_TEST_PROGRAMS ${name})
+  if(ARG_TIME OR DEFINED ARG_TIME_CASES)
+    set_property(TARGET ${name} PROPERTY KESTREL_TEST_TIME TRUE)
+  endif()
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_SOURCES_READ ${ARG_SOURCES})
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(TARGET ${name} PROPERTY KESTREL_TEST_LINKS ${ARG_LIBS})
   list(APPEND properties ${ARG_PROPERTIES})
   kestrel_discover_tests(${name} PROPERTIES ${properties})
 endfunction()

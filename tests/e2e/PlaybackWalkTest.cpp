@@ -90,6 +90,8 @@ const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
 const QString kDvr = QStringLiteral("DVR-Lobby");
 const QString kFisheyeDevice = QStringLiteral("IPC-Fisheye");
+// A day younger than this holds too little recording for the fisheye dialog's seek.
+constexpr int kFreshDaySeconds = 30 * 60;
 // The import names the camera of the channel "Hall fisheye" after its device.
 const QString kFisheyeCamera = QStringLiteral("IPC-Fisheye_Camera01");
 constexpr int kCameras = 3;
@@ -730,8 +732,12 @@ void CPlaybackWalk::AddFisheyeDialog()
                  m_walk.Fail(QStringLiteral("cannot check %1").arg(kFisheyeCamera));
                  return;
              }
+             // The day may have turned since the first search: minutes after midnight hold no long
+             // file yet, so yesterday is searched with today.
              const QDate today = QDate::currentDate();
-             m_playback.Search(m_playback.SearchedBack() ? today.addDays(-1) : today, today);
+             const bool back = m_playback.SearchedBack() ||
+                               QDateTime::currentDateTime() < today.startOfDay().addSecs(kFreshDaySeconds);
+             m_playback.Search(back ? today.addDays(-1) : today, today);
          },
          QString(),
          {},
