@@ -802,22 +802,20 @@ TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTicke
     EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
 }
 
-// The names shown in a column, as the table elides them into the column's width.
+// The names a column shows, cut to their places; each keeps its camera's own name whole (the part
+// after the last "_"), and its tool tip holds the whole name.
 QStringList ShownNames(CEMapPickDialog* dialog, int column)
 {
-    auto* table = dialog->findChild<QTreeView*>();
     QStringList shown;
-    if (table == nullptr)
-    {
-        ADD_FAILURE() << "no table";
-        return shown;
-    }
     for (int row = 0; row < dialog->TableModel()->rowCount(); ++row)
     {
-        const QString name = dialog->TableModel()->index(row, column).data().toString();
-        // The cell's text room: the check box takes about 20 pixels of column 0.
-        const int room = table->columnWidth(column) - (column == 0 ? 28 : 8);
-        shown << table->fontMetrics().elidedText(name, table->textElideMode(), room);
+        const QModelIndex cell = dialog->TableModel()->index(row, column);
+        const QString name = cell.data().toString();
+        const QString text = dialog->ShownText(cell);
+        EXPECT_TRUE(text.endsWith(name.mid(name.lastIndexOf(QLatin1Char('_')))))
+            << "shown " << text.toStdString() << " for " << name.toStdString();
+        EXPECT_EQ(name, cell.data(Qt::ToolTipRole).toString());
+        shown << text;
     }
     return shown;
 }
@@ -926,6 +924,13 @@ TEST_F(ElectronicMapTest, ModifyHotspotShowsChangesLiveAndSwitchesCameraNewBefor
             EXPECT_EQ(QStringLiteral("Hall"), spot->GetCameraText());
             dialog->Form().m_pcomboBoxColor->setCurrentIndex(5);
             EXPECT_EQ(QColor(55, 85, 240), spot->GetBkColor());
+            // The camera column alone takes the table's width; the rows leave the names'
+            // descenders above the row's line.
+            const auto* table = dialog->Form().m_pTableCameras;
+            EXPECT_EQ(table->viewport()->width(), table->columnWidth(0));
+            EXPECT_GT(table->visualRect(dialog->TableModel()->index(0, 0)).height(), table->fontMetrics().height());
+            const QStringList shown = ShownNames(dialog, 0);
+            EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
             GrabWindow(window, "emap-modifyhotspot.png");
             dialog->reject();
         },
