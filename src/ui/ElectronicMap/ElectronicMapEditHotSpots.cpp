@@ -113,7 +113,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     {
         if (!handle.IsEmpty())
         {
-            spot->ClearAlarm();
+            // A rename or a new colour ends no alarm: the camera's texts stay in the alarm store,
+            // and the items made again below pick them up and blink on.
             handle->SetName(qKestrel::ConvertFromUnicodeQString(name, false));
             handle->SetColor(chosenColour.rgb());
             handle->SetPicIndex(chosenIcon);

@@ -146,7 +146,7 @@ void CInterfaceSplitManager::Reset()
 {
     m_mapWidgets.clear();
     m_nCurrentType = qKestrel::struSplitTypeData::SPLIT_NONE;
-    m_pCurrentConfig = nullptr;
+    m_pCurrentConfig.reset();
     m_pParent = nullptr;
 }
 
@@ -295,7 +295,7 @@ bool CInterfaceSplitManager::ReDisplay(const std::string& name)
     }
     SetStretches(grid, config->m_strRowStretch, true);
     SetStretches(grid, config->m_strColumnStretch, false);
-    m_pCurrentConfig = config;
+    m_pCurrentConfig = std::make_unique<const ElementConfig>(*config);
     m_bMaximized = false;
     return true;
 }

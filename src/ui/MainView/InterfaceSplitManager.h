@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "CustomLayoutChange.h"
@@ -112,7 +113,10 @@ private:
 
     std::map<int, QWidget*> m_mapWidgets;
     SplitType m_nCurrentType = qKestrel::struSplitTypeData::SPLIT_NONE;
-    ElementConfig* m_pCurrentConfig = nullptr;
+    // A copy of the layout last shown, not a pointer into the store: reloading the custom file
+    // replaces the store's layouts 201 to 205 (and Init any of the same name), while the grid on
+    // screen stays as it was laid out until the next display. The neighbours follow that grid.
+    std::unique_ptr<const ElementConfig> m_pCurrentConfig;
     QWidget* m_pParent = nullptr;
     CElementConfigManager* m_pStore = nullptr;
     bool m_bMaximized = false;

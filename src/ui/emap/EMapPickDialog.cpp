@@ -1,10 +1,13 @@
 #include "EMapPickDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include "EMapRules.h"
 #include "LineEdit.h"
@@ -21,7 +24,51 @@ QString ColourText(const KestrelEmap::EmapColour& entry)
 {
     return QStringLiteral("  ") + QCoreApplication::translate("CEMapPickDialog", entry.name);
 }
+
 }  // namespace
+
+// Paints the two name columns cut by the e-map's rule for names, which keeps a camera's own name
+// whole; the cells' texts, and their tool tips with the whole names, stay as they are.
+class CPickNameDelegate : public CTableDelegate
+{
+public:
+    using CTableDelegate::CTableDelegate;
+
+    // The text the cell shows in its rectangle.
+    QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        return Cut(cell);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() > 1)
+        {
+            CTableDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text = Cut(cell);
+        StyleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+private:
+    static QStyle* StyleOf(const QStyleOptionViewItem& cell)
+    {
+        return cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    }
+    static QString Cut(const QStyleOptionViewItem& cell)
+    {
+        QStyle* style = StyleOf(cell);
+        // The style's own text margin on either side, as it lays the text out.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget).width() - 2 * margin;
+        return KestrelEmap::ElideEntryName(cell.text, cell.fontMetrics, room);
+    }
+};
 
 CEMapPickDialog::CEMapPickDialog(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_color(KestrelEmap::SelectColor(0))
@@ -47,6 +94,10 @@ void CEMapPickDialog::Build(const Widgets& widgets, const QStringList& headers)
     // Camera and map names often share a long start ("DVR-Lobby_Camera01", "..._Camera02"): cut
     // in the middle, a name too long for its column keeps the end that tells it apart.
     table->setTextElideMode(Qt::ElideMiddle);
+    QAbstractItemDelegate* standard = table->itemDelegate();
+    m_pNameDelegate = new CPickNameDelegate(table);
+    table->setItemDelegate(m_pNameDelegate);
+    delete standard;
     for (int column = 0; column < m_widgets.widths.size() && column < 3; ++column)
     {
         table->setColumnWidth(column, m_widgets.widths.at(column));
@@ -80,6 +131,17 @@ void CEMapPickDialog::Build(const Widgets& widgets, const QStringList& headers)
     connect(m_widgets.name, &CValidateLineEdit::SignalTextChanged, this, &CEMapPickDialog::SignalNameChange);
 }
 
+QString CEMapPickDialog::ShownText(const QModelIndex& index) const
+{
+    CTableView* table = m_widgets.table;
+    QStyleOptionViewItem cell;
+    cell.initFrom(table->viewport());
+    cell.widget = table;
+    cell.rect = table->visualRect(index);
+    cell.textElideMode = table->textElideMode();
+    return m_pNameDelegate->ShownText(cell, index);
+}
+
 int CEMapPickDialog::RowCount() const
 {
     return m_pModel->rowCount();
@@ -103,6 +165,9 @@ void CEMapPickDialog::AddRow(unsigned int key, const QModelIndex& index, const Q
     tick->setEditable(false);
     tick->setData(key, kKeyRole);
     tick->setToolTip(name);  // the columns are narrower than long camera names
+    // Rows as high in modify mode, where only this column shows, as beside the colour cells: the
+    // names' descenders ("_") stay clear of the row's line.
+    tick->setSizeHint(QSize(0, m_widgets.table->fontMetrics().height() + 5));
     auto* text = new QStandardItem(name);
     text->setToolTip(name);
     text->setData(KestrelEmap::ForbiddenNamePattern(), CTableDelegate::kForbiddenRole);
@@ -128,6 +193,9 @@ bool CEMapPickDialog::EnterModify(unsigned int key, const QString& name)
         m_widgets.table->header()->hide();
         m_widgets.table->hideColumn(1);
         m_widgets.table->hideColumn(2);
+        // The camera column alone: it takes the table's whole width.
+        m_widgets.table->header()->setStretchLastSection(false);
+        m_widgets.table->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         for (QWidget* widget : m_widgets.modifyOnly)
         {
             widget->show();

@@ -17,6 +17,7 @@
 #include "BaseDialog.h"
 #include "UiEvent.h"
 
+class CPickNameDelegate;
 class CTableView;
 class CValidateLineEdit;
 class QComboBox;
@@ -53,6 +54,9 @@ public:
     // One record per offered row; after acceptance the ticked rows only, in ascending key.
     const QMap<unsigned int, tagEmapPick>& Picked() const { return m_mapPicked; }
     QStandardItemModel* TableModel() const { return m_pModel; }
+    // The text a name cell (columns 0 and 1) shows in its place in the table: a name too long for
+    // it is cut; the cell's tool tip holds it whole.
+    QString ShownText(const QModelIndex& index) const;
 
 signals:
     // Modify mode: the colour list's choice, and every accepted text of the name field.
@@ -92,6 +96,7 @@ private:
 
     Widgets m_widgets;
     QStandardItemModel* m_pModel = nullptr;
+    CPickNameDelegate* m_pNameDelegate = nullptr;  // the table's; owned by it
     QMap<unsigned int, tagEmapPick> m_mapPicked;
     QList<CUserDataInterface> m_listColorData;
     QStringList m_listColorText;

@@ -283,6 +283,26 @@ QString RowNameAfterEdit(const QString& typed, const QString& previous)
     return typed.trimmed().isEmpty() ? previous : typed;
 }
 
+QString ElideEntryName(const QString& name, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(name) <= room)
+    {
+        return name;
+    }
+    const int cut = int(name.lastIndexOf(QLatin1Char('_')));
+    const QString own = cut > 0 ? name.mid(cut) : QString();
+    const int deviceRoom = room - metrics.horizontalAdvance(own);
+    if (cut > 0 && deviceRoom > 0)
+    {
+        const QString device = metrics.elidedText(name.left(cut), Qt::ElideRight, deviceRoom);
+        if (!device.isEmpty())
+        {
+            return device + own;
+        }
+    }
+    return metrics.elidedText(name, Qt::ElideMiddle, room);
+}
+
 PickConfirm ConfirmPick(bool modify, const QString& nameField, const QList<QString>& tickedRowNames)
 {
     if (modify)

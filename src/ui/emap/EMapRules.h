@@ -7,6 +7,7 @@
 // Threads: stateless and pure (CWheelZoom keeps its own sum); any thread.
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QList>
 #include <QPointF>
 #include <QRegularExpression>
@@ -156,6 +157,11 @@ bool IsStorableName(const QString& name);
 // A table row's name once its editor closed: the text as typed, or the previous name when the
 // text is blank.
 QString RowNameAfterEdit(const QString& typed, const QString& previous);
+// A camera or map name cut to the room (pixels in those metrics). A camera's name is its device's
+// and its own joined by "_" ("DVR-Lobby_ZeroCamera01"): what follows the last "_" is kept whole
+// and the part before it cut at its end, so that the cameras of one device stay apart; a name
+// whose last part alone does not fit, or that has none, is cut in the middle.
+QString ElideEntryName(const QString& name, const QFontMetrics& metrics, int room);
 
 // Confirming a hot spot or hot region dialog. Add mode takes the ticked rows whose names are
 // storable; modify mode needs a name field that is not blank.

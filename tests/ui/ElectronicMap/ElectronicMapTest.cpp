@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "AlarmCenter.h"
@@ -41,6 +42,7 @@
 #include "StringResource.h"
 #include "TabDragPayload.h"
 #include "TestSupport.h"
+#include "ToolTip.h"
 #include "UiHelper.h"
 #include "UiTestHelpers.h"
 #include "User.h"
@@ -190,6 +192,103 @@ TEST_F(ElectronicMapTest, OpensOnTheFirstGroupInViewModeAndAddsAMapThroughTheDia
     EXPECT_TRUE(page->Form().m_pFrameMapEditBtns->isVisible());
     EXPECT_FALSE(page->Form().m_pFrameAlarm->isVisible());
     Grab("emap-added.png");
+}
+
+// The map dialog's checks, in their order, from the confirm button, Return and Enter in either
+// field: each refusal says why where it belongs and keeps the dialog open with what was typed;
+// Escape closes nothing.
+TEST_F(ElectronicMapTest, MapDialogRefusesWithItsReasonAndStaysOpen)
+{
+    const QString fake = EmapTestFiles::WriteBytes(folder, QStringLiteral("fake.png"), QByteArray("not a picture"));
+    const QString missing = folder + QStringLiteral("/gone.png");
+    enum Said
+    {
+        NameTip,
+        PathTip,
+        Notice,
+        Accepted
+    };
+    const struct
+    {
+        const char* row;
+        QString name;
+        QString path;
+        Said said;
+        QString text;
+    } rows[] = {
+        {"blank_name", QStringLiteral("   "), plan, NameTip, QStringLiteral("Name cannot be empty.")},
+        {"blank_name_before_empty_path", QString(), QString(), NameTip, QStringLiteral("Name cannot be empty.")},
+        {"empty_path", QStringLiteral("Lobby"), QString(), PathTip, QStringLiteral("File path cannot be empty.")},
+        {"missing_file", QStringLiteral("Lobby"), missing, PathTip, QStringLiteral("This file is not exist.")},
+        {"blanks_around_the_path_kept", QStringLiteral("Lobby"), QStringLiteral(" ") + plan, PathTip,
+         QStringLiteral("This file is not exist.")},
+        {"not_a_picture", QStringLiteral("Lobby"), fake, Notice, QStringLiteral("Load map file failed.")},
+        {"accepted", QStringLiteral("  Lobby  "), plan, Accepted, QString()},
+    };
+    enum Trigger
+    {
+        ConfirmButton,
+        ReturnInName,
+        EnterInPath,
+    };
+    for (const Trigger trigger : {ConfirmButton, ReturnInName, EnterInPath})
+    {
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.row) + " by trigger " + std::to_string(int(trigger)));
+            CToolTip::HideTipImmediately();
+            QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+            CEMapAddMap dialog(nullptr);
+            dialog.SetMapName(row.name);
+            dialog.SetMapFilePath(row.path);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QWidget* name = dialog.Form().m_pEditName;
+            QWidget* path = dialog.Form().m_pComboPath;
+            // Escape first: nothing closes, nothing is checked.
+            QTest::keyClick(name, Qt::Key_Escape);
+            ASSERT_TRUE(dialog.isVisible());
+            ASSERT_FALSE(CToolTip::isVisible());
+            switch (trigger)
+            {
+                case ConfirmButton:
+                    QTest::mouseClick(dialog.GetConfirmBtn(), Qt::LeftButton);
+                    break;
+                case ReturnInName:
+                    QTest::keyClick(name, Qt::Key_Return);
+                    break;
+                case EnterInPath:
+                    QTest::keyClick(path, Qt::Key_Enter);
+                    break;
+            }
+            if (row.said == Accepted)
+            {
+                EXPECT_FALSE(dialog.isVisible());
+                EXPECT_EQ(QDialog::Accepted, dialog.result());
+                EXPECT_EQ(QStringLiteral("Lobby"), dialog.GetMapName());
+                EXPECT_EQ(plan, dialog.GetMapFilePath());
+                EXPECT_EQ(0, notices.count());
+                continue;
+            }
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(QDialog::Accepted, dialog.result());
+            EXPECT_EQ(row.name.trimmed(), dialog.GetMapName());
+            EXPECT_EQ(row.path, dialog.GetMapFilePath());
+            if (row.said == Notice)
+            {
+                EXPECT_FALSE(CToolTip::isVisible());
+                ASSERT_EQ(1, notices.count());
+                EXPECT_EQ(row.text, notices.at(0).at(0).toString());
+                continue;
+            }
+            EXPECT_EQ(0, notices.count());
+            EXPECT_TRUE(CToolTip::isVisible());
+            EXPECT_EQ(row.text, CToolTip::text());
+            ASSERT_NE(CToolLabel::instance, nullptr);
+            EXPECT_EQ(row.said == NameTip ? name : path, CToolLabel::instance->TipWidget());
+        }
+    }
+    CToolTip::HideTipImmediately();
 }
 
 TEST_F(ElectronicMapTest, DropsPlaceCamerasOnlyInEditModeOnTheirOwnGroupsMap)
@@ -703,22 +802,20 @@ TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTicke
     EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
 }
 
-// The names shown in a column, as the table elides them into the column's width.
+// The names a column shows, cut to their places; each keeps its camera's own name whole (the part
+// after the last "_"), and its tool tip holds the whole name.
 QStringList ShownNames(CEMapPickDialog* dialog, int column)
 {
-    auto* table = dialog->findChild<QTreeView*>();
     QStringList shown;
-    if (table == nullptr)
-    {
-        ADD_FAILURE() << "no table";
-        return shown;
-    }
     for (int row = 0; row < dialog->TableModel()->rowCount(); ++row)
     {
-        const QString name = dialog->TableModel()->index(row, column).data().toString();
-        // The cell's text room: the check box takes about 20 pixels of column 0.
-        const int room = table->columnWidth(column) - (column == 0 ? 28 : 8);
-        shown << table->fontMetrics().elidedText(name, table->textElideMode(), room);
+        const QModelIndex cell = dialog->TableModel()->index(row, column);
+        const QString name = cell.data().toString();
+        const QString text = dialog->ShownText(cell);
+        EXPECT_TRUE(text.endsWith(name.mid(name.lastIndexOf(QLatin1Char('_')))))
+            << "shown " << text.toStdString() << " for " << name.toStdString();
+        EXPECT_EQ(name, cell.data(Qt::ToolTipRole).toString());
+        shown << text;
     }
     return shown;
 }
@@ -827,6 +924,13 @@ TEST_F(ElectronicMapTest, ModifyHotspotShowsChangesLiveAndSwitchesCameraNewBefor
             EXPECT_EQ(QStringLiteral("Hall"), spot->GetCameraText());
             dialog->Form().m_pcomboBoxColor->setCurrentIndex(5);
             EXPECT_EQ(QColor(55, 85, 240), spot->GetBkColor());
+            // The camera column alone takes the table's width; the rows leave the names'
+            // descenders above the row's line.
+            const auto* table = dialog->Form().m_pTableCameras;
+            EXPECT_EQ(table->viewport()->width(), table->columnWidth(0));
+            EXPECT_GT(table->visualRect(dialog->TableModel()->index(0, 0)).height(), table->fontMetrics().height());
+            const QStringList shown = ShownNames(dialog, 0);
+            EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
             GrabWindow(window, "emap-modifyhotspot.png");
             dialog->reject();
         },
@@ -878,6 +982,67 @@ TEST_F(ElectronicMapTest, ModifyHotspotShowsChangesLiveAndSwitchesCameraNewBefor
     ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
     EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), page->PreviewMgr()->Windows().at(0)->Entry());
     page->PreviewMgr()->CloseAllWnd();
+}
+
+// Renaming a hot spot whose camera is in alarm ends no alarm: it blinks on with its texts, until
+// the alarm itself ends. Moving it to another camera leaves the first camera's texts kept.
+TEST_F(ElectronicMapTest, ModifyHotspotKeepsTheAlarmOfItsCamera)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 200, 150, QColor(240, 60, 60), 0));
+    Open();
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    ASSERT_EQ(1, page->CameraNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    const CHandle<CStream> lobby = page->CameraNodes().at(0)->GetHStream();
+    const tagEmapAlarmInfo alarm{0, lobby->GetChannelLSH(), QStringLiteral("10:00:00 Motion Detection Alarm")};
+    store->ProcessAlarm(alarm);
+    ASSERT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+
+    auto modify = [this](const std::function<void(CEMapAddHotspot*)>& choose) {
+        KestrelUiTest::OnNextModal(
+            [choose](QWidget* window) {
+                auto* dialog = qobject_cast<CEMapAddHotspot*>(window);
+                ASSERT_NE(dialog, nullptr);
+                choose(dialog);
+                dialog->OnClickedOKBtn();
+            },
+            "CEMapAddHotspot");
+        page->HotspotClicked(0, false);
+        page->on_m_pBtnModifyCamera_clicked();
+    };
+    // Renamed and coloured anew: the same camera, still in alarm, its texts on the item.
+    modify([](CEMapAddHotspot* dialog) {
+        dialog->Form().m_pEditHotspotName->setText(QStringLiteral("Front"));
+        dialog->Form().m_pcomboBoxColor->setCurrentIndex(5);
+    });
+    ASSERT_EQ(1, page->CameraNodeCount());
+    CCameraNode* spot = page->CameraNodes().at(0);
+    EXPECT_EQ(QStringLiteral("Front"), spot->GetCameraText());
+    EXPECT_STREQ("Front", Spots(kDemoRow).at(0).Name);
+    EXPECT_TRUE(spot->IsAlarm());
+    ASSERT_FALSE(spot->AlarmEntries().isEmpty());
+    EXPECT_EQ(alarm.text, spot->AlarmEntries().at(0));
+    QList<QString> texts;
+    store->GetAlarmInfo(lobby, texts);
+    EXPECT_EQ(QList<QString>{alarm.text}, texts);
+    // The alarm's end stops it.
+    store->OnCleanHotspotAlarm(alarm);
+    EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm());
+
+    // Moved to a camera without alarm: the new hot spot is quiet, the first camera keeps its texts.
+    store->ProcessAlarm(alarm);
+    ASSERT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    const unsigned int target = model->GetCameraLSHByIndex(Camera(kDemoRow, 3));
+    modify([target](CEMapAddHotspot* dialog) {
+        dialog->OnTableClicked(dialog->TableModel()->index(RowOfKey(dialog, target), 0));
+    });
+    ASSERT_EQ(1, page->CameraNodeCount());
+    EXPECT_EQ(3, page->CameraNodes().at(0)->GetCameraRow());
+    EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm());
+    texts.clear();
+    store->GetAlarmInfo(lobby, texts);
+    EXPECT_EQ(QList<QString>{alarm.text}, texts);
 }
 
 TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)

@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -432,6 +433,60 @@ TEST_F(SplitManagerTest, CustomLayoutEditorChanges)
     EXPECT_TRUE(m_manager->ReLoadCustomLayout(CustomFile()));
     EXPECT_EQ(m_manager->GetLayoutNameByType(SplitType(201)), QString());
     EXPECT_EQ(m_manager->GetVirtualWndCountByType(SplitType(17)), 64);
+}
+
+// Reading the custom file again replaces the stored custom layouts, the one on screen among them;
+// moving between windows then follows the grid on screen until a layout is shown anew. The ways
+// there: the layout picker's reload, the editor's changes of a layout not on screen, and its
+// change of the one on screen beyond 16 windows, which leaves the display as it is.
+TEST_F(SplitManagerTest, NeighboursFollowTheGridOnScreenWhenTheCustomFileIsReadAgain)
+{
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
+    const std::string shown = CustomEntry(201, "A", 2, 2);
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(shown + CustomEntry(202, "B", 3, 3))));
+    Init(SplitType(201));
+    struct Step
+    {
+        const char* name;
+        std::string file;
+        std::function<void()> read;
+    };
+    const std::vector<Step> steps = {
+        {"picker reload, unchanged file", CustomDocument(shown + CustomEntry(202, "B", 3, 3)),
+         [&] { ASSERT_TRUE(m_manager->ReLoadCustomLayout(CustomFile())); }},
+        {"picker reload, the layout on screen now one row",
+         CustomDocument(CustomEntry(201, "A", 1, 4) + CustomEntry(202, "B", 3, 3)),
+         [&] { ASSERT_TRUE(m_manager->ReLoadCustomLayout(CustomFile())); }},
+        {"editor added another", CustomDocument(shown + CustomEntry(202, "B", 3, 3) + CustomEntry(203, "C", 1, 2)),
+         [&] { m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_ADDED, SplitType(203), false, 0); }},
+        {"editor modified another", CustomDocument(shown + CustomEntry(202, "B", 2, 3)),
+         [&] { m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_MODIFIED, SplitType(202), false, 0); }},
+        {"editor deleted another", CustomDocument(shown),
+         [&] { m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_DELETED, SplitType(202), false, 4); }},
+        {"editor modified the one on screen beyond 16 windows", CustomDocument(CustomEntry(201, "A", 5, 4)),
+         [&] { m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_MODIFIED, SplitType(201), false, 4); }},
+        {"the layout on screen gone from the file", CustomDocument(std::string()),
+         [&] { ASSERT_TRUE(m_manager->ReLoadCustomLayout(CustomFile())); }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        WriteText(CustomFile(), QByteArray::fromStdString(step.file));
+        step.read();
+        ASSERT_EQ(int(m_manager->GetCurrentSplitType()), 201);
+        ASSERT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3}));
+        // The 2 x 2 grid on screen: 0 1 over 2 3.
+        EXPECT_EQ(Id(m_manager->GetWidget(W(0), Manager::DIRECTION_DOWN)), 2);
+        EXPECT_EQ(Id(m_manager->GetWidget(W(3), Manager::DIRECTION_UP)), 1);
+        EXPECT_EQ(Id(m_manager->GetWidget(W(3), Manager::DIRECTION_NEXT)), 0);
+        EXPECT_EQ(Id(m_manager->GetWidget(W(0), Manager::DIRECTION_PREVIOUS)), 3);
+        EXPECT_EQ(m_manager->GetWidget(W(4), Manager::DIRECTION_NEXT), nullptr);
+    }
+    // Shown anew, the layout read last is the one the neighbours follow: here one row of four.
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 1, 4))));
+    m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_MODIFIED, SplitType(201), false, 4);
+    EXPECT_EQ(Id(m_manager->GetWidget(W(0), Manager::DIRECTION_DOWN)), 0);
+    EXPECT_EQ(Id(m_manager->GetWidget(W(1), Manager::DIRECTION_NEXT)), 2);
 }
 
 // The configurable layouts held, in the store's order of adding.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 
 #include "EMapAddMap.h"
 #include "EMapRules.h"
@@ -306,6 +308,50 @@ bool CoverEachOther(const KestrelEmap::StoredPos& a, const KestrelEmap::StoredPo
 }  // namespace
 
 // New items go where they cover no item on the map nor each other, nearest the asked place first.
+// Names cut to a room: a camera's own name (after the last "_") stays whole, the device's is cut
+// at its end; without one, or when it alone is too wide, the name is cut in the middle. The rooms
+// are measured in the test's own font, so the table holds in any font.
+TEST(EMapRules, EntryNamesKeepTheCamerasOwnNameWhenCut)
+{
+    const QFontMetrics metrics{QFont()};
+    const QString ellipsis(QChar(0x2026));
+    auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const struct
+    {
+        const char* row;
+        QString name;
+        int room;
+        QString begins;  // the shown text starts with it and ends with `ends`
+        QString ends;
+        bool whole;
+    } rows[] = {
+        {"fits", QStringLiteral("DVR-Lobby_Camera01"), width(QStringLiteral("DVR-Lobby_Camera01")),
+         QStringLiteral("DVR-Lobby_Camera01"), QString(), true},
+        {"zero_channel_in_the_room_of_a_camera", QStringLiteral("DVR-Lobby_ZeroCamera01"),
+         width(QStringLiteral("DVR-Lobby_Camera01")), QStringLiteral("D"), ellipsis + QStringLiteral("_ZeroCamera01"),
+         false},
+        {"last_underscore_counts", QStringLiteral("North_Gate_IPCamera12"), width(QStringLiteral("North_IPCamera12")),
+         QStringLiteral("N"), ellipsis + QStringLiteral("_IPCamera12"), false},
+        {"no_underscore_cut_in_the_middle", QStringLiteral("Warehouse north entrance"),
+         width(QStringLiteral("Warehouse north")), QStringLiteral("War"), QStringLiteral("nce"), false},
+        {"own_name_alone_too_wide", QStringLiteral("DVR_AVeryLongCameraNameIndeed"),
+         width(QStringLiteral("AVeryLongCamera")), QStringLiteral("DV"), QStringLiteral("ed"), false},
+    };
+    for (const auto& row : rows)
+    {
+        const QString shown = ElideEntryName(row.name, metrics, row.room);
+        EXPECT_LE(width(shown), row.room) << row.row;
+        EXPECT_TRUE(shown.startsWith(row.begins)) << row.row << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(row.ends)) << row.row << ": " << shown.toStdString();
+        EXPECT_EQ(row.whole, shown == row.name) << row.row << ": " << shown.toStdString();
+        EXPECT_EQ(!row.whole, shown.contains(ellipsis)) << row.row << ": " << shown.toStdString();
+    }
+    // The cameras of one device, cut to one room, stay apart.
+    const int room = width(QStringLiteral("DVR-Lobby_Cam"));
+    EXPECT_NE(ElideEntryName(QStringLiteral("DVR-Lobby_Camera01"), metrics, room),
+              ElideEntryName(QStringLiteral("DVR-Lobby_ZeroCamera01"), metrics, room));
+}
+
 TEST(EMapRulesTest, NewItemsArePlacedClearOfTheOthers)
 {
     using KestrelEmap::StoredPos;
