@@ -718,6 +718,19 @@ TEST_F(PlaybackEventTest, WindowsOnOverlappingEventsShowOneTime)
         << state();
     EXPECT_LE(std::labs(shown(first) - shown(later)), kTolerance) << state();
     EXPECT_FALSE(first->GetPlayStream().IsPaused() && later->GetPlayStream().IsPaused()) << state();
+
+    // Moved to the second event's begin, both fetch it from there and play it at one time.
+    ASSERT_TRUE(m_event->SetPlaybackTime(t + 5));
+    ASSERT_TRUE(m_event->SetSpeedTo(2));
+    ASSERT_TRUE(KestrelTest::WaitFor(
+        [&] { return shown(first) != -1 && shown(first) < resumed && shown(later) != -1 && shown(later) < resumed; },
+        std::chrono::seconds(60)))
+        << state();
+    const long moved = std::min(shown(first), shown(later));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return shown(first) >= moved + 4 && shown(later) >= moved + 4; },
+                                     std::chrono::seconds(60)))
+        << state();
+    EXPECT_LE(std::labs(shown(first) - shown(later)), kTolerance) << state();
     m_event->StopPlayback();
 }
 
