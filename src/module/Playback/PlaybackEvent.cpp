@@ -36,44 +36,41 @@ bool DecideEventStep(const std::vector<long>& fileBegins, const std::vector<long
 {
     const size_t n = fileBegins.size();
     actions.assign(n, EventStepAction::Keep);
-    long a = -1;
-    for (long b : fileBegins)
-    {
-        if (b != -1 && (a == -1 || b < a))
-        {
-            a = b;
-        }
-    }
-    if (a == -1)
-    {
-        return false;
-    }
-    long c = -1;
+    const auto shown = [&osdTimes](size_t i) { return i < osdTimes.size() ? osdTimes[i] : -1L; };
+    bool playing = false;
+    long slowest = -1;
     for (size_t i = 0; i < n; ++i)
     {
-        const long o = i < osdTimes.size() ? osdTimes[i] : -1;
-        if (fileBegins[i] == a && o != -1 && (c == -1 || o < c))
-        {
-            c = o;
-        }
-    }
-    for (size_t i = 0; i < n; ++i)
-    {
-        const long b = fileBegins[i];
-        const long o = i < osdTimes.size() ? osdTimes[i] : -1;
-        if (b == -1)
+        if (fileBegins[i] == -1)
         {
             continue;
         }
-        if (b > a)
+        playing = true;
+        const long o = shown(i);
+        if (o != -1 && (slowest == -1 || o < slowest))
         {
-            actions[i] = EventStepAction::Pause;
+            slowest = o;
         }
-        else if (o == -1 || o - c <= 0)
+    }
+    if (!playing)
+    {
+        return false;
+    }
+    // The windows are compared by the time they show, whichever event each plays: a window on a
+    // later event is ahead by as much as its picture is, and waits just as long as the others
+    // take to get there. A window without a picture yet plays until it shows one.
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (fileBegins[i] == -1)
+        {
+            continue;
+        }
+        const long o = shown(i);
+        if (o == -1 || o - slowest <= 0)
         {
             actions[i] = EventStepAction::Resume;
         }
-        else if (o - c >= 3)
+        else if (o - slowest >= 3)
         {
             actions[i] = EventStepAction::Pause;
         }
@@ -973,17 +970,9 @@ int CPlaybackEvent::Step()
             begins[i] = file->m_tBegin;
         }
     }
-    long a = -1;
-    for (long b : begins)
-    {
-        if (b != -1 && (a == -1 || b < a))
-        {
-            a = b;
-        }
-    }
     for (size_t i = 0; i < used; ++i)
     {
-        if (begins[i] != -1 && begins[i] == a)
+        if (begins[i] != -1)
         {
             osd[i] = long(m_players[i].GetOSDTime());
         }

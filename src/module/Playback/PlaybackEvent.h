@@ -41,12 +41,14 @@ namespace Kestrel {
 enum class EventStepAction
 {
     Keep,    // no change (no file, or 1 or 2 seconds ahead)
-    Pause,   // ahead of the slowest by 3 s or more, or already on a later event
+    Pause,   // its picture is 3 s or more ahead of the slowest one, on its event or a later one
     Resume,  // the slowest, or no picture yet
 };
 
-// One step's decisions from each player's event begin (-1: none) and OSD time (-1: none). False
-// when no player plays a file (the synchronisation ends).
+// One step's decisions from each player's event begin (-1: none) and OSD time (-1: none): the
+// players with a file are compared by the time their pictures show, whatever event each plays,
+// so that the windows show one time and a window on a later event waits only as long as the
+// others take to reach its picture. False when no player plays a file (the synchronisation ends).
 bool DecideEventStep(const std::vector<long>& fileBegins, const std::vector<long>& osdTimes,
                      std::vector<EventStepAction>& actions);
 

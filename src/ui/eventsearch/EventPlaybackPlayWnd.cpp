@@ -256,7 +256,7 @@ void CEventPlaybackPlayWnd::Update()
     QMutexLocker lock(&m_playerLock);
     if (m_pPlayer != nullptr)
     {
-        QCoreApplication::postEvent(this, new qKestrel::CStreamPlayerEvent(m_pPlayer, m_uStreamLSH));
+        QCoreApplication::postEvent(this, new qKestrel::CStreamPlayerEvent(m_pPlayer, m_uStreamLSH.load()));
     }
 }
 
@@ -688,6 +688,9 @@ void CEventPlaybackPlayWnd::customEvent(QEvent* event)
     if (r.note == StateNote::Clear)
     {
         UnPauseState();
+        // The player runs (or stopped) again: a pause asked while it was already held by the
+        // synchronisation was never reported, and must not hide the note of the next hold.
+        m_bPauseRequested = false;
     }
     else if (r.note == StateNote::SynchronizingUnlessAsked)
     {

@@ -6,13 +6,16 @@
 // found files, sound and a channel switch. The player's states become widget changes through
 // posted events (the table in EventPlaybackRules.h).
 //
-// Threads: GUI thread, except Update, which the player calls on its own thread: it reads the
-// player pointer under m_playerLock and only posts an event.
+// Threads: every method runs on the GUI thread, except Update, which the player calls on its own
+// threads (its worker, the event playback's worker, or the GUI thread when that changed its
+// state): Update reads the player pointer under m_playerLock and the camera entry's key from the
+// atomic m_uStreamLSH, and only posts an event. The GUI thread is the only writer of both.
 
 #include <QMutex>
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -93,7 +96,7 @@ public:
     Kestrel::CPlaybackEvent* PlaybackEvent() const { return m_pPlayBackEvent; }
     const Kestrel::CHandle<Kestrel::CStream>& CurrentStream() const { return m_hStream; }
     const Kestrel::CHandle<Kestrel::CStream>& PendingStream() const { return m_hPendingStream; }
-    unsigned int StreamLSH() const { return m_uStreamLSH; }
+    unsigned int StreamLSH() const { return m_uStreamLSH.load(); }
     QString TitleText() const;
     QString TimeText() const;
     QString StateNote() const { return m_strStateNote; }
@@ -175,7 +178,7 @@ private:
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = unsigned(-1);
-    unsigned int m_uStreamLSH = unsigned(-1);
+    std::atomic<unsigned int> m_uStreamLSH{unsigned(-1)};  // written on the GUI thread, read by Update
     bool m_bPauseRequested = false;
     int m_nScaleType = 0;
     int m_nId = -1;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardItem>
 #include <QTimer>
 
@@ -336,9 +337,35 @@ void CEventSearch::ResetPage()
     ClearPage();
     m_form.m_pRBtnMotion->setChecked(true);
     m_form.m_pCmbGroup->setCurrentIndex(0);
-    const QDate today = QDate::currentDate();
-    m_form.m_pTimeStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_form.m_pTimeStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    OfferDay(Today());
+}
+
+void CEventSearch::OfferDay(const QDate& day)
+{
+    m_form.m_pTimeStart->setDateTime(OfferedSpanStart(day));
+    m_form.m_pTimeStop->setDateTime(OfferedSpanEnd(day));
+    m_offeredDay = day;
+}
+
+QDate CEventSearch::Today() const
+{
+    return m_today ? m_today() : QDate::currentDate();
+}
+
+void CEventSearch::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    const QDate today = Today();
+    if (!OffersToday(m_offeredDay, m_form.m_pTimeStart->dateTime(), m_form.m_pTimeStop->dateTime(), today))
+    {
+        return;
+    }
+    OfferDay(today);
+    if (m_nSearchType == 0)
+    {
+        // No results on show: the time bar shows the day offered.
+        m_form.frameTimeSlider->OnSetCurTime(today);
+    }
 }
 
 void CEventSearch::WriteLog(int type, const QString& text)

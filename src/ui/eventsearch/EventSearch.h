@@ -12,6 +12,9 @@
 #include <QList>
 #include <QPointer>
 
+#include <QDate>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +73,8 @@ public:
     bool IsFullScreen() const { return m_bFullScreen; }
     // The busy box of the search in progress; null when none.
     ChaseDialog* BusyBox() const { return m_pBusyBox.data(); }
+    // Where the page takes today's date from (the local date by default); tests set the days.
+    void SetToday(std::function<QDate()> today) { m_today = std::move(today); }
 
 public slots:
     void OnDisplayScaleChanged();
@@ -101,6 +106,9 @@ public slots:
 protected:
     void customEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Offers today's span when the day has changed since the page last offered one and the user
+    // chose no dates of their own.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Build();
@@ -117,6 +125,8 @@ private:
     // The worker's search under the busy box (a cancel waits for its end), then its files shown.
     void RunSearch(int searchType);
     void ResetPage();
+    void OfferDay(const QDate& day);
+    QDate Today() const;
     void SetStoppedControls();
     void ResetSpeed(bool enabled);
     void StopPlayback();
@@ -153,6 +163,8 @@ private:
     Kestrel::CHandle<Kestrel::CGroup> m_hGroup;
     bool m_bFullScreen = false;
     QWidget* m_pFullScreenParent = nullptr;
+    std::function<QDate()> m_today;
+    QDate m_offeredDay;  // the day whose span the page last put into the date fields
 };
 
 void RegisterEventSearchPage();

@@ -1,6 +1,25 @@
 #include "EventSearchRules.h"
 
 namespace KestrelEventSearch {
+QDateTime OfferedSpanStart(const QDate& day)
+{
+    return QDateTime(day, QTime(0, 0, 0));
+}
+
+QDateTime OfferedSpanEnd(const QDate& day)
+{
+    return QDateTime(day, QTime(23, 59, 59));
+}
+
+bool OffersToday(const QDate& offeredDay, const QDateTime& start, const QDateTime& end, const QDate& today)
+{
+    if (!today.isValid() || offeredDay == today)
+    {
+        return false;
+    }
+    return !offeredDay.isValid() || (start == OfferedSpanStart(offeredDay) && end == OfferedSpanEnd(offeredDay));
+}
+
 SpanCheck CheckSearchSpan(long start, long end)
 {
     if (end < start)

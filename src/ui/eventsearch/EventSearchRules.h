@@ -1,9 +1,13 @@
 #pragma once
 // The event search page's decisions that need no widget: whether a span may be searched, which
 // result channels go to the four windows and which are offered at all, what a playback request
-// answers without channels, the players' silent error and the speed selector's steps.
+// answers without channels, the players' silent error, the speed selector's steps and the day the
+// page offers when it is shown.
 //
 // Threads: any; plain values only.
+
+#include <QDate>
+#include <QDateTime>
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +64,15 @@ PlaybackRefusal CheckPlaybackRequest(const ChannelAssignment& assignment);
 
 // Whether a failed start or time change tells the operator (the low half of the last error).
 bool IsPlaybackErrorShown(uint32_t lowError);
+
+// The span the page offers for a day: from 00:00:00 to 23:59:59 of it, local time.
+QDateTime OfferedSpanStart(const QDate& day);
+QDateTime OfferedSpanEnd(const QDate& day);
+
+// Whether the page, being shown on `today`, offers today's span in place of the dates it holds:
+// only when they are still the span it last offered (for `offeredDay`), so dates the user chose
+// stay, and only when that day is not today.
+bool OffersToday(const QDate& offeredDay, const QDateTime& start, const QDateTime& end, const QDate& today);
 
 // The playback object's speed step for a selector position.
 inline int SpeedStepForPosition(int position)

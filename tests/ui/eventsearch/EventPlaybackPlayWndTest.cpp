@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "BusinessInterfaceMgr.h"
+#include "DiskSpace.h"
+#include "ErrorInfoMgr.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearchTestSupport.h"
 #include "PlayWndGroup.h"
 #include "PlaybackEvent.h"
 #include "ScreenTest.h"
+#include "StreamPlayer.h"
 #include "UiEvent.h"
 #include "WorkState.h"
 
@@ -162,6 +166,13 @@ TEST_F(EventPlaybackPlayWndTest, APauseAskedInThisWindowShowsNoSynchronizingNote
     EXPECT_EQ(wnd->TitleText(), QStringLiteral(" Window01:Demo Lobby(Synchronizing)"));
     Deliver(*wnd, 13, key);
     EXPECT_EQ(wnd->TitleText(), QStringLiteral(" Window01:Demo Lobby"));
+    // A pause asked while the synchronisation already held the player is never reported; after
+    // the play that follows, the next hold shows its note again.
+    Deliver(*wnd, 8, key);
+    wnd->OnPause();
+    Deliver(*wnd, 13, key);
+    Deliver(*wnd, 8, key);
+    EXPECT_EQ(wnd->TitleText(), QStringLiteral(" Window01:Demo Lobby(Synchronizing)"));
     Kestrel::COtherWorkState::DelStreamWorkState(key);
 }
 
@@ -239,5 +250,125 @@ TEST_F(EventPlaybackPlayWndTest, ASwitchedChannelTakesOverOnItsStartAndDropsTheD
     CEventPlaybackPlayWnd::SetDownloadDialogMaker(nullptr);
     m_playback.StopPlayback();
     Kestrel::COtherWorkState::DelStreamWorkState(secondCamera->GetLSH());
+}
+
+// The free bytes every space check sees from now on.
+void SetFreeBytes(unsigned long long free)
+{
+    DiskSpace::SetSpaceQuery([free](const char*, uint64_t* total, uint64_t* left) {
+        *total = uint64_t(1) << 40;
+        *left = free;
+        return 0;
+    });
+}
+
+// A window playing an event of the last day: its snapshot, clip and sound, each refused for the
+// right it needs or for the space it would fill, and what each writes when it is taken.
+TEST_F(EventPlaybackPlayWndTest, SnapshotRecordAndSoundRefuseWithTheirReasonOrAreTaken)
+{
+    QStringList notices;
+    QStringList shots;
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_facade.get(),
+                     [&notices](const QString& text, const QPointer<QWidget>&, bool) { notices << text; });
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, m_facade.get(),
+                     [&shots](const QString& path, const QPointer<QWidget>&) { shots << path; });
+    const Kestrel::CHandle<Kestrel::CDevice> device = m_core.Device("DVR-Lobby");
+    const long now = long(time(nullptr));
+    ASSERT_TRUE(m_playback.FindEventFiles(device->GetChannelByChanNo(1), now - 86399, now));
+    ASSERT_FALSE(m_playback.GetResults().empty());
+    std::unique_ptr<CEventPlaybackPlayWnd> wnd = MakeWindow();
+    wnd->resize(400, 300);
+    ASSERT_TRUE(m_playback.SetPlayChannels({1}, {wnd->GetPlayWndId()}, {"Lobby"}, "Demo"));
+    ASSERT_TRUE(m_playback.StartPlayback(m_playback.GetResults().front()->m_tBegin)) << m_playback.GetLastErrorCode();
+    Kestrel::CStreamPlayer* player = m_playback.GetStreamPlayer(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->CaptureButton()->isEnabled() && player->GetOSDTime() != time_t(-1); },
+                                30000));
+    const Kestrel::CHandle<Kestrel::CStream> camera = m_core.Stream("DVR-Lobby", 1);
+    const QString name = QString::fromStdString(camera->GetName());
+    ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
+
+    const unsigned long long mib = 1024 * 1024;
+    enum Tool
+    {
+        Snapshot,
+        Record
+    };
+    const struct Row
+    {
+        const char* name;
+        Tool tool;
+        const char* user;
+        unsigned long long free;
+        QString notice;  // told at the bottom right; empty: nothing
+        bool listed;     // the notice also joins the event list
+    } rows[] = {
+        {"snapshot_without_the_right", Snapshot, "viewer", 4096 * mib, name + " No remote snapshot privilege.", false},
+        {"record_without_the_right", Record, "viewer", 4096 * mib, name + " No remote record privilege.", true},
+        {"snapshot_on_a_full_disk", Snapshot, "admin", 256 * mib,
+         CErrorInfoMgr::Instance()->GetUiErrorInfo(DISK_SPACE_NOT_ENOUGH), true},
+        {"record_on_a_full_disk", Record, "admin", 1024 * mib,
+         CErrorInfoMgr::Instance()->GetUiErrorInfo(DISK_SPACE_NOT_ENOUGH), true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(m_core.LoginAs(row.user));
+        SetFreeBytes(row.free);
+        notices.clear();
+        const size_t listed = m_events.Texts().size();
+        (row.tool == Snapshot ? wnd->CaptureButton() : wnd->RecordButton())->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices, QStringList{row.notice});
+        const std::vector<QString> texts = m_events.Texts();
+        ASSERT_EQ(texts.size(), listed + (row.listed ? 1 : 0));
+        if (row.listed)
+        {
+            EXPECT_EQ(texts.back(), row.notice);
+        }
+        EXPECT_TRUE(shots.isEmpty());
+        EXPECT_FALSE(m_playback.IsClips(0));
+    }
+    EXPECT_TRUE(m_core.OperationRowsOfType(806).empty());
+    EXPECT_TRUE(m_core.OperationRowsOfType(802).empty());
+
+    // With the rights and the room: the snapshot is taken, logged as 806 and shown.
+    ASSERT_TRUE(m_core.LoginAs("admin"));
+    SetFreeBytes(4096 * mib);
+    wnd->CaptureButton()->click();
+    ASSERT_EQ(shots.size(), 1);
+    const Kestrel::tagSnapshotFileData& shot = player->GetLastSnapshot();
+    EXPECT_EQ(shots.front(), QString::fromStdString(m_playback.GetLastSnapshotPath(0)));
+    const std::vector<Kestrel::tagOperationLog> captures = m_core.OperationRowsOfType(806);
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_EQ(captures[0].StreamLSH, camera->GetLSH());
+    EXPECT_EQ(captures[0].GroupLSH, camera->GetHostGroupData().LSH);
+    EXPECT_EQ(captures[0].HappenTime, shot.CreateTime);
+    EXPECT_TRUE(captures[0].IsSnapshot);
+    EXPECT_EQ(captures[0].SnapShotFileLSH, shot.LSH);
+    EXPECT_FALSE(captures[0].IsClip);
+
+    // The record button starts a clip and stops it again; the states rename it on the way.
+    wnd->RecordButton()->click();
+    EXPECT_TRUE(m_playback.IsClips(0));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->RecordButton()->toolTip() == QStringLiteral("Stop Recording"); }, 30000));
+    EXPECT_EQ(m_core.OperationRowsOfType(802).size(), 1u);
+    wnd->RecordButton()->click();
+    EXPECT_FALSE(m_playback.IsClips(0));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wnd->RecordButton()->toolTip() == QStringLiteral("Start Recording"); }, 30000));
+
+    // Sound needs no right: it opens and closes, and the button follows.
+    wnd->SoundButton()->click();
+    EXPECT_TRUE(player->GetPlayStream().IsSoundOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd->SoundButton()->toolTip() == QStringLiteral("Close Sound"); }, 30000));
+    wnd->SoundButton()->click();
+    EXPECT_FALSE(player->GetPlayStream().IsSoundOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd->SoundButton()->toolTip() == QStringLiteral("Open Sound"); }, 30000));
+
+    m_playback.StopPlayback();
+    DiskSpace::SetSpaceQuery({});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !Kestrel::CWorkState::Instance()->IsStreamWork(camera->GetLSH()); }, 30000));
 }
 }  // namespace

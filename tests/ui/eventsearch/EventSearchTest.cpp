@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -34,9 +35,11 @@
 #include "ErrorInfoMgr.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
+#include "KXWire.h"
 #include "ModelManager.h"
 #include "NextModal.h"
 #include "PlaybackEvent.h"
+#include "RemoteFindFile.h"
 #include "ScreenTest.h"
 #include "Singleton.h"
 #include "SimDevice.h"
@@ -152,6 +155,39 @@ TEST(EventSearchRulesTest, OnlyTheNoFileErrorIsSilentAndSpeedsCenterOnNormal)
     EXPECT_EQ(SpeedStepForPosition(0), -3);
     EXPECT_EQ(SpeedStepForPosition(3), 0);
     EXPECT_EQ(SpeedStepForPosition(6), 3);
+}
+
+// The page shown on a later day offers that day, unless the dates in its fields are the user's.
+TEST(EventSearchRulesTest, ShownOnANewDayThePageOffersItUnlessTheUserChoseDates)
+{
+    const QDate offered(2026, 12, 30);
+    const QDate today(2026, 12, 31);
+    struct Case
+    {
+        const char* name;
+        QDate offeredDay;
+        QDateTime start;
+        QDateTime end;
+        bool offersToday;
+    };
+    const std::vector<Case> cases = {
+        {"started_before_midnight_untouched", offered, OfferedSpanStart(offered), OfferedSpanEnd(offered), true},
+        {"same_day", today, OfferedSpanStart(today), OfferedSpanEnd(today), false},
+        {"user_moved_the_start", offered, QDateTime(offered, QTime(8, 0, 0)), OfferedSpanEnd(offered), false},
+        {"user_moved_the_end", offered, OfferedSpanStart(offered), QDateTime(offered, QTime(12, 0, 0)), false},
+        {"user_chose_another_day", offered, OfferedSpanStart(offered.addDays(-3)), OfferedSpanEnd(offered.addDays(-3)),
+         false},
+        {"user_already_chose_today", offered, OfferedSpanStart(today), OfferedSpanEnd(today), false},
+        {"never_offered", QDate(), QDateTime(offered, QTime(8, 0, 0)), OfferedSpanEnd(offered), true},
+        {"a_year_on", offered.addYears(-1), OfferedSpanStart(offered.addYears(-1)),
+         OfferedSpanEnd(offered.addYears(-1)), true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(OffersToday(c.offeredDay, c.start, c.end, today), c.offersToday) << c.name;
+    }
+    EXPECT_EQ(OfferedSpanStart(today), QDateTime(today, QTime(0, 0, 0)));
+    EXPECT_EQ(OfferedSpanEnd(today), QDateTime(today, QTime(23, 59, 59)));
 }
 
 QString Notice()
@@ -608,6 +644,134 @@ TEST_F(EventSearchWeekTest, WindowsOfAnAlarmInputsEventsGetInStep)
     page.OnStopAll();
 }
 
+// True when the channel of the emulated device recorded all of [from, to).
+bool Recorded(devsim::CSimDevice* device, int channel, long from, long to)
+{
+    long t = from;
+    for (const devsim::RecFile& f : device->Recordings().Files("", channel, from, to, device->DeviceNow()))
+    {
+        if (long(f.begin) > t)
+        {
+            return false;
+        }
+        t = std::max(t, long(f.end));
+    }
+    return t >= to;
+}
+
+// The DVR answers two overlapping events, [t, t + 10) on channel 1 and [t + 5, t + 30) on channel 2,
+// played from the first: the second window shows its picture and plays beside the first once
+// that has reached it, with no "Synchronizing" left; the two windows show one time, also after a
+// pause and play; paused, Single Frame is off; from playing it steps, and steps again.
+TEST_F(EventSearchPageTest, WindowsOfOverlappingEventsShowOneTimeAndSingleFrameSteps)
+{
+    devsim::CSimDevice* lobby = m_core.Sim().Find("DVR-Lobby");
+    ASSERT_NE(lobby, nullptr);
+    const long now = long(QDateTime::currentSecsSinceEpoch());
+    long t = -1;
+    for (long c = now - 600; c > now - 80000 && t == -1; c -= 300)
+    {
+        if (Recorded(lobby, 1, c - 30, c + 40) && Recorded(lobby, 2, c - 25, c + 60))
+        {
+            t = c;
+        }
+    }
+    ASSERT_NE(t, -1) << "no stretch recorded on channels 1 and 2";
+    lobby->SetSearchRecordsHook([t](uint32_t kind, std::vector<uint8_t>* records) {
+        if (kind != kxwire::FIND_EVENTS)
+        {
+            return;
+        }
+        records->clear();
+        const auto add = [records](long begin, long end, int channelIndex) {
+            NET_KX_SEARCH_EVENT_RET r;
+            std::memset(&r, 0, sizeof(r));
+            r.wMinorType = 0;
+            r.struStartTime = Kestrel::ToNetTime(begin);
+            r.struEndTime = Kestrel::ToNetTime(end);
+            r.byChan[channelIndex] = 1;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
+            records->insert(records->end(), bytes, bytes + sizeof(r));
+        };
+        add(t, t + 10, 0);
+        add(t + 5, t + 30, 1);
+    });
+    CEventSearch page;
+    page.resize(1024, 768);
+    page.show();
+    ASSERT_TRUE(SearchLobby(page));
+    lobby->SetSearchRecordsHook(nullptr);
+    ASSERT_EQ(page.Assignment().playChannels, (std::vector<unsigned>{1, 2}));
+
+    page.OnDoubleClicked(page.Form().m_pTableEvent->model()->index(0, 0));
+    ASSERT_TRUE(page.Playback().IsPlaybackRunning());
+    page.OnMultiple(5);  // 4x
+    Kestrel::CStreamPlayer* first = page.Playback().GetStreamPlayer(0);
+    Kestrel::CStreamPlayer* second = page.Playback().GetStreamPlayer(1);
+    const auto shown = [](Kestrel::CStreamPlayer* player) { return long(player->GetOSDTime()); };
+    const auto state = [&] {
+        return page.PlayWnd(0)->TitleText().toStdString() + " at " + std::to_string(shown(first)) + "; " +
+               page.PlayWnd(1)->TitleText().toStdString() + " at " + std::to_string(shown(second)) + "; events at " +
+               std::to_string(t) + " and " + std::to_string(t + 5);
+    };
+    // The step rule lets a window lead by 2 s; one cycle of 500 ms at 4x adds 2 s more.
+    constexpr long kTolerance = 5;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(first) >= t + 5; }, kWaitMs)) << state();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.PlayWnd(1)->StateNote().isEmpty(); }, 2000)) << state();
+    EXPECT_NE(shown(second), -1) << state();
+    EXPECT_LE(std::labs(shown(first) - shown(second)), kTolerance) << state();
+
+    // Paused: Single Frame is off with Pause; played again, both go on at one time.
+    page.Form().m_pBtnPause->click();
+    EXPECT_FALSE(page.Form().m_pBtnStepPlay->isEnabled());
+    EXPECT_TRUE(page.Form().m_pBtnPlay->isEnabled());
+    page.Form().m_pBtnPlay->click();
+    page.OnMultiple(5);
+    const long resumed = shown(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(first) >= resumed + 4 && shown(second) >= resumed + 4; }, kWaitMs))
+        << state();
+    EXPECT_LE(std::labs(shown(first) - shown(second)), kTolerance) << state();
+
+    // Single Frame from playing holds the picture; each further click shows the next one.
+    ASSERT_TRUE(page.Form().m_pBtnStepPlay->isEnabled());
+    page.Form().m_pBtnStepPlay->click();
+    EXPECT_TRUE(page.Form().m_pBtnPlay->isEnabled());
+    EXPECT_FALSE(page.Form().m_pBtnPause->isEnabled());
+    const auto stamp = [first] {
+        uint32_t packed = 0;
+        int64_t at = -1;
+        return first->GetPlayStream().GetShownPicture(packed, at) ? at : int64_t(-1);
+    };
+    // Held: the shown picture stays the same for half a second.
+    const auto held = [&] {
+        int64_t last = stamp();
+        QElapsedTimer still;
+        still.start();
+        return QTest::qWaitFor(
+            [&] {
+                const int64_t now = stamp();
+                if (now != last)
+                {
+                    last = now;
+                    still.restart();
+                }
+                return now != -1 && still.elapsed() >= 500;
+            },
+            kWaitMs);
+    };
+    ASSERT_TRUE(held()) << state();
+    for (int click = 0; click < 2; ++click)
+    {
+        SCOPED_TRACE(click);
+        ASSERT_TRUE(page.Form().m_pBtnStepPlay->isEnabled());
+        const int64_t before = stamp();
+        page.Form().m_pBtnStepPlay->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stamp() != before; }, kWaitMs)) << state();
+        ASSERT_TRUE(held()) << state();
+    }
+    page.OnStopAll();
+}
+
 TEST_F(EventSearchPageTest, ClosingTheTabAsksOnlyWhilePlaying)
 {
     CEventSearch page;
@@ -637,5 +801,41 @@ TEST_F(EventSearchPageTest, ClosingTheTabAsksOnlyWhilePlaying)
     EXPECT_TRUE(page.Form().m_pRBtnMotion->isChecked());
     EXPECT_EQ(page.Form().m_pTimeStart->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
     EXPECT_EQ(page.Form().m_pTimeStop->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+}
+
+// A client started before midnight: the page shown on a later day offers that day; dates the user
+// chose stay, whatever day the page is shown on, until the page is reset.
+TEST_F(EventSearchPageTest, ThePageOffersTheDayItIsShownOnUnlessTheUserChoseDates)
+{
+    QDate today(2026, 6, 1);
+    CEventSearch page;
+    page.SetToday([&today] { return today; });
+    const auto offered = [&page](const QDate& day) {
+        return page.Form().m_pTimeStart->dateTime() == QDateTime(day, QTime(0, 0, 0)) &&
+               page.Form().m_pTimeStop->dateTime() == QDateTime(day, QTime(23, 59, 59));
+    };
+    page.resize(1024, 768);
+    page.show();
+    EXPECT_TRUE(offered(today));
+    page.hide();
+    today = QDate(2026, 6, 2);
+    page.show();
+    EXPECT_TRUE(offered(today));
+
+    const QDateTime chosen(QDate(2026, 5, 20), QTime(8, 0, 0));
+    page.Form().m_pTimeStart->setDateTime(chosen);
+    page.hide();
+    today = QDate(2026, 6, 3);
+    page.show();
+    EXPECT_EQ(page.Form().m_pTimeStart->dateTime(), chosen);
+    EXPECT_EQ(page.Form().m_pTimeStop->dateTime(), QDateTime(QDate(2026, 6, 2), QTime(23, 59, 59)));
+
+    // Closing the tab resets the page to the day it is closed on; shown a day later it offers that day.
+    EXPECT_TRUE(page.IsClose());
+    EXPECT_TRUE(offered(today));
+    page.hide();
+    today = QDate(2026, 6, 4);
+    page.show();
+    EXPECT_TRUE(offered(today));
 }
 }  // namespace

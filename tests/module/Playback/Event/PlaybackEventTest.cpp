@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
+#include "KXWire.h"
 #include "NVRMgr.h"
 #include "PreviewTestSupport.h"
 #include "SimDevice.h"
@@ -107,6 +110,12 @@ TEST(EventStepTest, DecidesWhoWaitsAndWhoPlays)
          {a + 9, a + 570, a + 8},
          {Action::Keep, Action::Pause, Action::Resume}},
         {"player_without_file_is_left", {-1, a, a}, {-1, a, a + 4}, {Action::Keep, Action::Resume, Action::Pause}},
+        {"later_event_without_a_picture_fetches_one", {a, a + 600}, {a + 4, -1}, {Action::Resume, Action::Resume}},
+        {"later_event_behind_in_time_plays_the_ahead_waits",
+         {a, a + 60},
+         {a + 100, a + 40},
+         {Action::Pause, Action::Resume}},
+        {"later_event_level_with_the_others_plays_along", {a, a + 5}, {a - 20, a - 19}, {Action::Resume, Action::Keep}},
         {"four_windows",
          {a, a, a, a},
          {a + 7, a + 2, a, a + 3},
@@ -638,6 +647,90 @@ TEST_F(PlaybackEventTest, WindowOnALaterEventWaitsAndThenPlays)
         KestrelTest::WaitFor([&] { return long(players[1]->GetOSDTime()) >= pick.e2 + 5; }, std::chrono::seconds(120)))
         << "first at " << players[0]->GetOSDTime() << ", second at " << players[1]->GetOSDTime() << "; events "
         << pick.e1 << " to " << pick.e1End << " and " << pick.e2;
+    m_event->StopPlayback();
+}
+
+// Two windows on overlapping events of different channels, kept in step by the worker itself: the
+// window whose event starts 5 s later shows its first picture at once and waits only until the
+// other has reached it; from then on both show one time, also after a pause and play.
+TEST_F(PlaybackEventTest, WindowsOnOverlappingEventsShowOneTime)
+{
+    long t = -1;
+    for (long c = m_first + 3600; c + 3600 < m_today && t == -1; c += 600)
+    {
+        if (Recorded(m_simDvr, 1, c - 30, c + 40) && Recorded(m_simDvr, 3, c - 25, c + 60))
+        {
+            t = c;
+        }
+    }
+    ASSERT_NE(t, -1) << "no stretch recorded on channels 1 and 3";
+    // The event of channel 1 spans [t, t + 10), that of channel 3 [t + 5, t + 30).
+    m_simDvr->SetSearchRecordsHook([t](uint32_t kind, std::vector<uint8_t>* records) {
+        if (kind != kxwire::FIND_EVENTS)
+        {
+            return;
+        }
+        records->clear();
+        const auto add = [records](long begin, long end, int channelIndex) {
+            NET_KX_SEARCH_EVENT_RET r;
+            std::memset(&r, 0, sizeof(r));
+            r.wMajorType = 1;
+            r.wMinorType = 0xFFFF;
+            r.struStartTime = ToNetTime(begin);
+            r.struEndTime = ToNetTime(end);
+            r.byChan[channelIndex] = 1;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
+            records->insert(records->end(), bytes, bytes + sizeof(r));
+        };
+        add(t, t + 10, 0);
+        add(t + 5, t + 30, 2);
+    });
+    ASSERT_TRUE(m_event->FindEventFiles(AlarmIn(m_dvr, 0), m_first, m_today)) << m_event->GetLastErrorCode();
+    m_simDvr->SetSearchRecordsHook(nullptr);
+    ASSERT_EQ(m_event->GetResults().size(), 2u);
+    ASSERT_TRUE(m_event->SetPlayChannels({1, 3}, {&m_windows[0], &m_windows[1]}, {"One", "Three"}, "Hall"))
+        << m_event->GetLastErrorCode();
+    CStreamPlayer* first = m_event->GetStreamPlayer(0);
+    CStreamPlayer* later = m_event->GetStreamPlayer(1);
+    ASSERT_TRUE(m_event->StartPlayback(t)) << m_event->GetLastErrorCode();
+    ASSERT_TRUE(m_event->SetSpeedTo(2));
+    // The step rule lets a window lead by 2 s; one cycle of 500 ms at 4x adds 2 s more.
+    constexpr long kTolerance = 5;
+    const auto shown = [](CStreamPlayer* player) { return long(player->GetOSDTime()); };
+    const auto state = [&] {
+        return "first at " + std::to_string(shown(first)) + (first->GetPlayStream().IsPaused() ? " (held)" : "") +
+               ", later at " + std::to_string(shown(later)) + (later->GetPlayStream().IsPaused() ? " (held)" : "") +
+               ", events at " + std::to_string(t) + " and " + std::to_string(t + 5);
+    };
+    // By the time the first window shows the later event's begin, the later window plays beside it.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return shown(first) >= t + 5; }, std::chrono::seconds(60))) << state();
+    EXPECT_NE(shown(later), -1) << state();
+    EXPECT_FALSE(later->GetPlayStream().IsPaused()) << state();
+    EXPECT_LE(std::labs(shown(first) - shown(later)), kTolerance) << state();
+
+    // Paused and played again, both go on at one time.
+    ASSERT_TRUE(m_event->Pause(true));
+    ASSERT_TRUE(m_event->Normal());
+    ASSERT_TRUE(m_event->SetSpeedTo(2));
+    const long resumed = shown(first);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return shown(first) >= resumed + 4 && shown(later) >= resumed + 4; },
+                                     std::chrono::seconds(60)))
+        << state();
+    EXPECT_LE(std::labs(shown(first) - shown(later)), kTolerance) << state();
+    EXPECT_FALSE(first->GetPlayStream().IsPaused() && later->GetPlayStream().IsPaused()) << state();
+
+    // Moved to the second event's begin, both fetch it from there and play it at one time.
+    ASSERT_TRUE(m_event->SetPlaybackTime(t + 5));
+    ASSERT_TRUE(m_event->SetSpeedTo(2));
+    ASSERT_TRUE(KestrelTest::WaitFor(
+        [&] { return shown(first) != -1 && shown(first) < resumed && shown(later) != -1 && shown(later) < resumed; },
+        std::chrono::seconds(60)))
+        << state();
+    const long moved = std::min(shown(first), shown(later));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return shown(first) >= moved + 4 && shown(later) >= moved + 4; },
+                                     std::chrono::seconds(60)))
+        << state();
+    EXPECT_LE(std::labs(shown(first) - shown(later)), kTolerance) << state();
     m_event->StopPlayback();
 }
 
