@@ -20,8 +20,10 @@
 #include "GroupTreeView.h"
 #include "ImportGroupWidget.h"
 #include "ImportTestSupport.h"
+#include "KXNetSDK.h"
 #include "LineEdit.h"
 #include "PreviewWorkState.h"
+#include "SimDevice.h"
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "ToolTip.h"
@@ -488,8 +490,8 @@ TEST_F(GroupWidgetTest, MenusFollowTheSelectionAndTheExpandState)
 // "Update Camera Name" names each camera after its device and the channel name the device reports
 // now (the demo devices name their channels, the cameras were imported with the default names),
 // from the camera menu for the selected cameras and from the group menu for every camera of the
-// group, with one "Modify Camera" entry per camera. A camera whose device does not answer keeps its
-// name and is told with "Update camera name failed!"; the others go on.
+// group, with one "Modify Camera" entry per camera. A camera whose device refuses keeps its name and
+// is told with "Update camera name failed!" and the device's refusal; the others go on.
 TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
 {
     const CHandle<CGroup> demo = m_core.Group();
@@ -506,12 +508,12 @@ TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
         const char* name;
         bool groupMenu;
         std::vector<int> cameras;  // selected rows of "Demo" for the camera menu
-        bool gateSilent;           // IPC-Gate logged out: its camera cannot be read
+        bool gateRefuses;          // IPC-Gate refuses to tell its channel name
     };
     const Case cases[] = {
         {"camera_menu", false, {0, 2}, false},
         {"group_menu", true, {}, false},
-        {"group_menu_one_device_gone", true, {}, true},
+        {"group_menu_one_device_refuses", true, {}, true},
     };
     for (const Case& c : cases)
     {
@@ -520,10 +522,7 @@ TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
         {
             ASSERT_TRUE(demo->GetStream(row)->SetName(stale(row)));
         }
-        if (c.gateSilent)
-        {
-            m_core.Device("IPC-Gate")->Logout();
-        }
+        m_core.Sim().Find("IPC-Gate")->SetRefuseConfig(NET_KX_GET_PICCFG_V30, c.gateRefuses ? NET_KX_NOSUPPORT : 0);
         QList<QModelIndex> selection;
         for (int row : c.cameras)
         {
@@ -545,7 +544,7 @@ TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
         {
             const bool chosen =
                 c.groupMenu || std::find(c.cameras.begin(), c.cameras.end(), static_cast<int>(row)) != c.cameras.end();
-            const bool read = chosen && !(c.gateSilent && row == gateRow);
+            const bool read = chosen && !(c.gateRefuses && row == gateRow);
             expected.push_back(read ? reported[row] : stale(row));
             refreshed += read ? 1 : 0;
         }
@@ -558,19 +557,23 @@ TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
             EXPECT_STREQ(logs[i].Content, "Modify Camera");
         }
         const QStringList events = Events().mid(eventsBefore.size());
-        if (c.gateSilent)
+        if (c.gateRefuses)
         {
-            ASSERT_EQ(events.size(), 1);
-            EXPECT_TRUE(events[0].startsWith(QString::fromStdString(stale(gateRow)) +
-                                             QStringLiteral(" Update camera name failed! ")))
-                << events[0].toStdString();
-            EXPECT_EQ(Notice(), events[0]);
+            // The error told is the device's refusal.
+            const uint64_t error = demo->GetStream(gateRow)->GetChannel()->GetLastErrorCode();
+            EXPECT_EQ(error & 0xFFFFFFFFu, static_cast<uint64_t>(NET_KX_NOSUPPORT));
+            const QString told = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance->GetLastErrorInfo(
+                static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu),
+                QString::fromStdString(stale(gateRow)), QStringLiteral("Update camera name failed!"));
+            EXPECT_EQ(events.join("|").toStdString(), told.toStdString());
+            EXPECT_EQ(Notice().toStdString(), told.toStdString());
         }
         else
         {
             EXPECT_TRUE(events.isEmpty()) << events.join("|").toStdString();
         }
     }
+    m_core.Sim().Find("IPC-Gate")->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
 }
 
 TEST_F(GroupWidgetTest, WithoutGroupManagementEveryEditIsRefusedWithItsNotice)
