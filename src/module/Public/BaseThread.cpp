@@ -17,7 +17,7 @@ CBaseThread::CBaseThread() = default;
 
 CBaseThread::~CBaseThread()
 {
-    if (m_hThread != 0)
+    if (m_hThread.load(std::memory_order_acquire) != 0)
     {
         EndThread();
     }
@@ -28,21 +28,10 @@ CBaseThread::~CBaseThread()
     }
 }
 
-void CBaseThread::JoinEnded()
-{
-    if (m_hThread != 0 && !m_bRunning.load(std::memory_order_acquire))
-    {
-        if (OSAL_Thread_Wait(m_hThread) == 0)
-        {
-            m_hThread = 0;
-        }
-    }
-}
-
 bool CBaseThread::BeginThread()
 {
-    JoinEnded();
-    if (m_hThread != 0)
+    std::unique_lock<std::mutex> lock(m_handleMutex);
+    if (m_hThread.load(std::memory_order_acquire) != 0)
     {
         return false;  // already running
     }
@@ -56,15 +45,19 @@ bool CBaseThread::BeginThread()
     m_bStartPostDone.store(false);
     m_bStarted.store(false);
     m_bRunning.store(true, std::memory_order_release);
+    // The worker keeps its handle until the start is decided, whatever it does meanwhile.
+    m_bOwnerJoins = true;
     OSAL_THREAD_HANDLE thread = OSAL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0, 0);
     if (thread == OSAL_INVALID_THREAD)
     {
+        m_bOwnerJoins = false;
         m_bRunning.store(false);
         OSAL_SemDestroy(sem);
         m_hStartSem = nullptr;
         return false;
     }
-    m_hThread = thread;
+    m_hThread.store(thread, std::memory_order_release);
+    lock.unlock();
     OSAL_SemWait(sem);
     // The poster may still be inside OSAL_SemPost after the wait returned: destroy only after it left.
     while (!m_bStartPostDone.load(std::memory_order_acquire))
@@ -76,32 +69,66 @@ bool CBaseThread::BeginThread()
     if (!m_bStarted.load(std::memory_order_acquire))
     {
         // InitInstance refused or threw: the worker is on its way out; join it now.
-        if (OSAL_Thread_Wait(m_hThread) == 0)
-        {
-            m_hThread = 0;
-        }
+        JoinWorker();
         return false;
+    }
+    lock.lock();
+    m_bOwnerJoins = false;
+    if (!m_bRunning.load(std::memory_order_acquire))
+    {
+        // It already ended by itself and left its handle to this call.
+        if (OSAL_Thread_Wait(m_hThread.load(std::memory_order_acquire)) == 0)
+        {
+            m_hThread.store(0, std::memory_order_release);
+        }
     }
     return true;
 }
 
 int CBaseThread::EndThread()
 {
-    if (m_hThread == 0)
     {
-        return 0;
+        std::lock_guard<std::mutex> lock(m_handleMutex);
+        if (m_hThread.load(std::memory_order_acquire) == 0)
+        {
+            return 0;
+        }
+        m_bOwnerJoins = true;
     }
     {
         std::lock_guard<std::mutex> lock(m_stopMutex);
         m_bStop.store(true, std::memory_order_release);
     }
     m_stopCv.notify_all();
-    int result = OSAL_Thread_Wait(m_hThread);
+    return JoinWorker();
+}
+
+int CBaseThread::JoinWorker()
+{
+    const int result = OSAL_Thread_Wait(m_hThread.load(std::memory_order_acquire));
+    std::lock_guard<std::mutex> lock(m_handleMutex);
     if (result == 0)
     {
-        m_hThread = 0;
+        m_hThread.store(0, std::memory_order_release);
     }
+    m_bOwnerJoins = false;
     return result;
+}
+
+void CBaseThread::Leave()
+{
+    std::lock_guard<std::mutex> lock(m_handleMutex);
+    m_threadId.store(0, std::memory_order_release);
+    if (!m_bOwnerJoins)
+    {
+        const OSAL_THREAD_HANDLE self = m_hThread.exchange(0, std::memory_order_acq_rel);
+        if (self != 0)
+        {
+            OSAL_Thread_Detach(self);
+        }
+    }
+    m_bRunning.store(false, std::memory_order_release);
+    // Nothing of this object is touched after the lock is released: the owner may destroy it then.
 }
 
 bool CBaseThread::WaitForStop(unsigned milliseconds)
@@ -197,8 +224,7 @@ void CBaseThread::Work()
     {
         // Thread cancellation: let the unwind finish, but leave the object consistent first.
         PostStart();
-        m_threadId.store(0, std::memory_order_release);
-        m_bRunning.store(false, std::memory_order_release);
+        Leave();
         throw;
     }
     catch (...)
@@ -208,7 +234,6 @@ void CBaseThread::Work()
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an unknown exception");
         report(CError(ERROR_KIND_UNKNOWN, "unknown exception", 0));
     }
-    m_threadId.store(0, std::memory_order_release);
-    m_bRunning.store(false, std::memory_order_release);
+    Leave();
 }
 }  // namespace Kestrel

@@ -5,10 +5,13 @@
 //
 // Threads: BeginThread, EndThread and the destructor are called by the owner's thread, never at the
 // same time for one object, and never from the worker itself. InitInstance, Run and ExitInstance
-// run on the worker. m_hThread belongs to the owner's thread (the worker never writes it); a thread
-// that ended by itself is joined by the next EndThread or BeginThread. m_bStop, m_bRunning,
-// m_threadId, m_bStarted and the start flags are shared and atomic; WaitForStop waits on m_stopCv. m_hStartSem exists
-// only while BeginThread waits; the worker posts it once.
+// run on the worker. ThreadHandle and the state getters may be called from any thread.
+// m_hThread is written under m_handleMutex and read without it: set by BeginThread, cleared by the
+// owner when it joined the worker, or by the worker itself when it ends while the owner does not
+// join it (a thread that ended by itself releases its own handle). m_bOwnerJoins (under
+// m_handleMutex) tells the worker that the owner waits for it. m_bStop, m_bRunning, m_threadId,
+// m_bStarted and the start flags are shared and atomic; WaitForStop waits on m_stopCv. m_hStartSem
+// exists only while BeginThread waits; the worker posts it once.
 
 #include <atomic>
 #include <condition_variable>
@@ -36,6 +39,9 @@ public:
 
     // True from BeginThread until the worker leaves (also when it ended by itself).
     bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
+    // The worker's handle while a thread runs, 0 when none does (also after it ended by itself) or
+    // while BeginThread has not made one yet.
+    OSAL_THREAD_HANDLE ThreadHandle() const { return m_hThread.load(std::memory_order_acquire); }
     // The worker's id while it runs, 0 otherwise.
     unsigned long GetThreadId() const { return m_threadId.load(std::memory_order_acquire); }
 
@@ -55,9 +61,16 @@ protected:
 private:
     void Work();
     void PostStart();
-    void JoinEnded();
+    // The worker's last step: forgets its id, releases its own handle unless the owner joins it,
+    // and marks it not running.
+    void Leave();
+    // Owner, with m_bOwnerJoins set: joins the worker; 0, or -1 when the wait failed (the handle
+    // is then kept).
+    int JoinWorker();
 
-    OSAL_THREAD_HANDLE m_hThread = 0;  // owner's thread only
+    std::mutex m_handleMutex;
+    std::atomic<OSAL_THREAD_HANDLE> m_hThread{0};  // written under m_handleMutex
+    bool m_bOwnerJoins = false;                    // guarded by m_handleMutex
     std::atomic<unsigned long> m_threadId{0};
     OSAL_SEM_HANDLE m_hStartSem = nullptr;  // set before the worker starts, posted once by it
     std::atomic<bool> m_bStop{false};

@@ -361,6 +361,22 @@ int OSAL_Thread_Wait(OSAL_THREAD_HANDLE handle)
     return 0;
 }
 
+int OSAL_Thread_Detach(OSAL_THREAD_HANDLE handle)
+{
+    if (handle == OSAL_INVALID_THREAD || handle == 0)
+    {
+        return Fail(EINVAL);
+    }
+    auto* thread = reinterpret_cast<Thread*>(handle);
+    int rc = pthread_detach(thread->id);
+    if (rc != 0)
+    {
+        return Fail(rc);
+    }
+    delete thread;
+    return 0;
+}
+
 void OSAL_Thread_Exit(void* result)
 {
     pthread_exit(result);

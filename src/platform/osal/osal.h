@@ -79,6 +79,9 @@ OSAL_THREAD_HANDLE OSAL_Thread_Create(OSAL_THREAD_ROUTINE routine, void* arg, un
                                       int reserved2, int reserved3);
 // Joins the thread and releases the handle; -1 on failure (invalid handle, joining oneself).
 int OSAL_Thread_Wait(OSAL_THREAD_HANDLE thread);
+// Lets the thread release itself when it ends and releases the handle, which must not be used
+// again; the thread itself may call it. -1 on failure (invalid handle).
+int OSAL_Thread_Detach(OSAL_THREAD_HANDLE thread);
 [[noreturn]] void OSAL_Thread_Exit(void* result);
 // The kernel's id of the calling thread (never 0).
 unsigned long OSAL_Thread_GetSelfId();

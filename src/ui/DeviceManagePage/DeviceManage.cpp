@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 #include "ActiveDeviceDialog.h"
 #include "ActiveDeviceThread.h"
@@ -584,18 +585,33 @@ void CDeviceManage::ActiveDevices()
 {
     qRegisterMetaType<QList<uint>>("QList<unsigned int>");
     CActiveDeviceThread worker(m_activeDevList, 2);
-    connect(&worker, &CActiveDeviceThread::SignalActiveEnd, this, &CDeviceManage::OnSignalActiveDeviceFinishThread);
+    // Cleared by a cancel: a result already queued to the page then finds it cleared too.
+    const auto deliver = std::make_shared<bool>(true);
+    const QMetaObject::Connection results =
+        connect(&worker, &CActiveDeviceThread::SignalActiveEnd, this,
+                [this, deliver](const QList<uint>& succeeded, const QList<uint>& failed, const QList<uint>& codes) {
+                    if (*deliver)
+                    {
+                        OnSignalActiveDeviceFinishThread(succeeded, failed, codes);
+                    }
+                });
+    bool cancelled = false;
     {
         ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Activating..."), true);
         connect(&chase, &ChaseDialog::SignalCancel, &worker, &CActiveDeviceThread::OnStopThread);
         connect(&worker, &CActiveDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase);
         worker.start();
-        chase.exec();
+        cancelled = chase.exec() == 0;
     }
-    // A cancel only stops the worker: the devices it activated before stopping are applied too, so
-    // their new passwords are kept. Wait for its end and take the result it posted.
+    if (cancelled)
+    {
+        // The user gave the activation up: what the worker reports after that is not applied.
+        *deliver = false;
+        disconnect(results);
+    }
     worker.stop();
     worker.wait();
+    // Not cancelled: the result posted before the box closed is applied before this returns.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

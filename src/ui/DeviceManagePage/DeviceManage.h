@@ -9,7 +9,7 @@
 // cloud token periodically and tells when the service says it has expired.
 //
 // Threads: GUI thread only. The activation worker runs on its own thread behind the busy box; its
-// result arrives queued.
+// result arrives queued, and is dropped when the busy box was cancelled.
 
 #include <QItemSelection>
 #include <QList>
@@ -68,6 +68,7 @@ public:
     void UpdateActiveBtn();
     // The greyed buttons' tool tips: why each cannot act (DeviceButtonHints.h).
     void ShowButtonHints();
+    // Runs the worker behind the busy box; a cancel leaves its results unapplied.
     void ActiveDevices();
 
     // For callers that embed the page and for tests.

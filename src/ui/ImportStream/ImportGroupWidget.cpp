@@ -682,11 +682,12 @@ void CImportGroupWidget::RefreshStreamName(const CHandle<CGroup>& group, const C
             Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->FindDevice(channel);
         if (!channel->RefreshChannelName())
         {
+            // The failed request left its error on the channel, not on the device.
             if (!device.IsEmpty())
             {
                 if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
                 {
-                    facade->ShowLastErrorInfo(device, Text(stream->GetName()), tr("Update camera name failed!"), this);
+                    facade->ShowLastErrorInfo(channel, Text(stream->GetName()), tr("Update camera name failed!"), this);
                 }
             }
             return;

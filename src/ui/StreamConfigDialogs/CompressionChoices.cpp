@@ -389,7 +389,8 @@ ChoiceList CCompressionChoices::FrameRates(const Kestrel::AudioVideoCompressInfo
         for (uint32_t i = 0; i < ItemCount(group); ++i)
         {
             const NET_KX_DESC_NODE& item = group.struDescNode[i];
-            const QString text = item.iValue == 0 ? Tr(kFrameRateTexts[0]) : QString::fromUtf8(Description(item));
+            const QString text = item.iValue == 0 ? Tr(kFrameRateTexts[0])
+                                                  : qKestrel::ConvertToUnicode(Description(item).constData(), true);
             items.push_back({text, item.iValue});
         }
     }

@@ -7,7 +7,14 @@
 
 namespace {
 const char* const kRemoveIcon = ":/images/button/Remove.png";
+
+// The len bytes at data; nothing for a null pointer or a length below one (QByteArray would read a
+// negative length as "up to the first zero byte").
+QByteArray Record(const char* data, int len)
+{
+    return data != nullptr && len > 0 ? QByteArray(data, len) : QByteArray();
 }
+}  // namespace
 
 FilterModel::FilterModel(QObject* parent) : QStandardItemModel(parent)
 {
@@ -27,7 +34,7 @@ void FilterModel::addCheckedInfo(const QString& text, const char* data, int len)
 {
     auto* item = new QStandardItem(QIcon(QString::fromLatin1(kRemoveIcon)), text);
     item->setEditable(false);
-    item->setData(QByteArray(data, len), kRecordRole);
+    item->setData(Record(data, len), kRecordRole);
     setItem(rowCount(), 0, item);
     emit signalDataChanged();
 }
@@ -38,7 +45,7 @@ void FilterModel::setCheckedInfo(int row, const char* data, int len)
     {
         return;
     }
-    item(row, 0)->setData(QByteArray(data, len), kRecordRole);
+    item(row, 0)->setData(Record(data, len), kRecordRole);
 }
 
 void FilterModel::removeCheckedInfo(const QString& text)

@@ -20,9 +20,11 @@ public:
     explicit FilterModel(QObject* parent = nullptr);
 
     void initUI();
-    // Appends a row with the len bytes at data; one change signal per row.
+    // Appends a row with the len bytes at data (an empty record for null data or a length below
+    // one); one change signal per row.
     void addCheckedInfo(const QString& text, const char* data, int len);
-    // Replaces a row's record (its text stays); nothing for a row that does not exist; no signal.
+    // Replaces a row's record as addCheckedInfo makes it (its text stays); nothing for a row that
+    // does not exist; no signal.
     void setCheckedInfo(int row, const char* data, int len);
     // Removes every row with that text; the change signal comes also when none had it.
     void removeCheckedInfo(const QString& text);

@@ -1,14 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include "AlarmFixture.h"
 #include "AlarmMgr.h"
 #include "ExceptionMgr.h"
 #include "KXNetSDK.h"
+#include "Observer.h"
+#include "SimDevice.h"
+#include "VoiceIntercom.h"
 
 namespace {
 using namespace Kestrel;
 using namespace alarmtest;
 using KestrelTest::WaitFor;
+
+// The talk states the intercom notifies, on whichever thread it notifies them.
+class TalkStates : public CObserver
+{
+public:
+    TalkStates() { RegisterWith(Voice()); }
+    ~TalkStates() override { UnregisterWith(Voice()); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_states.push_back(Voice()->GetState());
+    }
+    std::vector<int32_t> States()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_states;
+    }
+    static CVoiceIntercom* Voice() { return CSingleton<CVoiceIntercom>::Instance(); }
+
+private:
+    std::mutex m_mutex;
+    std::vector<int32_t> m_states;
+};
 
 class ExceptionMgrTest : public AlarmFixture
 {
@@ -61,6 +90,27 @@ TEST_F(ExceptionMgrTest, EntriesAreLookedUpWhenHandledAndUnknownOnesAreDropped)
     ASSERT_TRUE(WaitFor([&] { return Mgr()->GetQueueLength() == 0; }));
     EXPECT_FALSE(m_dvr->IsLogin());
     EXPECT_TRUE(m_nvr->IsLogin());
+}
+
+// The device breaks off a running talk: the SDK reports it through the manager's registered
+// callback, which stops the talk at once (state 3, then 2) without touching the login. A talk
+// exception for another login id leaves the talk running.
+TEST_F(ExceptionMgrTest, ABrokenTalkIsStoppedThroughTheRegisteredCallback)
+{
+    CVoiceIntercom* voice = TalkStates::Voice();
+    ASSERT_TRUE(voice->StartVoice(m_dvr->GetUserID()));
+    TalkStates states;
+    CExceptionMgr::ExceptionCallBack(EXCEPTION_AUDIOEXCHANGE, m_nvr->GetUserID(), 0, Mgr());
+    EXPECT_TRUE(voice->IsTalking()) << "a talk exception of another login";
+    EXPECT_TRUE(states.States().empty());
+
+    m_sim.Find("dvr")->DropVoice();
+    EXPECT_TRUE(WaitFor([&] { return states.States().size() >= 2; }));
+    EXPECT_FALSE(voice->IsTalking());
+    EXPECT_EQ(states.States(), (std::vector<int32_t>{3, 2}));
+    EXPECT_TRUE(m_dvr->IsLogin());
+    EXPECT_EQ(Mgr()->GetQueueLength(), 0u) << "a talk exception is never queued";
+    voice->StopVoice(voice->GetUserID(), false);
 }
 
 TEST_F(ExceptionMgrTest, AfterShutDownNothingIsLoggedOut)

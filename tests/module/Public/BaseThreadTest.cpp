@@ -88,6 +88,7 @@ TEST(BaseThreadTest, BeginThreadReturnsAfterInitInstanceAndRefusesASecondStart)
     EXPECT_EQ(worker.m_inits, 1);
     EXPECT_EQ(worker.EndThread(), 0);
     EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     EXPECT_EQ(worker.GetThreadId(), 0u);
     EXPECT_EQ(worker.m_exits, 1);
 }
@@ -99,19 +100,31 @@ TEST(BaseThreadTest, EndThreadWithoutThreadReturnsAtOnce)
     EXPECT_FALSE(worker.IsRunning());
 }
 
-TEST(BaseThreadTest, RunReturningFalseEndsTheThreadOnceAndARestartWorks)
+// A thread that ends by itself (its Run says so) leaves no handle behind: 0 as soon as it no longer
+// runs, before any EndThread or BeginThread; a restart runs a fresh thread.
+TEST(BaseThreadTest, RunReturningFalseEndsTheThreadOnceLeavesNoHandleAndARestartWorks)
 {
     Worker worker;
-    worker.m_run = [] { return false; };
+    KestrelTest::CFlag release;
+    worker.m_run = [&] {
+        release.WaitFor();
+        return false;
+    };
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     ASSERT_TRUE(worker.BeginThread());
+    EXPECT_NE(worker.ThreadHandle(), 0);
+    release.Set();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return !worker.IsRunning(); }));
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     EXPECT_EQ(worker.m_runs, 1);
     EXPECT_EQ(worker.m_exits, 1);
     EXPECT_EQ(worker.GetThreadId(), 0u);
 
-    // The ended thread is joined by the next start, which runs a fresh thread.
+    // Ending at once, perhaps before BeginThread has returned, leaves no handle either.
+    worker.m_run = [] { return false; };
     ASSERT_TRUE(worker.BeginThread());
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return !worker.IsRunning(); }));
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     EXPECT_EQ(worker.m_runs, 2);
     EXPECT_EQ(worker.m_exits, 2);
     EXPECT_EQ(worker.EndThread(), 0);
@@ -164,6 +177,7 @@ TEST(BaseThreadTest, RefusedInitInstanceMakesBeginThreadFalseAndLeavesNoThread)
     worker.m_init = [] { return false; };
     EXPECT_FALSE(worker.BeginThread());
     EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     EXPECT_EQ(worker.m_exits, 1);
     EXPECT_EQ(worker.m_runs, 0);
     EXPECT_EQ(worker.EndThread(), 0);  // already joined
@@ -210,6 +224,7 @@ TEST_P(BaseThreadThrowTest, ExceptionOnTheWorkerReachesTheSinksOnceAndEndsOnlyTh
         ASSERT_TRUE(worker.BeginThread());
     }
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return !worker.IsRunning(); }));
+    EXPECT_EQ(worker.ThreadHandle(), 0);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sinks.Errors().size() == 1; }));
     std::vector<CError> errors = sinks.Errors();
     ASSERT_EQ(errors.size(), 1u);

@@ -1,5 +1,5 @@
 // Activation from the device page: the button's rule, a device activated with its new password
-// stored and used, each failure told with its own code, and a cancel that keeps what was done.
+// stored and used, each failure told with its own code, and a cancel after which no result is applied.
 
 #include <gtest/gtest.h>
 
@@ -142,9 +142,10 @@ TEST_F(DeviceActivationTest, EachFailureIsToldWithItsOwnCode)
     EXPECT_EQ(StoredPassword(taken), KestrelUiTest::CCoreFixture::kDevicePassword);
 }
 
-// The busy box is cancelled while the second device does not answer: the first one's new password
-// is stored all the same, and the untried rest is told as not attempted.
-TEST_F(DeviceActivationTest, ACancelAfterTheFirstDeviceStillStoresItsPassword)
+// The busy box is cancelled while the second device does not answer, after the first one took its
+// new password: the worker's results arrive after the cancel and are not applied, so no notice is
+// shown and the table and the stored passwords stay as they were.
+TEST_F(DeviceActivationTest, ACancelLeavesTheResultsUnapplied)
 {
     const CHandle<CDevice> fresh = AddInactive("IPC-New");
     const CHandle<CDevice> silent = AddInactive("IPC-New2");
@@ -165,14 +166,13 @@ TEST_F(DeviceActivationTest, ACancelAfterTheFirstDeviceStillStoresItsPassword)
     });
     QTest::mouseClick(Page()->Form().m_pBtnActive, Qt::LeftButton);
     ASSERT_TRUE(cancelled);
-    EXPECT_EQ(Flag(fresh), 1);
-    EXPECT_EQ(StoredPassword(fresh), kNewPassword);
-    EXPECT_EQ(Flag(silent), 0);
-    EXPECT_EQ(Flag(untried), 0);
-    ASSERT_EQ(Notices().size(), 3) << Notices().join("|").toStdString();
-    EXPECT_EQ(Notices()[0], "127.0.0.1The device is activated.");
-    EXPECT_EQ(Notices()[2], "127.0.0.1Operate failed!(250)");
-    EXPECT_EQ(StoredPassword(untried), KestrelUiTest::CCoreFixture::kDevicePassword);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Notices().isEmpty()) << Notices().join("|").toStdString();
+    for (const CHandle<CDevice>& device : {fresh, silent, untried})
+    {
+        EXPECT_EQ(Flag(device), 0);
+        EXPECT_EQ(StoredPassword(device), KestrelUiTest::CCoreFixture::kDevicePassword);
+    }
     ASSERT_TRUE(m_core.Sim().SetSilent("IPC-New2", false));
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The group tree of the camera import page and its name dialog: the name checks, adding, renaming
-// and removing groups and cameras (mixed selections included), moves and reorders by drop with the
-// limit of 64 cameras, the menus and the group management right.
+// and removing groups and cameras (mixed selections included), the group limit and groups the core
+// refuses, the questions before removing what is in use, moves and reorders by drop with the limit
+// of 64 cameras, the menus, camera names read again from the devices and the group management right.
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,31 @@
 #include "GroupTreeView.h"
 #include "ImportGroupWidget.h"
 #include "ImportTestSupport.h"
+#include "KXNetSDK.h"
 #include "LineEdit.h"
+#include "PreviewWorkState.h"
+#include "SimDevice.h"
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "ToolTip.h"
 #include "User.h"
+#include "WorkStateMgr.h"
 
 using namespace Kestrel;
 
 namespace ImportTest {
 namespace {
 const QString kTwoByteChar = QString::fromUtf8("\xC3\xA9");  // two bytes in the core's text
+const char* const kLimitNotice = "Group number already achieved maximum.";
+const char* const kCameraInUse = "This camera is at preview or playback. Are you sure want to delete?";
+const char* const kGroupInUse =
+    "There is some camera at preview or playback in this group. Are you sure want to delete?";
+const char* const kPlainRemoval = "Are you sure want to delete?";
+
+CPreviewWorkState& PreviewWork()
+{
+    return CWorkStateMgr::Instance()->GetPreviewWorkState();
+}
 
 // Types the text into the widget, one key event per character.
 void Type(QWidget* widget, const QString& text)
@@ -209,6 +224,123 @@ TEST_F(GroupWidgetTest, AddRenameAndRemoveAGroupAndACamera)
     EXPECT_EQ(LogRows(105).size(), 1u);
 }
 
+// Beyond 256 groups neither the Add button (no name dialog opens) nor an import's group creation
+// makes another; a name the core refuses is told with "Create group failed!", also in the event list.
+TEST_F(GroupWidgetTest, GroupsBeyondTheLimitOrRefusedByTheCoreAreNotMade)
+{
+    EXPECT_TRUE(m_widget->CreatDeviceGroup(QStringLiteral("Demo")).IsEmpty());
+    EXPECT_EQ(Notice(), "Create group failed!");
+    EXPECT_EQ(Events(), QStringList{"Create group failed!"});
+    EXPECT_EQ(GroupNames(), std::vector<std::string>{"Demo"});
+    EXPECT_TRUE(LogRows(100).empty());
+
+    for (int i = 1; i < 256; ++i)
+    {
+        ASSERT_FALSE(Manager()->CreateGroup("G" + std::to_string(i)).IsEmpty()) << i;
+    }
+    // The tree's model takes the manager's new groups queued.
+    ASSERT_TRUE(KestrelTest::WaitFor([] {
+        QCoreApplication::processEvents();
+        return Groups()->rowCount() == 256;
+    }));
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"add_button", [&] { QTest::mouseClick(m_widget->Form().m_pAddGroupBtn, Qt::LeftButton); }},
+        {"import_group", [&] { EXPECT_TRUE(m_widget->CreatDeviceGroup(QStringLiteral("One more")).IsEmpty()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        KestrelUiTest::ModalAnswer dialog([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        c.act();
+        EXPECT_FALSE(dialog.Answered()) << "no name dialog";
+        EXPECT_EQ(Notice(), kLimitNotice);
+        EXPECT_TRUE(Manager()->FindGroup("One more").IsEmpty());
+        EXPECT_EQ(Groups()->rowCount(), 256);
+    }
+    EXPECT_EQ(Events(), QStringList{"Create group failed!"}) << "the limit is a notice only";
+    EXPECT_TRUE(LogRows(100).empty());
+}
+
+// Removing what is in use (a camera previewed) asks first: for cameras one question, whichever
+// selected cameras are in use; for groups one question chosen by the last selected group. "No"
+// keeps everything, "yes" removes the whole selection; nothing in use asks only for groups.
+TEST_F(GroupWidgetTest, RemovingWhatIsInUseAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> selectedCameras;  // rows in "Busy"; none: the groups are selected
+        bool withIdleGroup;                // "Idle", after "Busy", selected too
+        std::vector<int> inUse;            // previewed cameras of "Busy"
+        bool answer;
+        QStringList questions;
+        std::vector<std::string> groupsLeft;
+        size_t busyCamerasLeft;
+    };
+    const Case cases[] = {
+        {"cameras_none_in_use", {0, 1}, false, {}, false, {}, {"Demo", "Busy", "Idle"}, 1},
+        {"cameras_two_in_use_no", {0, 1, 2}, false, {0, 2}, false, {kCameraInUse}, {"Demo", "Busy", "Idle"}, 3},
+        {"cameras_two_in_use_yes", {0, 1, 2}, false, {0, 2}, true, {kCameraInUse}, {"Demo", "Busy", "Idle"}, 0},
+        {"group_in_use_no", {}, false, {1}, false, {kGroupInUse}, {"Demo", "Busy", "Idle"}, 3},
+        {"group_in_use_yes", {}, false, {1}, true, {kGroupInUse}, {"Demo", "Idle"}, 0},
+        {"last_group_not_in_use_decides", {}, true, {1}, true, {kPlainRemoval}, {"Demo"}, 0},
+        {"group_not_in_use_no", {}, false, {}, false, {kPlainRemoval}, {"Demo", "Busy", "Idle"}, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CHandle<CGroup> busy = MakeGroup("Busy", m_core.Device("DVR-Lobby"), 3);
+        const CHandle<CGroup> idle = MakeGroup("Idle", m_core.Device("IPC-Gate"), 1);
+        ASSERT_EQ(busy->GetStreamCount(), 3u);
+        std::vector<unsigned> previewed;
+        for (int row : c.inUse)
+        {
+            const CHandle<CStream> stream = busy->GetStream(static_cast<unsigned long>(row));
+            ASSERT_TRUE(PreviewWork().AddStreamPreview(stream, row));
+            previewed.push_back(stream->GetLSH());
+        }
+        QList<QModelIndex> selection;
+        for (int row : c.selectedCameras)
+        {
+            selection << StreamRow("Busy", row);
+        }
+        if (c.selectedCameras.empty())
+        {
+            selection << GroupRow("Busy");
+        }
+        if (c.withIdleGroup)
+        {
+            selection << GroupRow("Idle");
+        }
+        m_questions.clear();
+        AnswerQuestions(c.answer);
+        Select(selection);
+        m_widget->OnDelSelectedRows();
+        EXPECT_EQ(m_questions, c.questions);
+        EXPECT_EQ(GroupNames(), c.groupsLeft);
+        if (!Manager()->FindGroup("Busy").IsEmpty())
+        {
+            EXPECT_EQ(busy->GetStreamCount(), c.busyCamerasLeft);
+        }
+        for (unsigned key : previewed)
+        {
+            PreviewWork().DelStreamPreview(key);
+        }
+        for (const std::string& left : {"Busy", "Idle"})
+        {
+            if (CHandle<CGroup> group = Manager()->FindGroup(left); !group.IsEmpty())
+            {
+                Manager()->Delete(group);
+            }
+        }
+    }
+}
+
 TEST_F(GroupWidgetTest, RemovingAMixedSelectionRemovesExactlyTheSelectedRows)
 {
     AnswerQuestions(true);
@@ -353,6 +485,95 @@ TEST_F(GroupWidgetTest, MenusFollowTheSelectionAndTheExpandState)
     m_widget->OnMenuTriggered(m_widget->GroupMenu()->actions()[0]);
     EXPECT_TRUE(m_widget->GroupView()->isExpanded(GroupRow("Demo")));
     EXPECT_TRUE(m_widget->GroupView()->isExpanded(GroupRow("A")));
+}
+
+// "Update Camera Name" names each camera after its device and the channel name the device reports
+// now (the demo devices name their channels, the cameras were imported with the default names),
+// from the camera menu for the selected cameras and from the group menu for every camera of the
+// group, with one "Modify Camera" entry per camera. A camera whose device refuses keeps its name and
+// is told with "Update camera name failed!" and the device's refusal; the others go on.
+TEST_F(GroupWidgetTest, UpdateCameraNameReadsTheNamesFromTheDevices)
+{
+    const CHandle<CGroup> demo = m_core.Group();
+    // A zero channel has no name of its own on the device: its name stays.
+    const std::vector<std::string> reported = {
+        "DVR-Lobby_Lobby",        "DVR-Lobby_Entrance", "DVR-Lobby_Stairs",      "DVR-Lobby_Parking",
+        "DVR-Lobby_ZeroCamera01", "IPC-Gate_Gate",      "IPC-Yard-PTZ_Yard PTZ",
+    };
+    ASSERT_EQ(demo->GetStreamCount(), reported.size());
+    const size_t gateRow = 5;
+    const auto stale = [](size_t row) { return "stale " + std::to_string(row); };
+    struct Case
+    {
+        const char* name;
+        bool groupMenu;
+        std::vector<int> cameras;  // selected rows of "Demo" for the camera menu
+        bool gateRefuses;          // IPC-Gate refuses to tell its channel name
+    };
+    const Case cases[] = {
+        {"camera_menu", false, {0, 2}, false},
+        {"group_menu", true, {}, false},
+        {"group_menu_one_device_refuses", true, {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (size_t row = 0; row < reported.size(); ++row)
+        {
+            ASSERT_TRUE(demo->GetStream(row)->SetName(stale(row)));
+        }
+        m_core.Sim().Find("IPC-Gate")->SetRefuseConfig(NET_KX_GET_PICCFG_V30, c.gateRefuses ? NET_KX_NOSUPPORT : 0);
+        QList<QModelIndex> selection;
+        for (int row : c.cameras)
+        {
+            selection << StreamRow("Demo", row);
+        }
+        if (c.groupMenu)
+        {
+            selection << GroupRow("Demo");
+        }
+        Select(selection);
+        const size_t logsBefore = LogRows(104).size();
+        const QStringList eventsBefore = Events();
+        QMenu* menu = c.groupMenu ? m_widget->GroupMenu() : m_widget->CameraMenu();
+        m_widget->OnMenuTriggered(menu->actions().last());
+
+        std::vector<std::string> expected;
+        size_t refreshed = 0;
+        for (size_t row = 0; row < reported.size(); ++row)
+        {
+            const bool chosen =
+                c.groupMenu || std::find(c.cameras.begin(), c.cameras.end(), static_cast<int>(row)) != c.cameras.end();
+            const bool read = chosen && !(c.gateRefuses && row == gateRow);
+            expected.push_back(read ? reported[row] : stale(row));
+            refreshed += read ? 1 : 0;
+        }
+        EXPECT_EQ(StreamNames(demo), expected);
+        const std::vector<tagOperationLog> logs = LogRows(104);
+        ASSERT_EQ(logs.size(), logsBefore + refreshed);
+        for (size_t i = logsBefore; i < logs.size(); ++i)
+        {
+            EXPECT_EQ(logs[i].GroupLSH, demo->GetLSH());
+            EXPECT_STREQ(logs[i].Content, "Modify Camera");
+        }
+        const QStringList events = Events().mid(eventsBefore.size());
+        if (c.gateRefuses)
+        {
+            // The error told is the device's refusal.
+            const uint64_t error = demo->GetStream(gateRow)->GetChannel()->GetLastErrorCode();
+            EXPECT_EQ(error & 0xFFFFFFFFu, static_cast<uint64_t>(NET_KX_NOSUPPORT));
+            const QString told = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance->GetLastErrorInfo(
+                static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu),
+                QString::fromStdString(stale(gateRow)), QStringLiteral("Update camera name failed!"));
+            EXPECT_EQ(events.join("|").toStdString(), told.toStdString());
+            EXPECT_EQ(Notice().toStdString(), told.toStdString());
+        }
+        else
+        {
+            EXPECT_TRUE(events.isEmpty()) << events.join("|").toStdString();
+        }
+    }
+    m_core.Sim().Find("IPC-Gate")->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
 }
 
 TEST_F(GroupWidgetTest, WithoutGroupManagementEveryEditIsRefusedWithItsNotice)

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "ClientConfigMgr.h"
 #include "CompressionChoices.h"
+#include "Singleton.h"
 #include "StreamCfgBusiness.h"
 
 using namespace KestrelStreamConfig;
@@ -457,6 +459,18 @@ TEST(CompressionChoicesTest, AbilityAnswersAreWalkedWithinTheirBounds)
     mainRates.VideoFrameRate = Range({5});
     const auto withRates = Info(mainRates);
     EXPECT_EQ(1u, CCompressionChoices::FrameRates(&withRates, StreamMain, 19, stream.get()).size());
+}
+
+// Frame-rate texts of the stream ability are the device's, in its code page as its bitrate texts
+// are (GBK without a "Translator" setting).
+TEST(CompressionChoicesTest, FrameRateTextsAreReadInTheDeviceCodePage)
+{
+    Kestrel::CSingleton<ClientConfigMgr>::Instance()->Clear();
+    auto stream = Ability();
+    // "15" and the GBK bytes of the character for "frame".
+    AddGroup(stream.get(), 0, kAbilityFrameRates, {{14, "15\xd6\xa1"}});
+    EXPECT_EQ((Items{{QString::fromUtf8("15\xe5\xb8\xa7"), 14}}),
+              ItemsOf(CCompressionChoices::FrameRates(nullptr, StreamMain, 19, stream.get())));
 }
 
 TEST(CompressionChoicesTest, FrameTypesAndComplexities)

@@ -324,6 +324,20 @@ TEST_F(FishEyeSourceTest, TheRecordListKeepsTextAndRecordTogether)
     EXPECT_EQ(QStringLiteral("Preset 2"), model->item(1)->text());
     ASSERT_TRUE(model->getData(1, buffer, 20));
 
+    // A length below one keeps an empty record, however the bytes at data end.
+    const char terminated[] = "\x07\x07\x07";
+    model->setCheckedInfo(1, terminated, -1);
+    EXPECT_FALSE(model->getData(1, buffer, 3));
+    EXPECT_TRUE(model->getData(1, buffer, 0));
+    model->addCheckedInfo(QStringLiteral("Preset 3"), terminated, -5);
+    EXPECT_FALSE(model->getData(3, buffer, 3));
+    EXPECT_TRUE(model->getData(3, buffer, 0));
+    model->addCheckedInfo(QStringLiteral("Preset 4"), nullptr, 4);
+    EXPECT_TRUE(model->getData(4, buffer, 0));
+    model->removeCheckedInfo(QStringLiteral("Preset 3"));
+    model->removeCheckedInfo(QStringLiteral("Preset 4"));
+    changed.clear();
+
     model->removeCheckedInfo(QStringLiteral("Preset 1 : 2s"));
     EXPECT_EQ(1, model->rowCount());
     model->removeCheckedInfo(QStringLiteral("Preset 9"));

@@ -98,6 +98,8 @@ TEST(ToolkitInputCheck, ParseIpv6)
              });
 }
 
+// An address followed by other text is refused by both checks: a multicast address with trailing
+// garbage is not an address, and letting it pass would store a text that no device can use.
 TEST(ToolkitInputCheck, MulticastChecks)
 {
     RunTable(qKestrel::ParseIpv4Multicast, "ParseIpv4Multicast",
