@@ -8,8 +8,8 @@
 // (states 1 to 6), so an observer's Update must not call them on the same device. m_lockChannels
 // guards m_struDeviceData, m_strIPAddr, both lists, the counters, the disk table, m_CameraPara and
 // m_bySupport; it is released around the address look-up, the SDK login, the slow configuration
-// reads and every notification, so reads proceed during a login. The login id, the logged-in flag
-// and the first channel number are atomics, read without a lock. m_mtxRefresh guards
+// reads and every notification, so reads proceed during a login. The login id, the logged-in flag,
+// the credential refusal mark and the first channel number are atomics, read without a lock. m_mtxRefresh guards
 // m_nRefreshCount.
 
 #include <atomic>
