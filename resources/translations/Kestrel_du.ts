@@ -10284,6 +10284,10 @@ instellingen</translation>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>De gebruiker is geblokkeerd na te veel mislukte aanmeldingen. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

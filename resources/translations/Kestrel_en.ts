@@ -10269,6 +10269,10 @@ Settings</source>
         <source>Operator</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10284,6 +10284,10 @@ d&apos;image</translation>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>L&apos;utilisateur est verrouillé après trop d&apos;échecs de connexion. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

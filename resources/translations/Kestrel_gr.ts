@@ -10284,6 +10284,10 @@ Settings</source>
         <source>Operator</source>
         <translation>Χειριστής</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>Ο χρήστης κλειδώθηκε μετά από πάρα πολλές αποτυχημένες συνδέσεις. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10284,6 +10284,10 @@ immagine</translation>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>L&apos;utente è bloccato dopo troppi accessi non riusciti. Riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10283,6 +10283,10 @@ Settings</source>
         <source>Operator</source>
         <translation>운영자</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>로그인 실패가 너무 많아 사용자가 잠겼습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10283,6 +10283,10 @@ Settings</source>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>Пользователь заблокирован после слишком многих неудачных попыток входа. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

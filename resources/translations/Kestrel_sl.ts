@@ -10283,6 +10283,10 @@ obrazu</translation>
         <source>Operator</source>
         <translation>Operátor</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>Používateľ je po príliš mnohých neúspešných prihláseniach zablokovaný. Skúste to neskôr.</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10284,6 +10284,10 @@ Settings</source>
         <source>Operator</source>
         <translation>ผู้ปฏิบัติงาน</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>ผู้ใช้ถูกล็อกหลังจากเข้าสู่ระบบไม่สำเร็จหลายครั้งเกินไป โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10284,6 +10284,10 @@ Settings</source>
         <source>Operator</source>
         <translation>操作员</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>登录失败次数过多，用户已被锁定。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10284,6 +10284,10 @@ Settings</source>
         <source>Operator</source>
         <translation>操作員</translation>
     </message>
+    <message>
+        <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation>登入失敗次數過多，使用者已被鎖定。請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

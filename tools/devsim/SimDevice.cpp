@@ -537,6 +537,7 @@ void CSimDevice::PasswordKey(const std::string& user, const std::string& passwor
 
 void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
+    m_loginRequests.fetch_add(1);
     const auto deadline = Clock::now() + kHandshakeTime;
     kxwire::LoginChallenge challenge{};
     if (request.size() != sizeof(kxwire::LoginReq) || m_config.role == SimRole::Resolver)

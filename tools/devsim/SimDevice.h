@@ -107,6 +107,8 @@ public:
     uint64_t ConfigRequests() const { return m_configRequests.load(); }
     // Stream connections asked for so far, whether served or refused.
     uint64_t StreamRequests() const { return m_streamRequests.load(); }
+    // Login requests received so far, whether they succeeded or not.
+    uint64_t LoginRequests() const { return m_loginRequests.load(); }
     int ArmedSessions() const;
     int ActivePlaybacks() const;  // playback connections being served
     // Test hook: while held, started playbacks keep back their stream header (a device slow to send).
@@ -300,6 +302,7 @@ private:
     std::atomic<uint64_t> m_framesSent{0};
     std::atomic<uint64_t> m_streamRequests{0};
     std::atomic<uint64_t> m_configRequests{0};
+    std::atomic<uint64_t> m_loginRequests{0};
     std::atomic<bool> m_holdHeader{false};
     std::atomic<bool> m_holdVoice{false};
     std::atomic<int> m_heldVoice{0};  // requests waiting in the hold

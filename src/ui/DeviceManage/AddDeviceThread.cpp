@@ -9,6 +9,7 @@
 
 #include "AlarmMgr.h"
 #include "BusinessInterfaceMgr.h"
+#include "DeviceEntryRules.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "Error.h"
@@ -28,11 +29,6 @@ using namespace Kestrel;
 using Kestrel::ImportRefusal;
 
 namespace {
-const uint32_t kNotEncoder = 65802;
-const uint32_t kDeviceExists = 65803;
-const uint32_t kNotNVR = 327945;
-const uint32_t kNVRExists = 327946;
-
 // A record's text field, up to its first zero.
 template <size_t N>
 QString FieldText(const char (&field)[N])
@@ -53,15 +49,23 @@ void AddLog(int type, const QString& text)
     ScreenSupport::WriteLog(type, ScreenSupport::kNoKey, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
-// The event-list entry of a login refused as of the wrong kind or a device already present.
-void TellRefusal(uint64_t error)
+// The event-list entry of a refused login: the device's address, then its reason.
+void TellRefusal(const QString& subject, uint64_t error)
 {
     CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
-    if (facade != nullptr)
+    if (facade == nullptr)
     {
-        facade->ShowEventInformation(CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
-            static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu)));
+        return;
     }
+    const KestrelDeviceManage::LoginRefusalReport report = KestrelDeviceManage::ReportLoginRefusal(error);
+    QString sentence = subject + QLatin1Char(' ');
+    if (report.afterLoginsFailed)
+    {
+        sentence += QObject::tr("logins failed.") + QLatin1Char(' ');
+    }
+    facade->ShowEventInformation(sentence +
+                                 CSingleton<CErrorInfoMgr>::Instance()->GetLoginErrorInfo(
+                                     static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu)));
 }
 }  // namespace
 
@@ -239,12 +243,7 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
         const bool online = device->Login();
         if (!online)
         {
-            const uint64_t error = device->GetLastErrorCode();
-            const uint32_t number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
-            if (number == kNotEncoder || number == kDeviceExists)
-            {
-                TellRefusal(error);
-            }
+            TellRefusal(addressText, device->GetLastErrorCode());
         }
         DeviceModel* model = m_pDeviceModel.data();
         Queue(model, [model, device, online] { model->AddDevice(device, online); });
@@ -295,12 +294,7 @@ bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& add
     {
         if (!nvr->Login())
         {
-            const uint64_t error = nvr->GetLastErrorCode();
-            const uint32_t number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
-            if (number == kNotNVR || number == kNVRExists)
-            {
-                TellRefusal(error);
-            }
+            TellRefusal(QString::fromStdString(address), nvr->GetLastErrorCode());
         }
         NVRModel* model = m_pNVRModel.data();
         Queue(model, [model, nvr] { model->AddNVR(nvr); });

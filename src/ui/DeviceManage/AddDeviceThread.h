@@ -1,9 +1,10 @@
 #pragma once
 // Adds a list of devices in one background run: mode 0 discovered encoding devices, 2 discovered
 // NVRs, 3 devices of the cloud account (1 and other values add nothing). Each record is checked,
-// refused when a device of its name or address and port exists, created, logged in, shown in the
-// shared device (NVR) model, armed, its credentials kept as the last typed ones and, on request,
-// its enabled channels imported into a group named after it. At the device limit (256 devices,
+// refused when a device of its name or address and port exists, created, logged in (a refused
+// login goes into the event list with its reason), shown in the shared device (NVR) model, armed,
+// its credentials kept as the last typed ones and, on request, its enabled channels imported into a
+// group named after it. At the device limit (256 devices,
 // 16 NVRs) the loop ends and every record not tried is listed as failed too, so an empty failure
 // list means that every record was added.
 //

@@ -37,9 +37,6 @@
 using namespace Kestrel;
 
 namespace {
-const uint32_t kNotEncoder = 65802;
-const uint32_t kDeviceExists = 65803;
-const uint32_t kOtherLanguage = 524552;
 const int kGroupManagement = 301;
 // Roles of a cloud device row's first cell.
 const int kRoleIp = 10032;
@@ -629,17 +626,15 @@ bool CAddDvrDialog::ApplyModify(const KestrelDeviceManage::DeviceEntry& entry)
 
 bool CAddDvrDialog::ShowLoginRefusal(const CHandle<CDevice>& device)
 {
-    const uint64_t error = device->GetLastErrorCode();
-    const uint32_t number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
-    if (number != kNotEncoder && number != kDeviceExists && number != kOtherLanguage)
-    {
-        return false;
-    }
+    const KestrelDeviceManage::LoginRefusalReport report =
+        KestrelDeviceManage::ReportLoginRefusal(device->GetLastErrorCode());
     if (CBusinessInterfaceMgr* facade = Facade())
     {
-        facade->ShowLastErrorInfo(device, Text(device->GetDeviceData().Name), QString(), parentWidget());
+        facade->ShowLoginErrorInfo(device, Text(device->GetDeviceData().Name),
+                                   report.afterLoginsFailed ? QObject::tr("logins failed.") : QString(),
+                                   parentWidget());
     }
-    return number == kOtherLanguage;
+    return !report.importAllowed;
 }
 
 void CAddDvrDialog::OnAddDVR()

@@ -63,7 +63,8 @@ public:
     unsigned int GetDeviceLsh() const { return m_uDeviceLsh; }
     QList<uint> GetBatchDeviceLshs() const { return m_listBatchDeviceLsh; }
 
-    // False once the login of a singly added device was refused as of another language.
+    // False once the login of a singly added device was refused for its language or its user name and
+    // password.
     bool m_bImportAllowed = true;
 
 protected slots:
@@ -97,7 +98,8 @@ private:
     KestrelDeviceManage::DeviceEntryFacts AskCore(const KestrelDeviceManage::DeviceEntry& entry) const;
     Kestrel::CHandle<Kestrel::CDevice> CreateDevice(const KestrelDeviceManage::DeviceEntry& entry);
     bool ApplyModify(const KestrelDeviceManage::DeviceEntry& entry);
-    // Shows the login refusals the dialog reports (65802, 65803, 524552); true for 524552.
+    // Tells a refused login with its reason; true when the device is not to be imported into a group
+    // (refused for its language or its user name and password).
     bool ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CDevice>& device);
 
     Kestrel::CHandle<Kestrel::CDevice> m_hDevice;  // empty in add mode

@@ -158,6 +158,23 @@ bool NvrRefusalMovesFocus(DeviceEntryError error, bool modify)
     return error != DeviceEntryError::None && !(modify && error == DeviceEntryError::PortRange);
 }
 
+LoginRefusalReport ReportLoginRefusal(uint64_t error)
+{
+    // The kind's low half names the library: 0 the client, 1 the device SDK.
+    constexpr uint32_t kClient = 0;
+    constexpr uint32_t kDeviceSdk = 1;
+    constexpr uint32_t kOtherLanguage = 0x80108;
+    constexpr uint32_t kWrongPassword = 1;
+    constexpr uint32_t kUserLocked = 153;
+    const uint32_t library = static_cast<uint32_t>(error >> 32) & 0xFFFFu;
+    const uint32_t code = static_cast<uint32_t>(error & 0xFFFFFFFFu);
+    LoginRefusalReport report;
+    report.afterLoginsFailed = library != kClient;
+    report.importAllowed = !(library == kClient && code == kOtherLanguage) &&
+                           !(library == kDeviceSdk && (code == kWrongPassword || code == kUserLocked));
+    return report;
+}
+
 QString BatchFailureText(const QStringList& failed, bool reachMax)
 {
     QString text = QCoreApplication::translate("CAddDvrDialog", "Add failed!");

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace KestrelDeviceManage {
 // The road of the entry: by address or domain, through the IP server or DDNS resolver, or by
 // the cloud ID (modify only; the add dialog adds cloud devices from its cloud pages). An NVR goes
@@ -98,6 +100,20 @@ DeviceEntryError CheckPort(unsigned short port);
 // The end report of a batch that left devices out: "Add failed!", the limit note when the limit
 // stopped it, then the failed devices one a line.
 QString BatchFailureText(const QStringList& failed, bool reachMax);
+
+// How the add and modify dialogs tell a login refused right after they created or changed a device
+// or NVR. Every refusal is told. The client's own (another language, not an encoding device or not
+// an NVR, the same device twice, no address) read whole after the name; the device's own after
+// "logins failed.". A singly added device is still imported into a group unless the device refused
+// its language or its user name and password: the import's login would fail the same way, and a
+// refused password counts once more against the account.
+struct LoginRefusalReport
+{
+    bool afterLoginsFailed = false;
+    bool importAllowed = true;
+};
+// error: the device's or NVR's 64-bit last error after the failed login.
+LoginRefusalReport ReportLoginRefusal(uint64_t error);
 
 DeviceEntryField FieldOf(DeviceEntryError error);
 // The translated refusal text; empty for None.

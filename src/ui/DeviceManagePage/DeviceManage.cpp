@@ -409,8 +409,8 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         {
             if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
             {
-                facade->ShowLastErrorInfo(device, qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false),
-                                          tr("Login failed!"), this);
+                facade->ShowLoginErrorInfo(device, qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false),
+                                           tr("Login failed!"), this);
             }
             return;
         }

@@ -189,8 +189,13 @@ void CLoginDevice::LoginDVR(int position)
     }
     if (!device->IsLogin())
     {
-        // Armed by the next pass, once it is logged in.
-        device->Login();
+        // A refused user name or password is not tried again until the entry changes: each try
+        // would count against the account until the device locks it. Armed by the next pass, once
+        // it is logged in.
+        if (!device->IsCredentialRefused())
+        {
+            device->Login();
+        }
         return;
     }
     device->RefreshDevice();
@@ -213,7 +218,10 @@ void CLoginDevice::LoginNVR(int position)
     }
     if (!nvr->IsLogin())
     {
-        nvr->Login();
+        if (!nvr->IsCredentialRefused())
+        {
+            nvr->Login();
+        }
         return;
     }
     // A logged-in NVR is only re-armed.

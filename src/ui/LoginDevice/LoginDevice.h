@@ -4,6 +4,8 @@
 // job per filled list position on its own pool (at most three DVR jobs at once, one for the other
 // kinds), waits until every job of the pass has set its finish mark, rests, and begins again.
 // A job names its device by list position, so it sees the list as it is when the job runs.
+// The passes retry lost connections; a device or NVR whose user name or password was refused is
+// left alone until a login succeeds or its entry's user name or password changes.
 //
 // Threads: the GUI thread calls LoginAll, StopAll, StopLoginAll, SetListForTest and the destructors;
 // DevicesLoginProc runs on the worker's thread and DeviceLoginPoolProc (with Login) on its pool's

@@ -139,7 +139,7 @@ bool Mainview_LoginDevice(CHandle<CStream> stream, QWidget* parent)
         {
             return true;
         }
-        Facade()->ShowLastErrorInfo(device, DeviceName(device), QObject::tr("logins failed."), parent);
+        Facade()->ShowLoginErrorInfo(device, DeviceName(device), QObject::tr("logins failed."), parent);
         return false;
     }
     catch (const CHandleException&)

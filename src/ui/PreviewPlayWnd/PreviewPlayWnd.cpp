@@ -386,7 +386,7 @@ QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
     }
 }
 
-uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
+uint64_t CPreviewPlayWnd::DeviceLoginError(const CHandle<CStream>& camera, QString* deviceName) const
 {
     try
     {
@@ -394,13 +394,24 @@ uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
         const CDevice* device = channel.IsEmpty() ? nullptr : channel->GetDevice();
         if (device != nullptr && !device->IsLogin() && device->GetLastErrorCode() != 0)
         {
+            if (deviceName != nullptr)
+            {
+                const tagDeviceData data = device->GetDeviceData();
+                *deviceName = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
+            }
             return device->GetLastErrorCode();
         }
     }
     catch (const CHandleException&)
     {
     }
-    return m_pPreviewStream->GetLastErrorCode();
+    return 0;
+}
+
+uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
+{
+    const uint64_t error = DeviceLoginError(camera);
+    return error != 0 ? error : m_pPreviewStream->GetLastErrorCode();
 }
 
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
@@ -413,6 +424,16 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     }
     if (!Mainview_LoginDevice(camera, this))
     {
+        // The pane says why it stays dark, as the event list does.
+        QString device;
+        const uint64_t error = DeviceLoginError(camera, &device);
+        if (error != 0)
+        {
+            m_pPreviewFrame->SetNotice(
+                device + QLatin1Char(' ') + QObject::tr("logins failed.") + QLatin1Char('\n') +
+                CErrorInfoMgr::Instance()->GetLoginErrorInfo(static_cast<unsigned>(error >> 32),
+                                                             static_cast<unsigned>(error & 0xFFFFFFFFu)));
+        }
         return false;
     }
     CHandle<CStream> stream = camera;
@@ -483,8 +504,8 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         {
             // The reason under the notice, as the event list has it.
             const uint64_t error = LossError(camera);
-            const QString reason = CErrorInfoMgr::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
-                                                                           static_cast<unsigned>(error & 0xFFFFFFFFu));
+            const QString reason = CErrorInfoMgr::Instance()->GetLoginErrorInfo(
+                static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu));
             m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect.") +
                                        (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
             break;
@@ -534,9 +555,9 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             if (!name.isNull())
             {
                 const uint64_t error = LossError(camera);
-                Facade()->ShowLastErrorInfo(static_cast<unsigned>(error >> 32),
-                                            static_cast<unsigned>(error & 0xFFFFFFFFu), name,
-                                            tr("Get stream failed, begin reconnect."), this);
+                Facade()->ShowLoginErrorInfo(static_cast<unsigned>(error >> 32),
+                                             static_cast<unsigned>(error & 0xFFFFFFFFu), name,
+                                             tr("Get stream failed, begin reconnect."), this);
             }
             break;
         }

@@ -93,6 +93,23 @@ void CBusinessInterfaceMgr::ShowLastErrorInfo(unsigned kind, unsigned code, cons
     emit SignalShowInformationAtScreenRightBottom(sentence, QPointer<QWidget>(parent), false);
 }
 
+void CBusinessInterfaceMgr::ShowLoginErrorInfo(unsigned kind, unsigned code, const QString& subject,
+                                               const QString& action, QWidget* parent)
+{
+    QString sentence;
+    if (!subject.isEmpty())
+    {
+        sentence += subject + QLatin1Char(' ');
+    }
+    if (!action.isEmpty())
+    {
+        sentence += action + QLatin1Char(' ');
+    }
+    sentence += CErrorInfoMgr::Instance()->GetLoginErrorInfo(kind, code);
+    ShowEventInformation(sentence);
+    emit SignalShowInformationAtScreenRightBottom(sentence, QPointer<QWidget>(parent), false);
+}
+
 void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(const QString& text, const QPointer<QWidget>& parent,
                                                                  bool asFileLink)
 {

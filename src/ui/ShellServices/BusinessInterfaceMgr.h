@@ -60,6 +60,18 @@ public:
                           action, parent);
     }
 
+    // A device's or NVR's failed login, told with its reason (CErrorInfoMgr::GetLoginErrorInfo) as
+    // event entry and notice.
+    template <typename T>
+    void ShowLoginErrorInfo(T object, const QString& subject, const QString& action, QWidget* parent)
+    {
+        const uint64_t error = object->GetLastErrorCode();
+        ShowLoginErrorInfo(static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu), subject,
+                           action, parent);
+    }
+    void ShowLoginErrorInfo(unsigned kind, unsigned code, const QString& subject, const QString& action,
+                            QWidget* parent);
+
 signals:
     void SignalShowInformationAtScreenRightBottom(const QString& text, const QPointer<QWidget>& parent,
                                                   bool asFileLink);

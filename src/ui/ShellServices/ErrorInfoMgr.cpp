@@ -225,6 +225,22 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned kind, unsigned code) const
     return QCoreApplication::translate("QObject", "Error code is %1.").arg(QString::number(code)) + detail;
 }
 
+QString CErrorInfoMgr::GetLoginErrorInfo(unsigned kind, unsigned code) const
+{
+    // The device SDK's "user locked", answered once the failed logins of a user reached the
+    // device's limit.
+    constexpr unsigned kSdkUserLocked = 153;
+    if ((kind & 0xFFFFu) == 1 && code == kSdkUserLocked && GetKXNetSDKErrorInfo(code).isEmpty())
+    {
+        return QCoreApplication::translate("QObject", "Error code is %1.").arg(QString::number(code)) +
+               QLatin1Char('(') +
+               QCoreApplication::translate("QObject",
+                                           "The user is locked after too many failed logins. Try again later.") +
+               QLatin1Char(')');
+    }
+    return GetErrorInfo(kind, code);
+}
+
 QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned code) const
 {
     return LookUpErrorText(kDatabase, code);

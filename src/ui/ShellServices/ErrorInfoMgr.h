@@ -19,6 +19,9 @@ public:
 
     // "Error code is <code>." with the code unsigned, directly followed by the detail of the kind.
     QString GetErrorInfo(unsigned kind, unsigned code) const;
+    // The same for a device or NVR login's failure, with a detail of its own where the device SDK's
+    // table has none for a refusal (a locked user), so that every refused login says why.
+    QString GetLoginErrorInfo(unsigned kind, unsigned code) const;
 
     // The client's own tables.
     QString GetDatabaseErrorInfo(unsigned code) const;

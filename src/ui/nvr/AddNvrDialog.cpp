@@ -6,6 +6,7 @@
 #include "AddDeviceThread.h"
 #include "AlarmMgr.h"
 #include "BusinessInterfaceMgr.h"
+#include "DeviceEntryRules.h"
 #include "InputCheck.h"
 #include "ModelManager.h"
 #include "NVRMgr.h"
@@ -17,9 +18,6 @@
 using namespace Kestrel;
 
 namespace {
-// The login refusals the dialog reports: the device is no NVR, its serial is another NVR's.
-const uint32_t kNotNVR = 0x50109;
-const uint32_t kNVRExists = 0x5010A;
 // The batch form: the two credential rows of the form and the bottom bar.
 constexpr int kBatchWidth = 480;
 constexpr int kBatchHeight = 220;
@@ -199,14 +197,13 @@ bool CAddNvrDialog::ApplyModify(const KestrelDeviceManage::DeviceEntry& entry)
 
 void CAddNvrDialog::ShowLoginRefusal(const CHandle<CNVR>& nvr)
 {
-    const uint32_t number = static_cast<uint32_t>(nvr->GetLastErrorCode() & 0xFFFFFFFFu);
-    if (number != kNotNVR && number != kNVRExists)
-    {
-        return;
-    }
+    const KestrelDeviceManage::LoginRefusalReport report =
+        KestrelDeviceManage::ReportLoginRefusal(nvr->GetLastErrorCode());
     if (CBusinessInterfaceMgr* facade = Facade())
     {
-        facade->ShowLastErrorInfo(nvr, Text(nvr->GetName().c_str()), QString(), parentWidget());
+        facade->ShowLoginErrorInfo(nvr, Text(nvr->GetName().c_str()),
+                                   report.afterLoginsFailed ? QObject::tr("logins failed.") : QString(),
+                                   parentWidget());
     }
 }
 

@@ -65,7 +65,7 @@ private:
     KestrelDeviceManage::DeviceEntryFacts AskCore(const KestrelDeviceManage::DeviceEntry& entry) const;
     Kestrel::CHandle<Kestrel::CNVR> CreateNVR(const KestrelDeviceManage::DeviceEntry& entry) const;
     bool ApplyModify(const KestrelDeviceManage::DeviceEntry& entry);
-    // Reports the login refusals the dialog tells (not an NVR, serial of another NVR).
+    // Tells a refused login with its reason.
     void ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CNVR>& nvr);
 
     Kestrel::CHandle<Kestrel::CNVR> m_hNVR;  // empty in add mode

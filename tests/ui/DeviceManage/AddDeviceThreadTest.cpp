@@ -69,7 +69,7 @@ QString Loopback(int i)
 }  // namespace
 
 // Imported devices get a group named after them with a camera per enabled channel and their rows;
-// an offline device is added but not imported.
+// an offline device is added but not imported, and its refused login is told with its reason.
 TEST_F(CAddDeviceTest, WorkerAddsAndImports)
 {
     const QList<UiLDDP_DEVICE_INFO> records = {Record("::1", Port("IPC-Gate")), Record("0::1", 1),
@@ -95,6 +95,24 @@ TEST_F(CAddDeviceTest, WorkerAddsAndImports)
     EXPECT_TRUE(ShellTest::WaitFor([&] { return groups->GetGroupIndex(group).isValid(); }));
     EXPECT_FALSE(Find("0::1")->IsLogin());
     EXPECT_TRUE(Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(std::string("0::1")).IsEmpty());
+    EXPECT_EQ(Told(), QStringList{"0::1 logins failed. Error code is 7.(Failed to connect to the device.)"});
+}
+
+// A batch whose password the devices refuse: each device is added offline and its refusal told.
+TEST_F(CAddDeviceTest, WorkerTellsEachRefusedLogin)
+{
+    const QList<UiLDDP_DEVICE_INFO> records = {Record("::1", Port("IPC-Gate")), Record("0::1", Port("IPC-Fisheye"))};
+    CAddDeviceThread worker(records, QStringLiteral("admin"), QStringLiteral("Wrong12345"), CAddDeviceThread::MODE_DVR,
+                            false);
+    const Result result = RunWorker(worker);
+    EXPECT_EQ(result.added.size(), 2);
+    EXPECT_TRUE(result.failed.isEmpty());
+    const QString reason =
+        "logins failed. Error code is 1.(Username and password error. Please check the username or "
+        "password.)";
+    EXPECT_EQ(Told(), (QStringList{"::1 " + reason, "0::1 " + reason}));
+    EXPECT_FALSE(Find("::1")->IsLogin());
+    EXPECT_FALSE(Find("0::1")->IsLogin());
 }
 
 // At the limit nothing more is tried and every record left is listed as failed: a full device model,

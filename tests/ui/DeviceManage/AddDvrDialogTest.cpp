@@ -18,6 +18,7 @@
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
+#include "KXNetSDK.h"
 #include "ModelManager.h"
 #include "StringResource.h"
 #include "PasswordLevel.h"
@@ -170,9 +171,11 @@ TEST_F(CAddDeviceTest, ModesCreateAndLogInTheirWay)
     EXPECT_EQ(next->Form().m_pPasswordLEdit->text(), QStringLiteral("Demo12345"));
 }
 
-// Only the refusals of a decoder, of another language and of a device already there are told; the
-// device stays listed offline and the dialog is accepted either way. 524552 forbids the import.
-TEST_F(CAddDeviceTest, LoginRefusalsAreToldOnlyForTheirNumbers)
+// Every refused login is told with its reason: the client's own refusals after the nick name, the
+// device's after "logins failed.". The device stays listed offline and the dialog is accepted either
+// way. Another language, a wrong password and a locked user forbid the import (its login would be
+// refused again).
+TEST_F(CAddDeviceTest, LoginRefusalsAreToldWithTheirReasons)
 {
     struct Row
     {
@@ -180,18 +183,27 @@ TEST_F(CAddDeviceTest, LoginRefusalsAreToldOnlyForTheirNumbers)
         const char* address;
         const char* device;
         const char* password;
-        uint32_t code;  // 0: a refusal not told
+        bool lockUser;  // the emulated device has locked the user before
+        uint32_t code;
+        const char* told;  // after the nick name and a blank; null: the code's own sentence
         bool importAllowed;
     };
     const Row rows[] = {
-        {"decoder", "127.0.0.1", "decoder", "Demo12345", 65802, true},
-        {"chinese", "127.0.0.1", "chinese", "Demo12345", 524552, false},
-        {"dvr_again", "localhost", "DVR-Lobby", "Demo12345", 65803, true},
-        {"wrong_password", "127.0.0.1", "IPC-Gate", "Wrong12345", 0, true},
+        {"decoder", "127.0.0.1", "decoder", "Demo12345", false, 65802, nullptr, true},
+        {"chinese", "127.0.0.1", "chinese", "Demo12345", false, 524552, nullptr, false},
+        {"dvr_again", "localhost", "DVR-Lobby", "Demo12345", false, 65803, nullptr, true},
+        {"wrong_password", "127.0.0.1", "IPC-Gate", "Wrong12345", false, NET_KX_PASSWORD_ERROR,
+         "logins failed. Error code is 1.(Username and password error. Please check the username or password.)", false},
+        {"user_locked", "127.0.0.1", "ipc-ddns", "Demo12345", true, NET_KX_USER_LOCKED,
+         "logins failed. Error code is 153.(The user is locked after too many failed logins. Try again later.)", false},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        if (row.lockUser)
+        {
+            ASSERT_TRUE(m_core.Sim().LockUser(row.device, "admin", true));
+        }
         const int told = Told().size();
         auto dialog = Open();
         Fill(*dialog, row.name, row.address, QString::number(Port(row.device)).toUtf8().constData(), "admin",
@@ -204,15 +216,13 @@ TEST_F(CAddDeviceTest, LoginRefusalsAreToldOnlyForTheirNumbers)
         EXPECT_GE(Devices()->GetDeviceRowIndex(device), 0);
         EXPECT_EQ(dialog->m_bImportAllowed, row.importAllowed);
         const uint64_t error = device->GetLastErrorCode();
-        if (row.code != 0)
+        EXPECT_EQ(static_cast<uint32_t>(error & 0xFFFFFFFFu), row.code);
+        ASSERT_EQ(Told().size(), told + 1);
+        const QString reason = row.told != nullptr ? QString::fromLatin1(row.told) : ErrorText(error);
+        EXPECT_EQ(Told().back(), QStringLiteral("%1 %2").arg(QString::fromLatin1(row.name), reason));
+        if (row.lockUser)
         {
-            EXPECT_EQ(static_cast<uint32_t>(error & 0xFFFFFFFFu), row.code);
-            ASSERT_EQ(Told().size(), told + 1);
-            EXPECT_EQ(Told().back(), QStringLiteral("%1 %2").arg(QString::fromLatin1(row.name), ErrorText(error)));
-        }
-        else
-        {
-            EXPECT_EQ(Told().size(), told);
+            ASSERT_TRUE(m_core.Sim().LockUser(row.device, "admin", false));
         }
     }
     EXPECT_TRUE(Find("DVR-Lobby")->IsLogin());

@@ -327,4 +327,38 @@ TEST(DeviceEntryRulesTest, BatchCredentials)
         EXPECT_EQ(CheckCredentials(QString::fromLatin1(row.userName), QString::fromLatin1(row.password)), row.error);
     }
 }
+// How a refused login after an add or a modify is told: the client's own refusals whole after the
+// name, the device's after "logins failed."; the import goes on unless the device refused the
+// language or the user name and password.
+TEST(DeviceEntryRulesTest, LoginRefusalReports)
+{
+    const auto error = [](uint32_t module, uint32_t library, uint32_t code) {
+        return (static_cast<uint64_t>((module << 16) | library) << 32) | code;
+    };
+    const struct
+    {
+        const char* name;
+        uint64_t error;
+        bool afterLoginsFailed;
+        bool importAllowed;
+    } rows[] = {
+        {"wrong_password", error(2, 1, 1), true, false},
+        {"user_locked", error(2, 1, 153), true, false},
+        {"no_connection", error(2, 1, 7), true, true},
+        {"time_out", error(2, 1, 10), true, true},
+        {"not_activated", error(2, 1, 250), true, true},
+        {"other_language", error(2, 0, 0x80108), false, false},
+        {"not_encoder", error(2, 0, 0x1010A), false, true},
+        {"device_exists", error(2, 0, 0x1010B), false, true},
+        {"address_not_resolved", error(2, 0, 0x10102), false, true},
+        {"not_an_nvr", error(2, 0, 0x50109), false, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const LoginRefusalReport report = ReportLoginRefusal(row.error);
+        EXPECT_EQ(report.afterLoginsFailed, row.afterLoginsFailed);
+        EXPECT_EQ(report.importAllowed, row.importAllowed);
+    }
+}
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "ModelManager.h"
+#include "SimDevice.h"
 #include "Singleton.h"
 #include "Stream.h"
 
@@ -222,6 +223,38 @@ TEST_F(DeviceAddRoadTest, AddWithImportMakesTheGroupAndWritesOneEntry)
     EXPECT_EQ(added[0].DeviceLSH, static_cast<uint32_t>(-1));
     EXPECT_STREQ(added[0].Content, "Add Device");
     EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), Page()->ProxyModel()->rowCount() - 1);
+}
+// A device added with a wrong password and the import box ticked: the one notice tells the refusal
+// and its reason; no import follows, which would try the same password again and report a failed
+// connection.
+TEST_F(DeviceAddRoadTest, AWrongPasswordIsToldOnceAndNotTriedAgainForTheImport)
+{
+    devsim::CSimDevice* lobby = m_core.Sim().Find("DVR-Lobby");
+    const uint64_t logins = lobby->LoginRequests();
+    OnNextModal(
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CAddDvrDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const auto& form = dialog->Form();
+            form.m_pNickNameLEdit->setText("DVR-Lobby");
+            form.m_pIpLEdit->setText("127.0.0.1");
+            form.m_pPortLEdit->setText(QString::number(m_core.Sim().Port("DVR-Lobby")));
+            form.m_pUserNameLEdit->setText(KestrelUiTest::CCoreFixture::kDeviceUser);
+            form.m_pPasswordLEdit->setText("Wrong12345");
+            form.m_pImportCheck->setChecked(true);
+            QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
+        },
+        "CAddDvrDialog");
+    QTest::mouseClick(Page()->Form().m_pAddBtn, Qt::LeftButton);
+
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(std::string("DVR-Lobby"));
+    ASSERT_FALSE(device.IsEmpty());
+    EXPECT_FALSE(device->IsLogin());
+    EXPECT_EQ(Notices(), QStringList{"DVR-Lobby logins failed. Error code is 1.(Username and password error. "
+                                     "Please check the username or password.)"});
+    EXPECT_TRUE(Groups()->FindGroup(std::string("DVR-Lobby")).IsEmpty());
+    EXPECT_EQ(lobby->LoginRequests(), logins + 1);
+    EXPECT_EQ(LogRows(0).size(), 1u);
 }
 }  // namespace
 }  // namespace DeviceManageTest

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,28 @@ protected:
     {
         return KestrelTest::WaitFor([&] { return Sim("IPC-Fisheye")->OpenConnections() > 0; });
     }
+};
+
+// IPC-Fisheye and NVR-Main lock a user after two failed logins.
+class LoginDeviceLockTest : public LoginDeviceTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.devices = {"DVR-Lobby"};
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "IPC-Fisheye" || device.name == "NVR-Main")
+                {
+                    device.lockAfterFailures = 2;
+                }
+            }
+        };
+        return options;
+    }
+    uint64_t Logins(const std::string& name) { return Sim(name)->LoginRequests(); }
 };
 }  // namespace
 
@@ -336,4 +359,68 @@ TEST_F(LoginDeviceSilentTest, DeviceRemovedWhileItsJobWaitsGoesOnceTheJobIsDone)
     worker.StopLoginAll();
     Sim("DVR-Lobby")->SetConfigReplyHook(nullptr);
     m_core.Sim().SetSilent("IPC-Fisheye", false);
+}
+
+// A device or NVR whose password the device refused is tried once: the passes go on retrying what
+// fails for other reasons (here a device not activated yet), never the refused password, so the
+// device never locks the user; once the entry's password changes, the next pass logs it in.
+TEST_F(LoginDeviceLockTest, ARefusedPasswordIsTriedOnceUntilTheEntryChanges)
+{
+    struct Case
+    {
+        const char* name;
+        CLoginDevice::CDeviceType kind;
+        const char* sim;
+    };
+    const char* const user = KestrelUiTest::CCoreFixture::kDeviceUser;
+    const char* const password = KestrelUiTest::CCoreFixture::kDevicePassword;
+    for (const Case& c :
+         {Case{"device", CLoginDevice::DEVICE_DVR, "IPC-Fisheye"}, Case{"nvr", CLoginDevice::DEVICE_NVR, "NVR-Main"}})
+    {
+        SCOPED_TRACE(c.name);
+        const uint16_t port = m_core.Sim().Port(c.sim);
+        std::function<bool()> loggedIn;
+        std::function<bool()> refused;
+        std::function<bool()> correct;
+        CHandle<CDevice> device;
+        CHandle<CNVR> nvr;
+        if (c.kind == CLoginDevice::DEVICE_DVR)
+        {
+            device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP("refused", "127.0.0.1", port, user,
+                                                                          "Wrong12345", "");
+            ASSERT_FALSE(
+                CSingleton<CDeviceMgr>::Instance()
+                    ->CreateDeviceByIP("retried", "127.0.0.1", m_core.Sim().Port("IPC-New"), user, password, "")
+                    .IsEmpty());
+            loggedIn = [&] { return device->IsLogin(); };
+            refused = [&] { return device->IsCredentialRefused(); };
+            correct = [&] { return device->ModifyInIPMode("refused", "127.0.0.1", port, user, password, ""); };
+        }
+        else
+        {
+            nvr = CSingleton<CNVRMgr>::Instance()->CreateNVRByIP("refused", "127.0.0.1", port, user, "Wrong12345");
+            ASSERT_FALSE(CSingleton<CNVRMgr>::Instance()
+                             ->CreateNVRByIP("retried", "127.0.0.1", m_core.Sim().Port("IPC-New"), user, password)
+                             .IsEmpty());
+            loggedIn = [&] { return nvr->IsLogin(); };
+            refused = [&] { return nvr->IsCredentialRefused(); };
+            correct = [&] { return nvr->ModifyInIPMode("refused", "127.0.0.1", port, user, password); };
+        }
+        ASSERT_TRUE(device.IsEmpty() != nvr.IsEmpty());
+        const uint64_t retriedBefore = Logins("IPC-New");
+
+        CLoginDevice worker(kFast);
+        ASSERT_TRUE(worker.LoginAll(c.kind));
+        // Four passes: two more tries of the wrong password would have locked the user.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return Logins("IPC-New") >= retriedBefore + 4; }));
+        EXPECT_EQ(Logins(c.sim), 1u);
+        EXPECT_TRUE(refused());
+        EXPECT_FALSE(loggedIn());
+
+        ASSERT_TRUE(correct());
+        EXPECT_TRUE(KestrelTest::WaitFor(loggedIn));
+        EXPECT_FALSE(refused());
+        EXPECT_EQ(Logins(c.sim), 2u);
+        worker.StopLoginAll();
+    }
 }

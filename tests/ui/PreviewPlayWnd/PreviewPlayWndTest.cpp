@@ -624,6 +624,45 @@ TEST_F(PreviewPlayWndTest, ALoginRefusedForItsPasswordIsToldWithThatReason)
     EXPECT_EQ(wnd->PreviewSurface()->Notice(), lost + "\n" + reason);
     EXPECT_TRUE(Notice().contains(reason)) << Notice().toStdString();
 }
+
+// A camera whose device refuses the login says why in its pane, as the event list does, for a
+// refused password and for a locked user alike; a start that succeeds later clears it.
+TEST_F(PreviewPlayWndTest, APreviewTheDeviceRefusesTellsTheReasonInThePane)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong_password", NET_KX_PASSWORD_ERROR,
+         "Error code is 1.(Username and password error. Please check the username or password.)"},
+        {"user_locked", NET_KX_USER_LOCKED,
+         "Error code is 153.(The user is locked after too many failed logins. Try again later.)"},
+    };
+    CPreviewPlayWnd* wnd = AddWindow();
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    const QString device = QString::fromLatin1(gate->GetDeviceData().Name);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_core.RefuseLogins("IPC-Gate", c.error));
+        ASSERT_TRUE(m_core.DropConnections("IPC-Gate", true, true));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return !gate->IsLogin(); }));
+        EXPECT_FALSE(wnd->StartPreview(m_gate));
+        const QString reason = QString::fromLatin1(c.reason);
+        EXPECT_EQ(wnd->PreviewSurface()->Notice(), device + " logins failed.\n" + reason);
+        ASSERT_FALSE(Told().isEmpty());
+        EXPECT_EQ(Told().back(), device + " logins failed. " + reason);
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return Notice().contains(reason); })) << Notice().toStdString();
+
+        ASSERT_TRUE(m_core.RefuseLogins("IPC-Gate", 0));
+        Start(wnd, m_gate);
+        EXPECT_TRUE(wnd->PreviewSurface()->Notice().isEmpty()) << wnd->PreviewSurface()->Notice().toStdString();
+        Stop(wnd);
+    }
+}
 }  // namespace
 
 namespace {

@@ -14,6 +14,7 @@
 #include "AddDeviceThread.h"
 #include "ChaseDialog.h"
 #include "ErrorInfoMgr.h"
+#include "KXNetSDK.h"
 #include "NVRMgr.h"
 #include "NVRModel.h"
 #include "NvrRules.h"
@@ -190,8 +191,8 @@ TEST_F(AddNvrDialogTest, EachLoginTypeReachesTheNVR)
     EXPECT_EQ(dialog->Form().m_pPasswordLEdit->text(), QStringLiteral(" Demo12345"));
 }
 
-// A device that is no NVR and an NVR the client has already are told with their last error; both
-// stay listed.
+// Every refused login is told with its reason: a device that is no NVR, an NVR the client has
+// already, a wrong password and a locked user; the NVR stays listed each time.
 TEST_F(AddNvrDialogTest, LoginRefusalsAreToldAndTheNVRStays)
 {
     AddEmulated("Main", "NVR-Main", true);
@@ -200,14 +201,28 @@ TEST_F(AddNvrDialogTest, LoginRefusalsAreToldAndTheNVRStays)
         const char* name;
         const char* address;
         const char* device;
+        const char* password;
+        bool lockUser;  // the emulated device has locked the user before
         uint32_t error;
+        const char* reason;  // null: the code's own sentence
     };
-    const Row rows[] = {{"Lobby", "127.0.0.1", "DVR-Lobby", 0x50109}, {"Again", "localhost", "NVR-Main", 0x5010A}};
+    const Row rows[] = {
+        {"Lobby", "127.0.0.1", "DVR-Lobby", "Demo12345", false, 0x50109, nullptr},
+        {"Again", "localhost", "NVR-Main", "Demo12345", false, 0x5010A, nullptr},
+        {"Wrong", "127.0.0.1", "IPC-Fisheye", "Wrong12345", false, NET_KX_PASSWORD_ERROR,
+         "logins failed. Error code is 1.(Username and password error. Please check the username or password.)"},
+        {"Locked", "127.0.0.1", "IPC-Gate", "Demo12345", true, NET_KX_USER_LOCKED,
+         "logins failed. Error code is 153.(The user is locked after too many failed logins. Try again later.)"},
+    };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        if (row.lockUser)
+        {
+            ASSERT_TRUE(m_core.Sim().LockUser(row.device, "admin", true));
+        }
         auto dialog = Open();
-        Fill(*dialog, row.name, row.address, QByteArray::number(Port(row.device)).constData());
+        Fill(*dialog, row.name, row.address, QByteArray::number(Port(row.device)).constData(), "admin", row.password);
         const size_t events = m_events.Texts().size();
         Confirm(*dialog);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -217,8 +232,13 @@ TEST_F(AddNvrDialogTest, LoginRefusalsAreToldAndTheNVRStays)
         EXPECT_EQ(nvr->GetLastErrorCode() & 0xFFFFFFFFu, row.error);
         EXPECT_GE(Model()->RowOfHandle(nvr), 0);
         ASSERT_EQ(m_events.Texts().size(), events + 1);
-        EXPECT_TRUE(Events().back().contains(QString::fromLatin1(row.name))) << Events().back().toStdString();
-        EXPECT_TRUE(Events().back().contains(LastErrorText(nvr))) << Events().back().toStdString();
+        const QString reason = row.reason != nullptr ? QString::fromLatin1(row.reason) : LastErrorText(nvr);
+        EXPECT_EQ(Events().back(), QString::fromLatin1(row.name) + QLatin1Char(' ') + reason)
+            << Events().back().toStdString();
+        if (row.lockUser)
+        {
+            ASSERT_TRUE(m_core.Sim().LockUser(row.device, "admin", false));
+        }
     }
 }
 

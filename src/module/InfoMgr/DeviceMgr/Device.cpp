@@ -91,6 +91,13 @@ struct IPAlarmRead
 
 std::atomic<uint64_t> CDevice::s_serialChanges{0};
 
+bool CDevice::IsCredentialRefusal(uint64_t error)
+{
+    const uint32_t code = static_cast<uint32_t>(error & 0xFFFFFFFFu);
+    return (error >> 32) == CErrorMgr::CreateModuleCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_NETSDK) &&
+           (code == NET_KX_PASSWORD_ERROR || code == NET_KX_USER_LOCKED);
+}
+
 CDevice::CDevice(const tagDeviceData& data) : m_struDeviceData(data), m_CameraPara(std::string())
 {
     InitChannelsFromDB();
@@ -149,6 +156,10 @@ bool CDevice::LoginFailed(ChannelLock& lock, uint64_t code, bool setCode)
         SetLastErrorCode(code);
     }
     const uint64_t refusal = GetLastErrorCode();
+    if (IsCredentialRefusal(refusal))
+    {
+        m_bCredentialRefused.store(true);
+    }
     std::vector<CRelinkableHandle<CChannel>> channels;
     if (m_uToldRefusal.exchange(refusal) != refusal)
     {
@@ -406,6 +417,7 @@ bool CDevice::AcceptLogin(ChannelLock& lock, const tagDeviceData& data, const ta
     OnlineChannels(userId, analog, ip, info.byStartChan, lock);
     m_bLogin.store(true);
     m_uToldRefusal.store(0);
+    m_bCredentialRefused.store(false);
     const std::string name = m_struDeviceData.Name;
     lock.unlock();
     NotifyObservers(STATE_LOGIN);
@@ -459,6 +471,21 @@ void CDevice::GetDiskInfoFormSDK(int32_t userId, ChannelLock& lock)
 
 // ---- Stored settings ---------------------------------------------------------------------------
 
+void CDevice::KeepLogin(const std::string& userName, const std::string& password)
+{
+    const std::string user = Cut(userName, 64);
+    const std::string secret = Cut(password, 64);
+    const tagDeviceData& row = m_struDeviceData;
+    if (user != std::string(row.UserName, strnlen(row.UserName, sizeof(row.UserName))) ||
+        secret != std::string(row.UserPwd, strnlen(row.UserPwd, sizeof(row.UserPwd))))
+    {
+        // A new user name or password is worth a try again.
+        m_bCredentialRefused.store(false);
+    }
+    CopyToField(m_struDeviceData.UserName, user);
+    CopyToField(m_struDeviceData.UserPwd, secret);
+}
+
 bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
                                     const std::string& userName, const std::string& password,
                                     const std::string& multicast, LoginType::Type type)
@@ -480,8 +507,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
     CopyToField(m_struDeviceData.Name, newName);
     CopyToField(m_struDeviceData.Address, newAddress);
     m_struDeviceData.Port = port;
-    CopyToField(m_struDeviceData.UserName, Cut(userName, 64));
-    CopyToField(m_struDeviceData.UserPwd, Cut(password, 64));
+    KeepLogin(userName, password);
     CopyToField(m_struDeviceData.MulticastAddr, Cut(multicast, 40));
     m_struDeviceData.LoginType = type;
     CDeviceDataProcess::Update(m_struDeviceData);
@@ -520,8 +546,7 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
     }
     CopyToField(m_struDeviceData.Address, "");
     CopyToField(m_struDeviceData.Name, newName);
-    CopyToField(m_struDeviceData.UserName, Cut(userName, 64));
-    CopyToField(m_struDeviceData.UserPwd, Cut(password, 64));
+    KeepLogin(userName, password);
     CopyToField(m_struDeviceData.IPServerAddr, Cut(ipServerAddr, 64));
     CopyToField(m_struDeviceData.MulticastAddr, Cut(multicast, 40));
     m_struDeviceData.LoginType = type;
@@ -546,8 +571,7 @@ bool CDevice::ModifyInKXMode(const std::string& name, const std::string& userNam
         return false;
     }
     CopyToField(m_struDeviceData.Name, newName);
-    CopyToField(m_struDeviceData.UserName, Cut(userName, 64));
-    CopyToField(m_struDeviceData.UserPwd, Cut(password, 64));
+    KeepLogin(userName, password);
     m_struDeviceData.LoginType = LoginType::CloudAccount;
     CopyToField(m_struDeviceData.IDForLoginIPServer, Cut(serial, 256));
     CDeviceDataProcess::Update(m_struDeviceData);

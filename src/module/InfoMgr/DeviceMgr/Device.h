@@ -8,8 +8,8 @@
 // (states 1 to 6), so an observer's Update must not call them on the same device. m_lockChannels
 // guards m_struDeviceData, m_strIPAddr, both lists, the counters, the disk table, m_CameraPara and
 // m_bySupport; it is released around the address look-up, the SDK login, the slow configuration
-// reads and every notification, so reads proceed during a login. The login id, the logged-in flag
-// and the first channel number are atomics, read without a lock. m_mtxRefresh guards
+// reads and every notification, so reads proceed during a login. The login id, the logged-in flag,
+// the credential refusal mark and the first channel number are atomics, read without a lock. m_mtxRefresh guards
 // m_nRefreshCount.
 
 #include <atomic>
@@ -81,6 +81,13 @@ public:
 
     bool Login();
     void Logout();
+    // True once the device refused a login for its user name or password, or answered that the user
+    // is locked: trying the same entry again only counts further failures against the account. A
+    // successful login, or a change of the stored user name or password, clears it; other failures
+    // (no connection, time-outs) leave it as it is.
+    bool IsCredentialRefused() const { return m_bCredentialRefused.load(); }
+    // Whether a last error is such a refusal (the device SDK's wrong password or locked user).
+    static bool IsCredentialRefusal(uint64_t error);
 
     bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port, const std::string& userName,
                         const std::string& password, const std::string& multicast);
@@ -147,6 +154,8 @@ private:
     bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
                                const std::string& userName, const std::string& password, const std::string& multicast,
                                LoginType::Type type);
+    // Stores the user name and password (m_lockChannels held); a change clears the refusal.
+    void KeepLogin(const std::string& userName, const std::string& password);
     // Sets the error, notifies 2 with the channel lock released; false.
     // Where a login connects; resolved when a resolver (IP server, DDNS, the cloud) gave it, to be
     // stored as the device's own.
@@ -194,6 +203,7 @@ private:
     std::atomic<int32_t> m_lUserID{-1};
     std::atomic<bool> m_bLogin{false};
     std::atomic<uint64_t> m_uToldRefusal{0};  // the last login refusal told to the channels; 0 after a login
+    std::atomic<bool> m_bCredentialRefused{false};
     std::vector<CRelinkableHandle<CChannel>> m_vecChannels;
     uint32_t m_nAnalogChanNum = 0;
     uint32_t m_nIPChanNum = 0;

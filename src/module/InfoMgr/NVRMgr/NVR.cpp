@@ -130,6 +130,10 @@ bool CNVR::Login()
                      "[CNVR]Login NVR failed, NVR name: '%s', error code: %d, error message: '%s'", data.Name, code,
                      message != nullptr ? message : "");
             SetLastErrorCode(ErrorCode(ERROR_SOURCE_NETSDK, static_cast<uint32_t>(code)));
+            if (code == NET_KX_PASSWORD_ERROR || code == NET_KX_USER_LOCKED)
+            {
+                m_bCredentialRefused.store(true);
+            }
             return false;
         }
         if (info.wDevType != kNVRDeviceType)
@@ -182,6 +186,7 @@ bool CNVR::Login()
             CNVRDataProcess::Update(updated);
         }
         m_lUserID.store(userId);
+        m_bCredentialRefused.store(false);
     }
     NotifyObservers(STATE_LOGIN);
     WriteLog(LOG_ERR, __FILE__, __LINE__, "[CNVR]Login NVR successful, NVR name: '%s'", GetName().c_str());
@@ -208,6 +213,19 @@ void CNVR::Logout()
     {
         NotifyObservers(STATE_LOGOUT);
     }
+}
+
+void CNVR::KeepLogin(const std::string& userName, const std::string& password)
+{
+    tagNVRData& row = m_struNVRData;
+    if (Cut<sizeof(row.UserName)>(userName) != std::string(row.UserName, strnlen(row.UserName, sizeof(row.UserName))) ||
+        Cut<sizeof(row.UserPwd)>(password) != std::string(row.UserPwd, strnlen(row.UserPwd, sizeof(row.UserPwd))))
+    {
+        // A new user name or password is worth a try again.
+        m_bCredentialRefused.store(false);
+    }
+    CopyToField(row.UserName, userName);
+    CopyToField(row.UserPwd, password);
 }
 
 bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
@@ -240,8 +258,7 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         CopyToField(m_struNVRData.Name, newName);
         CopyToField(m_struNVRData.Address, newAddress);
         m_struNVRData.Port = port;
-        CopyToField(m_struNVRData.UserName, userName);
-        CopyToField(m_struNVRData.UserPwd, password);
+        KeepLogin(userName, password);
         m_struNVRData.LoginType = type;
         updated = m_struNVRData;
     }
@@ -282,8 +299,7 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
         OSAL_MutexGuard data(m_dataMutex);
         CopyToField(m_struNVRData.Name, newName);
         m_struNVRData.Port = port;
-        CopyToField(m_struNVRData.UserName, userName);
-        CopyToField(m_struNVRData.UserPwd, password);
+        KeepLogin(userName, password);
         CopyToField(m_struNVRData.IPServerAddr, ipServerAddr);
         m_struNVRData.LoginType = LoginType::IPServer;
         CopyToField(m_struNVRData.IDForLoginIPServer, idOnIPServer);

@@ -50,6 +50,9 @@ public:
     // True when logged in at the end. A stored login type other than 0 to 2 throws CError kind 2.
     bool Login();
     void Logout();
+    // True once the NVR refused a login for its user name or password, or answered that the user is
+    // locked; cleared by a successful login or a change of the stored user name or password.
+    bool IsCredentialRefused() const { return m_bCredentialRefused.load(); }
 
     bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port, const std::string& userName,
                         const std::string& password);
@@ -83,6 +86,8 @@ private:
                                const std::string& userName, const std::string& password, LoginType::Type type);
     // Logs out a login that failed a check and keeps the error; false.
     bool FailAfterLogin(int32_t userId, uint32_t source, uint32_t code);
+    // Stores the user name and password (m_dataMutex held); a change clears the refusal.
+    void KeepLogin(const std::string& userName, const std::string& password);
 
     tagNVRData m_struNVRData;  // guarded by m_dataMutex
     std::atomic<int32_t> m_lUserID{-1};
@@ -90,6 +95,7 @@ private:
     std::atomic<int> m_iIPChanStart{1};
     std::atomic<int> m_iIPChanNum{0};
     std::atomic<bool> m_bHasMinorVersion{false};
+    std::atomic<bool> m_bCredentialRefused{false};
     mutable OSAL_Mutex m_mutex{OSAL_MUTEX_RECURSIVE};
     mutable OSAL_Mutex m_dataMutex;
 };

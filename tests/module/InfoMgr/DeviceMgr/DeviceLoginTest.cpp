@@ -186,6 +186,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"not_encoder", "decoder", "Secret123", false, ClientCode(CDevice::ERR_NOT_ENCODER)}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// A login refused for its user name or password, or for a locked user, marks the device until a
+// login succeeds or the entry's user name or password changes; other failures and other changes of
+// the entry leave the mark as it is.
+TEST_F(DeviceLoginTest, ARefusedUserOrPasswordIsMarkedUntilTheEntryChanges)
+{
+    const uint16_t port = Port("dvr");
+    CHandle<CDevice> device = Mgr()->CreateDeviceByIP("dev", "127.0.0.1", port, "admin", "bad", "");
+    EXPECT_FALSE(device->IsCredentialRefused());
+    EXPECT_FALSE(device->Login());
+    EXPECT_EQ(SdkCode(NET_KX_PASSWORD_ERROR), device->GetLastErrorCode());
+    EXPECT_TRUE(device->IsCredentialRefused());
+
+    ASSERT_TRUE(m_sim.RefuseLogins("dvr", NET_KX_OVER_MAXLINK));
+    EXPECT_FALSE(device->Login());
+    EXPECT_EQ(SdkCode(NET_KX_OVER_MAXLINK), device->GetLastErrorCode());
+    EXPECT_TRUE(device->IsCredentialRefused()) << "another failure keeps the mark";
+    ASSERT_TRUE(m_sim.RefuseLogins("dvr", 0));
+    ASSERT_TRUE(device->ModifyInIPMode("renamed", "127.0.0.1", port, "admin", "bad", ""));
+    EXPECT_TRUE(device->IsCredentialRefused()) << "the same user name and password";
+
+    ASSERT_TRUE(device->ModifyInIPMode("renamed", "127.0.0.1", port, "admin", "Secret123", ""));
+    EXPECT_FALSE(device->IsCredentialRefused());
+    ASSERT_TRUE(m_sim.LockUser("dvr", "admin", true));
+    EXPECT_FALSE(device->Login());
+    EXPECT_EQ(SdkCode(NET_KX_USER_LOCKED), device->GetLastErrorCode());
+    EXPECT_TRUE(device->IsCredentialRefused());
+    ASSERT_TRUE(device->ModifyInIPMode("renamed", "127.0.0.1", port, "operator", "Secret123", ""));
+    EXPECT_FALSE(device->IsCredentialRefused()) << "a new user name";
+    ASSERT_TRUE(device->ModifyInIPMode("renamed", "127.0.0.1", port, "admin", "Secret123", ""));
+    EXPECT_FALSE(device->Login());
+    EXPECT_TRUE(device->IsCredentialRefused());
+
+    ASSERT_TRUE(m_sim.LockUser("dvr", "admin", false));
+    EXPECT_TRUE(device->Login()) << device->GetLastErrorCode();
+    EXPECT_FALSE(device->IsCredentialRefused());
+}
+
 TEST_F(DeviceLoginTest, LanguageZeroPassesAndReservedModeFails)
 {
     EXPECT_TRUE(AddByIP("anylang")->Login());

@@ -118,6 +118,36 @@ TEST_F(NVRTest, TypeAndSerialChecks)
     EXPECT_FALSE(Mgr()->LoginAll());
 }
 
+// A login refused for its password, or for a locked user, marks the NVR until a login succeeds or
+// the entry's user name or password changes; a lost connection keeps the mark.
+TEST_F(NVRTest, ARefusedUserOrPasswordIsMarkedUntilTheEntryChanges)
+{
+    const uint16_t port = m_sim.Port("pcnvr");
+    CHandle<CNVR> nvr = Mgr()->CreateNVRByIP("nvr", "127.0.0.1", port, "admin", "bad");
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_EQ(Code(1, NET_KX_PASSWORD_ERROR), nvr->GetLastErrorCode());
+    EXPECT_TRUE(nvr->IsCredentialRefused());
+    ASSERT_TRUE(m_sim.RefuseLogins("pcnvr", NET_KX_OVER_MAXLINK));
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_TRUE(nvr->IsCredentialRefused());
+    ASSERT_TRUE(m_sim.RefuseLogins("pcnvr", 0));
+    ASSERT_TRUE(nvr->ModifyInIPMode("renamed", "127.0.0.1", port, "admin", "bad"));
+    EXPECT_TRUE(nvr->IsCredentialRefused()) << "the same user name and password";
+
+    ASSERT_TRUE(nvr->ModifyInIPMode("renamed", "127.0.0.1", port, "admin", "Secret123"));
+    EXPECT_FALSE(nvr->IsCredentialRefused());
+    ASSERT_TRUE(m_sim.LockUser("pcnvr", "admin", true));
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_EQ(Code(1, NET_KX_USER_LOCKED), nvr->GetLastErrorCode());
+    EXPECT_TRUE(nvr->IsCredentialRefused());
+    EXPECT_STREQ("", nvr->GetNVRData().Identifier);
+
+    ASSERT_TRUE(m_sim.LockUser("pcnvr", "admin", false));
+    EXPECT_TRUE(nvr->Login()) << nvr->GetLastErrorCode();
+    EXPECT_FALSE(nvr->IsCredentialRefused());
+    EXPECT_EQ("NVR-0001", nvr->GetIdentifier());
+}
+
 TEST_F(NVRTest, CreationAndLookups)
 {
     EXPECT_FALSE(Mgr()->CreateNVRByIP("a", "10.0.0.1", 8000, "admin", "").IsEmpty());
