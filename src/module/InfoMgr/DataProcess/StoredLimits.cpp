@@ -22,6 +22,12 @@ bool Is64BitColumn(const std::string& table, const std::string& column)
     const std::string t = Upper(table);
     return (t == "TINFO_CLIPFILE" || t == "TINFO_SNAPSHOTFILE") && Upper(column) == "FILESIZE";
 }
+
+// The saved live view's parameters are written and read whole, whatever their length.
+bool IsTextReadWhole(const std::string& table, const std::string& column)
+{
+    return Upper(table).compare(0, 7, "TSTATE_") == 0 && Upper(column) == "PARAM2";
+}
 }  // namespace
 
 StoredLimit LimitOfColumn(const std::string& table, const std::string& column, const std::string& declaredType)
@@ -36,7 +42,8 @@ StoredLimit LimitOfColumn(const std::string& table, const std::string& column, c
     {
         limit.kind = StoredLimit::REAL;
     }
-    else if (type.compare(0, 8, "VARCHAR(") == 0 && type.size() > 9 && type.back() == ')')
+    else if (type.compare(0, 8, "VARCHAR(") == 0 && type.size() > 9 && type.back() == ')' &&
+             !IsTextReadWhole(table, column))
     {
         const int bytes = std::atoi(type.c_str() + 8);
         if (bytes > 0)

@@ -25,7 +25,8 @@ struct StoredLimit
 };
 
 // The limit of a column from its declared type ("INTEGER", "REAL", "VARCHAR(64)") in the shipped
-// schema; table and column pick the few integer columns that hold 64 bits.
+// schema; table and column pick the few integer columns that hold 64 bits and the texts the core
+// reads whole at any length (the saved live view's Param2), which have no limit.
 StoredLimit LimitOfColumn(const std::string& table, const std::string& column, const std::string& declaredType);
 
 // An SQL condition that is true when the column's value holds within the limit; "1" for ANY. The

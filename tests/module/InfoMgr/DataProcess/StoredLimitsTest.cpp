@@ -27,6 +27,8 @@ TEST(StoredLimitsTest, DeclaredTypesGiveTheirLimits)
         {"TInfo_Emap", "Scale", "REAL", StoredLimit::REAL, 0},
         {"TInfo_Channel", "Name", "VARCHAR(64)", StoredLimit::TEXT, 64},
         {"TCfg_SystemParam", "SyncTime", "varchar(8)", StoredLimit::TEXT, 8},
+        {"TState_Module", "Param2", "VARCHAR(1024)", StoredLimit::ANY, 0},
+        {"TState_Module", "Param1", "INTEGER", StoredLimit::INTEGER_32, 0},
         {"T", "C", "VARCHAR()", StoredLimit::ANY, 0},
         {"T", "C", "VARCHAR(0)", StoredLimit::ANY, 0},
         {"T", "C", "BLOB", StoredLimit::ANY, 0},
