@@ -152,6 +152,8 @@ bool CNVRConfig::ShowDeviceInfo()
         *ipConfig = NET_KX_IPPARACFG_V40();
     }
     ShowConfig(device, *ipConfig);
+    // An unread channel list is never written back: saving it would clear the device's channels.
+    m_form.m_pBtnAddChannels->setEnabled(ipRead);
     if (!ipRead)
     {
         // The dialog opens with the device's status; its empty channel list is told, with the reason.

@@ -298,17 +298,20 @@ TEST_F(NVRConfigTest, AnUnreadChannelListIsToldWithItsReason)
     ASSERT_NE(device, nullptr);
     device->SetRefuseConfig(NET_KX_GET_IPPARACFG_V40, NET_KX_NOSUPPORT);
     QList<int> slotsShown{-1};
+    bool addable = true;
     KestrelUiTest::OnNextModal(
         [&](QWidget* window) {
             auto* dialog = qobject_cast<CNVRConfig*>(window);
             ASSERT_NE(dialog, nullptr);
             slotsShown = dialog->ListedSlots();
+            addable = dialog->Form().m_pBtnAddChannels->isEnabled();
             dialog->reject();
         },
         "CNVRConfig");
     KestrelNvr::OpenNvrConfig(nullptr, m_nvr->GetUserID());
     device->SetRefuseConfig(NET_KX_GET_IPPARACFG_V40, 0);
     EXPECT_TRUE(slotsShown.isEmpty());
+    EXPECT_FALSE(addable) << "the unread list cannot be changed and written over the device's";
     const std::vector<QString> events = m_events.Texts();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].startsWith(QStringLiteral("NVR-Main Reading the IP channels failed! Error code is 23.")))
