@@ -902,6 +902,18 @@ Chcete jej nahradit?</translation>
         <source>Group index</source>
         <translation>Index skupiny</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Definice tabulek klienta nelze načíst: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>Tabulka „%1“ obsahuje hodnoty, které se nevejdou do svých sloupců (řádky): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>Tabulku „%1“ nelze načíst: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Chcete jej nahradit?</translation>
         <source>Backup failed: %1</source>
         <translation>Zálohování se nezdařilo: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Řádky obsahují text, který nelze zapsat do souboru.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Přihlášení se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>IP kanály se nepodařilo načíst!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>The mail library could not send it.</source>
         <translation>Poštovní knihovna zprávu nedokázala odeslat.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>příliš dlouhá pro cesty svých souborů, nejvýše %1 bajtů</translation>
     </message>
 </context>
 <context>
@@ -10286,6 +10310,26 @@ obrazu</translation>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>Uživatel je po příliš mnoha neúspěšných přihlášeních zablokován. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Požadavek nelze odeslat na streamovací server.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Streamovací server neodpověděl včas.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>Odpověď streamovacího serveru je chybná.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Streamovací server ukončil spojení.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Streamovací server tyto porty nemůže přijmout.</translation>
     </message>
 </context>
 <context>

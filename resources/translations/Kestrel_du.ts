@@ -902,6 +902,18 @@ Wilt u het vervangen?</translation>
         <source>Group index</source>
         <translation>Groepsindex</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>De tabeldefinities van de client kunnen niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>Tabel &quot;%1&quot; bevat waarden die niet in hun kolommen passen (rijen): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>Tabel &quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Wilt u het vervangen?</translation>
         <source>Backup failed: %1</source>
         <translation>Back-up mislukt: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>De rijen bevatten tekst die niet naar het bestand kan worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Aanmelden mislukt!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>Lezen van de IP-kanalen mislukt!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The mail library could not send it.</source>
         <translation>De e-mailbibliotheek kon het bericht niet verzenden.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>te lang voor de paden van de bestanden erin, ten hoogste %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ instellingen</translation>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>De gebruiker is geblokkeerd na te veel mislukte aanmeldingen. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Het verzoek kon niet naar de streammediaserver worden verzonden.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>De streammediaserver heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>Het antwoord van de streammediaserver is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>De streammediaserver heeft de verbinding verbroken.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>De streammediaserver kan deze poorten niet gebruiken.</translation>
     </message>
 </context>
 <context>

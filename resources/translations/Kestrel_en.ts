@@ -901,6 +901,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2816,6 +2828,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3267,6 +3283,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5242,6 +5262,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail library could not send it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10271,6 +10295,25 @@ Settings</source>
     </message>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

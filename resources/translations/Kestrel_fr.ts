@@ -902,6 +902,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Group index</source>
         <translation>Index du groupe</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Les définitions des tables du client ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>La table « %1 » contient des valeurs qui ne tiennent pas dans leurs colonnes (lignes)&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>La table « %1 » ne peut pas être lue&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Backup failed: %1</source>
         <translation>Échec de la sauvegarde&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Les lignes contiennent du texte qui ne peut pas être écrit dans le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Échec de la connexion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>Échec de la lecture des canaux IP&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The mail library could not send it.</source>
         <translation>La bibliothèque de messagerie n&apos;a pas pu l&apos;envoyer.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>trop long pour les chemins de ses fichiers, au plus %1 octets</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ d&apos;image</translation>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>L&apos;utilisateur est verrouillé après trop d&apos;échecs de connexion. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>La requête n&apos;a pas pu être envoyée au serveur de flux.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Le serveur de flux n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>La réponse du serveur de flux est mal formée.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Le serveur de flux a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Le serveur de flux ne peut pas prendre ces ports.</translation>
     </message>
 </context>
 <context>

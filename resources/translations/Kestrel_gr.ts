@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>Δείκτης ομάδας</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση των ορισμών πινάκων του προγράμματος πελάτη: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>Ο πίνακας &quot;%1&quot; περιέχει τιμές που δεν χωρούν στις στήλες τους (γραμμές): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του πίνακα &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>Αποτυχία αντιγράφου ασφαλείας: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Οι γραμμές περιέχουν κείμενο που δεν μπορεί να γραφτεί στο αρχείο.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>Αποτυχία σύνδεσης!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>Αποτυχία ανάγνωσης των καναλιών IP!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>Η βιβλιοθήκη αλληλογραφίας δεν μπόρεσε να το στείλει.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>πολύ μεγάλο για τις διαδρομές των αρχείων του, το πολύ %1 byte</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>Ο χρήστης κλειδώθηκε μετά από πάρα πολλές αποτυχημένες συνδέσεις. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Δεν ήταν δυνατή η αποστολή του αιτήματος στον διακομιστή ροών.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Ο διακομιστής ροών δεν απάντησε εγκαίρως.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>Η απάντηση του διακομιστή ροών είναι κακοσχηματισμένη.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Ο διακομιστής ροών έκλεισε τη σύνδεση.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Ο διακομιστής ροών δεν μπορεί να δεχτεί αυτές τις θύρες.</translation>
     </message>
 </context>
 <context>

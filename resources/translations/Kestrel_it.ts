@@ -902,6 +902,18 @@ Sostituirlo?</translation>
         <source>Group index</source>
         <translation>Indice del gruppo</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Le definizioni delle tabelle del client non possono essere lette: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>La tabella &quot;%1&quot; contiene valori che non rientrano nelle loro colonne (righe): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>La tabella &quot;%1&quot; non può essere letta: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Sostituirlo?</translation>
         <source>Backup failed: %1</source>
         <translation>Backup non riuscito: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Le righe contengono testo che non può essere scritto nel file.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Sostituirlo?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Accesso non riuscito!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>Lettura dei canali IP non riuscita!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Sostituirlo?</translation>
     <message>
         <source>The mail library could not send it.</source>
         <translation>La libreria di posta non è riuscita a inviarla.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>troppo lunga per i percorsi dei suoi file, al massimo %1 byte</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ immagine</translation>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>L&apos;utente è bloccato dopo troppi accessi non riusciti. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Impossibile inviare la richiesta al server di streaming.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Il server di streaming non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>La risposta del server di streaming non è valida.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Il server di streaming ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Il server di streaming non può usare queste porte.</translation>
     </message>
 </context>
 <context>

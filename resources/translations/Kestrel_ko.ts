@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>그룹 인덱스</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>클라이언트의 테이블 정의를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>테이블 &quot;%1&quot;에 열에 맞지 않는 값이 있습니다(행 수): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>테이블 &quot;%1&quot;을(를) 읽을 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>백업 실패: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>행에 파일에 쓸 수 없는 텍스트가 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>로그인하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>IP 채널을 읽지 못했습니다!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>메일 라이브러리가 메일을 보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>안의 파일 경로가 너무 길어집니다. 최대 %1바이트</translation>
     </message>
 </context>
 <context>
@@ -10286,6 +10310,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>로그인 실패가 너무 많아 사용자가 잠겼습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>스트림 미디어 서버에 요청을 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>스트림 미디어 서버가 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>스트림 미디어 서버의 응답 형식이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>스트림 미디어 서버가 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>스트림 미디어 서버가 이 포트를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

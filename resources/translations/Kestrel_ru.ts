@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>Индекс группы</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Не удаётся прочитать определения таблиц клиента: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>Таблица «%1» содержит значения, не помещающиеся в свои столбцы (строк): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удаётся прочитать таблицу «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>Ошибка резервного копирования: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Строки содержат текст, который нельзя записать в файл.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>Ошибка входа!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>Не удалось прочитать IP-каналы!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>Почтовой библиотеке не удалось отправить письмо.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>слишком длинная для путей её файлов, не более %1 байт</translation>
     </message>
 </context>
 <context>
@@ -10286,6 +10310,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>Пользователь заблокирован после слишком многих неудачных попыток входа. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Не удалось отправить запрос на потоковый медиасервер.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Потоковый медиасервер не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>Ответ потокового медиасервера имеет неверный формат.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Потоковый медиасервер закрыл соединение.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Потоковый медиасервер не может использовать эти порты.</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,18 @@ Chcete ho nahradiť?</translation>
         <source>Group index</source>
         <translation>Index skupiny</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>Definície tabuliek klienta sa nedajú načítať: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>Tabuľka „%1“ obsahuje hodnoty, ktoré sa nezmestia do svojich stĺpcov (riadky): %2.</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>Tabuľku „%1“ nemožno načítať: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Chcete ho nahradiť?</translation>
         <source>Backup failed: %1</source>
         <translation>Zálohovanie zlyhalo: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>Riadky obsahujú text, ktorý sa nedá zapísať do súboru.</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Prihlásenie zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>IP kanály sa nepodarilo načítať!</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>The mail library could not send it.</source>
         <translation>Poštová knižnica správu nedokázala odoslať.</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>príliš dlhý pre cesty jeho súborov, najviac %1 bajtov</translation>
     </message>
 </context>
 <context>
@@ -10286,6 +10310,26 @@ obrazu</translation>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>Používateľ je po príliš mnohých neúspešných prihláseniach zablokovaný. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>Požiadavku sa nepodarilo odoslať na streamovací server.</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>Streamovací server neodpovedal včas.</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>Odpoveď streamovacieho servera je chybná.</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>Streamovací server ukončil spojenie.</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>Streamovací server nemôže prijať tieto porty.</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>ดัชนีกลุ่ม</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>ไม่สามารถอ่านคำจำกัดความตารางของไคลเอนต์ได้: %1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>ตาราง &quot;%1&quot; มีค่าที่ไม่พอดีกับคอลัมน์ (จำนวนแถว): %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>ไม่สามารถอ่านตาราง &quot;%1&quot; ได้: %2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>สำรองข้อมูลไม่สำเร็จ: %1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>แถวมีข้อความที่ไม่สามารถเขียนลงไฟล์ได้</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>อ่านช่อง IP ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>ไลบรารีอีเมลส่งอีเมลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>ยาวเกินไปสำหรับพาธของไฟล์ในนั้น ไม่เกิน %1 ไบต์</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>ผู้ใช้ถูกล็อกหลังจากเข้าสู่ระบบไม่สำเร็จหลายครั้งเกินไป โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>ไม่สามารถส่งคำขอไปยังเซิร์ฟเวอร์สตรีมมีเดียได้</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียไม่ตอบกลับภายในเวลา</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>คำตอบของเซิร์ฟเวอร์สตรีมมีเดียมีรูปแบบไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียปิดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียไม่สามารถใช้พอร์ตเหล่านี้ได้</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>分组索引</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>无法读取客户端的表定义：%1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>表“%1”中有超出其列限制的值（行数）：%2。</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取表“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>备份失败：%1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>这些行包含无法写入文件的文本。</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>登录失败！</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>读取IP通道失败！</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>邮件库无法发送该邮件。</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>其中文件的路径会过长，最多%1字节</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>登录失败次数过多，用户已被锁定。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>无法向流媒体服务器发送请求。</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>流媒体服务器未及时应答。</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>流媒体服务器的应答格式错误。</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>流媒体服务器关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>流媒体服务器无法使用这些端口。</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,18 @@ Do you want to replace it?</source>
         <source>Group index</source>
         <translation>群組索引</translation>
     </message>
+    <message>
+        <source>The table definitions of the client cannot be read: %1</source>
+        <translation>無法讀取用戶端的資料表定義：%1</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; holds values that do not fit their columns (rows): %2.</source>
+        <translation>資料表「%1」中有超出其欄位限制的值（列數）：%2。</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取資料表「%1」：%2</translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
@@ -2817,6 +2829,10 @@ Do you want to replace it?</source>
         <source>Backup failed: %1</source>
         <translation>備份失敗：%1</translation>
     </message>
+    <message>
+        <source>The rows hold text that cannot be written to the file.</source>
+        <translation>這些列包含無法寫入檔案的文字。</translation>
+    </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
@@ -3269,6 +3285,10 @@ Do you want to replace it?</source>
     <message>
         <source>Login failed!</source>
         <translation>登入失敗！</translation>
+    </message>
+    <message>
+        <source>Reading the IP channels failed!</source>
+        <translation>讀取IP通道失敗！</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5264,10 @@ Do you want to replace it?</source>
     <message>
         <source>The mail library could not send it.</source>
         <translation>郵件程式庫無法傳送該郵件。</translation>
+    </message>
+    <message>
+        <source>too long for the paths of its files, at most %1 bytes</source>
+        <translation>其中檔案的路徑會過長，最多%1位元組</translation>
     </message>
 </context>
 <context>
@@ -10287,6 +10311,26 @@ Settings</source>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
         <translation>登入失敗次數過多，使用者已被鎖定。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the stream media server.</source>
+        <translation>無法向串流媒體伺服器傳送請求。</translation>
+    </message>
+    <message>
+        <source>The stream media server did not answer in time.</source>
+        <translation>串流媒體伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <source>The answer of the stream media server is malformed.</source>
+        <translation>串流媒體伺服器的回應格式錯誤。</translation>
+    </message>
+    <message>
+        <source>The stream media server closed the connection.</source>
+        <translation>串流媒體伺服器關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The stream media server cannot take these ports.</source>
+        <translation>串流媒體伺服器無法使用這些連接埠。</translation>
     </message>
 </context>
 <context>

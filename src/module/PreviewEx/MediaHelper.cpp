@@ -10,6 +10,7 @@
 
 #include "KXLocalTime.h"
 #include "PlayKit.h"
+#include "RecordNaming.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -78,6 +79,33 @@ void DropLastCharacter(std::string& text)
     }
 }
 }  // namespace
+
+size_t LongestMediaPath(const std::string& folder, MediaFolderUse use)
+{
+    const size_t day = 9;          // "YYYYMMDD/"
+    const size_t twoNames = 3;     // "<group>_<camera>", one character each
+    const size_t timeLength = 15;  // "_YYYYMMDDHHMMSS"
+    if (use == MediaFolderUse::PICTURES)
+    {
+        // The snapshot code puts the dated folder straight after the folder's text.
+        return folder.size() + day + twoNames + timeLength + kUniqueNumberLength + kMediaExtensionLength;
+    }
+    // Clips and downloads add a "/" to a folder without one.
+    const size_t slash = folder.empty() || folder.back() != '/' ? 1 : 0;
+    const size_t clip =
+        folder.size() + slash + day + twoNames + kFinishedTimesLength + kUniqueNumberLength + kMediaExtensionLength;
+    // The recorder's folder loses its final slashes before "/LocalRecord/<day>/" is added.
+    std::string stripped = folder;
+    while (stripped.size() > 1 && stripped.back() == '/')
+    {
+        stripped.pop_back();
+    }
+    const size_t numbers = 1 + 5 + 3 * (1 + 11);  // "_" port, then "_" and a signed 32-bit number, three times
+    const size_t recording = stripped.size() + 1 + std::char_traits<char>::length(KxLocalStore::kRecordFolder) + 1 +
+                             day + 1 + numbers +
+                             KxLocalStore::RecordFileName(std::string(), 0, KxLocalStore::kMaxNameTries).size();
+    return std::max(clip, recording);
+}
 
 bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve, std::string& stem)
 {

@@ -35,6 +35,20 @@ constexpr size_t kUniqueNumberLength = 11;
 constexpr size_t kFinishedTimesLength = 30;
 constexpr size_t kMediaExtensionLength = 4;
 
+// What the client keeps in a folder of its settings.
+enum class MediaFolderUse
+{
+    // Snapshots: "<folder><YYYYMMDD>/<group>_<camera>_<time>_<n>.jpg" (the folder's text as stored).
+    PICTURES,
+    // Local recordings "<folder>/LocalRecord/<YYYYMMDD>/<address>_<port>_<channel>_<entry>_<server>_<time>_<n>.mp4",
+    // clips and downloads "<folder>/<YYYYMMDD>/<group>_<camera>_<begin>_<end>_<n>.mp4" (and their ".jpg").
+    VIDEOS,
+};
+// The length of the longest path the client makes for a file in the folder: the name texts cut
+// as far as the file code cuts them (one character each), every number and time at its widest. A
+// folder whose longest path passes kMaxMediaPathLength makes files that are refused.
+size_t LongestMediaPath(const std::string& folder, MediaFolderUse use);
+
 // The one rule for media file names: the texts (each already a safe name part) joined with "_".
 // When folder + stem + reserve bytes would pass kMaxMediaPathLength, the longest text loses its
 // last character (never inside a UTF-8 sequence), again and again, down to one character each;

@@ -13,6 +13,7 @@
 #include "OperationLogRow.h"
 #include "PageShell.h"
 #include "PrivilegeCheck.h"
+#include "RevUziProcess.h"
 #include "Singleton.h"
 #include "WarningDlg.h"
 
@@ -45,10 +46,13 @@ void TellRefusal(const QString& text)
     Facade()->ShowInformationAtScreenRightBottom(text, store != nullptr ? store->GetMainWindow() : nullptr);
 }
 
-// An imported database goes live only when its rows hold what the client accepts.
+// An imported database goes live only when every value fits its column and its rows hold what
+// the client accepts.
 QString CheckStaged(const std::string& staged)
 {
-    return KestrelConfigTransfer::ImportRefusal(KestrelConfigTransfer::RefusedRows(staged));
+    return KestrelConfigTransfer::ImportRefusal(
+        KestrelConfigTransfer::RefusedTables(staged, RevUziProcess::TemplatePath()) +
+        KestrelConfigTransfer::RefusedRows(staged));
 }
 
 bool IsArchiveName(const QString& path)

@@ -18,6 +18,7 @@
 #include "InputCheck.h"
 #include "NVRDataProcess.h"
 #include "SMSRules.h"
+#include "StoredLimits.h"
 #include "UserDataProcess.h"
 
 namespace KestrelConfigTransfer {
@@ -361,6 +362,131 @@ QStringList RefusedRows(const std::string& databasePath)
     {
         refused << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The devices of the database cannot be read: %1"))
                        .arg(QString::fromLocal8Bit(error.what()));
+    }
+    conn.Close();
+    return refused;
+}
+
+namespace {
+struct TemplateColumn
+{
+    std::string name;
+    Kestrel::StoredLimit limit;
+};
+struct TemplateTable
+{
+    std::string name;
+    std::vector<TemplateColumn> columns;
+};
+
+// The tables of the shipped schema in their order, with the limits of their columns.
+std::vector<TemplateTable> ReadTemplate(const std::string& templatePath)
+{
+    Kestrel::CSQLite3Conn conn;
+    std::vector<TemplateTable> tables;
+    Kestrel::OpenReadOnly(conn, templatePath);
+    {
+        Kestrel::CSQLite3Recordset rs;
+        conn.Execute(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+            "ORDER BY rowid;",
+            rs);
+        for (; !rs.m_bEOF; rs.Next())
+        {
+            tables.push_back({rs.GetString(0), {}});
+        }
+    }
+    for (TemplateTable& table : tables)
+    {
+        Kestrel::CSQLite3Recordset rs;
+        conn.Execute("SELECT name, type FROM pragma_table_info(?);", {table.name}, rs);
+        for (; !rs.m_bEOF; rs.Next())
+        {
+            const std::string column = rs.GetString(0);
+            table.columns.push_back({column, Kestrel::LimitOfColumn(table.name, column, rs.GetString(1))});
+        }
+    }
+    conn.Close();
+    return tables;
+}
+
+// The columns of the table whose values pass their limits, with the number of rows, as the
+// refusal names them; empty when every value holds.
+QString TableRefusal(Kestrel::CSQLite3Conn& conn, const TemplateTable& table)
+{
+    std::string sql;
+    std::vector<const TemplateColumn*> checked;
+    for (const TemplateColumn& column : table.columns)
+    {
+        if (column.limit.kind == Kestrel::StoredLimit::ANY)
+        {
+            continue;
+        }
+        sql += std::string(sql.empty() ? "SELECT " : ", ") + "total(NOT " +
+               Kestrel::HoldsCondition(column.name, column.limit) + ")";
+        checked.push_back(&column);
+    }
+    if (checked.empty())
+    {
+        return QString();
+    }
+    sql += " FROM " + Kestrel::QuoteIdentifier(table.name) + ";";
+    Kestrel::CSQLite3Recordset rs;
+    conn.Execute(sql, rs);
+    QStringList columns;
+    for (size_t i = 0; i < checked.size() && !rs.m_bEOF; ++i)
+    {
+        const qint64 rows = static_cast<qint64>(rs.GetDouble(static_cast<int>(i)));
+        if (rows > 0)
+        {
+            columns << QStringLiteral("%1 (%2)").arg(QString::fromStdString(checked[i]->name)).arg(rows);
+        }
+    }
+    return columns.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QStringList RefusedTables(const std::string& databasePath, const std::string& templatePath)
+{
+    std::vector<TemplateTable> tables;
+    try
+    {
+        tables = ReadTemplate(templatePath);
+    }
+    catch (const Kestrel::CSQlite3Error& error)
+    {
+        return {Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The table definitions of the client cannot be read: %1"))
+                    .arg(QString::fromLocal8Bit(error.what()))};
+    }
+    QStringList refused;
+    Kestrel::CSQLite3Conn conn;
+    try
+    {
+        Kestrel::OpenReadOnly(conn, databasePath);
+    }
+    catch (const Kestrel::CSQlite3Error& error)
+    {
+        return {Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The devices of the database cannot be read: %1"))
+                    .arg(QString::fromLocal8Bit(error.what()))};
+    }
+    for (const TemplateTable& table : tables)
+    {
+        const QString name = QString::fromStdString(table.name);
+        try
+        {
+            const QString columns = TableRefusal(conn, table);
+            if (!columns.isEmpty())
+            {
+                refused << Tr(QT_TRANSLATE_NOOP("CConfigTransfer",
+                                                "Table \"%1\" holds values that do not fit their columns (rows): %2."))
+                               .arg(name, columns);
+            }
+        }
+        catch (const Kestrel::CSQlite3Error& error)
+        {
+            refused << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Table \"%1\" cannot be read: %2"))
+                           .arg(name, QString::fromLocal8Bit(error.what()));
+        }
     }
     conn.Close();
     return refused;

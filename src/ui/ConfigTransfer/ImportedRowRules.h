@@ -1,5 +1,6 @@
 #pragma once
-// The checks of an imported database before the import is accepted: its device, NVR, stream-media
+// The checks of an imported database before the import is accepted: every value of every table
+// must fit the type its column declares in the shipped schema, and its device, NVR, stream-media
 // server, user and group rows must hold what the add and modify dialogs accept (the dialogs' own
 // rules of DeviceEntryRules.h and SMSRules.h, the limits of the user and group dialogs) and what the
 // core's records can hold (their field sizes), so that nothing is cut, read as 0 or left out at the
@@ -77,6 +78,11 @@ QString GroupRowRefusal(const StoredGroupRow& row);
 // groups, in that order): the row's kind and name, then its reasons. A file that cannot be read
 // gives one line that says so.
 QStringList RefusedRows(const std::string& databasePath);
+// One line per table of the template (the shipped schema) whose rows in the database file hold a
+// value outside the limits of its column's declared type (StoredLimits.h): the table, then each
+// such column with the number of rows. A table of the template that the file lacks, or that
+// cannot be read, gives a line that says so; a template that cannot be read gives one line.
+QStringList RefusedTables(const std::string& databasePath, const std::string& templatePath);
 // The user's text for the refused lines (at most kListedRows of them, then how many more); empty
 // when nothing was refused.
 constexpr int kListedRows = 10;

@@ -1,5 +1,7 @@
 #include "LocalLogRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
@@ -32,6 +34,32 @@ WriteResult WriteResultOf(int error)
         default:
             return WRITE_FAILED;
     }
+}
+
+QString XmlHoldable(const QString& text)
+{
+    QString holdable;
+    holdable.reserve(text.size());
+    const QChar replacement(0xFFFD);
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+        {
+            holdable += text.at(i);
+            holdable += text.at(++i);
+            continue;
+        }
+        const bool holds = unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit <= 0xD7FF) ||
+                           (unit >= 0xE000 && unit <= 0xFFFD);
+        holdable += holds ? text.at(i) : replacement;
+    }
+    return holdable;
+}
+
+QString WriterRefusalText()
+{
+    return QCoreApplication::translate("CLocalLogWidget", "The rows hold text that cannot be written to the file.");
 }
 
 QString BackupPath(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 // The checks and choices of the local log page and the log file viewer, free of widgets: the
 // searched span, the backup file name, the columns a log type shows, which filters concern a
-// camera, the writer's results and the icon paths a backup file may name.
+// camera, the writer's results, the texts it can write and the icon paths a backup file may name.
 //
 // Threads: any.
 
@@ -46,6 +46,12 @@ enum WriteResult : int
 // The result of a replacement that ended with errno error (0: done): no such folder or not a
 // file is WRITE_OPEN_FAILED, any other failure WRITE_FAILED.
 WriteResult WriteResultOf(int error);
+// A text as an XML 1.0 file can hold it: every character XML cannot hold (control characters
+// other than tab, line feed and carriage return, a lone surrogate, U+FFFE, U+FFFF) becomes the
+// replacement character U+FFFD; the rest is unchanged.
+QString XmlHoldable(const QString& text);
+// Why a backup was not written when the XML writer itself refused the rows.
+QString WriterRefusalText();
 
 // The icons of the page's action cells; a backup file's other paths are never read.
 inline constexpr const char* kClipIconPath = ":/images/MenuBar/Video.png";

@@ -5,7 +5,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "FileReplace.h"
 #include "LocalLogRules.h"
@@ -24,7 +23,7 @@ constexpr int kIconRole = Qt::UserRole + 104;
 QString AttributeText(const QModelIndex& cell, int role)
 {
     const QVariant value = cell.data(role);
-    return value.isValid() ? value.toString() : QString();
+    return value.isValid() ? LocalLogRules::XmlHoldable(value.toString()) : QString();
 }
 
 void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
@@ -45,7 +44,7 @@ void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
         }
         else
         {
-            xml.writeTextElement(name, cell.data(Qt::DisplayRole).toString());
+            xml.writeTextElement(name, LocalLogRules::XmlHoldable(cell.data(Qt::DisplayRole).toString()));
         }
     }
     xml.writeEndElement();
@@ -88,11 +87,16 @@ int CLogWriteThread::Write()
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+    {
+        // The writer's own refusal is no fault of the disk: nothing is written, the old backup stays.
+        m_strReason = LocalLogRules::WriterRefusalText();
+        qDebug() << "Error: cannot write file" << m_strFilePath << m_strReason;
+        return LocalLogRules::WRITE_FAILED;
+    }
     // The old backup stays until the new one is whole; the rows are the user's: owner-only.
-    const int error = xml.hasError()
-                          ? EIO
-                          : KxFile::ReplaceContent(QFile::encodeName(m_strFilePath).toStdString(), bytes.constData(),
-                                                   size_t(bytes.size()), KxFile::Mode::OwnerOnly);
+    const int error = KxFile::ReplaceContent(QFile::encodeName(m_strFilePath).toStdString(), bytes.constData(),
+                                             size_t(bytes.size()), KxFile::Mode::OwnerOnly);
     if (error != 0)
     {
         m_strReason = qKestrel::WriteFailureText(error);

@@ -4,6 +4,7 @@
 // Emits SendWriteOver once: 1 written, 0 the file could not be made (no such folder, not a
 // file), 2 the writing failed (a full disk, no permission), the reason in m_strReason. The file is
 // written beside the target and replaces it only when whole, so a failure keeps the old backup.
+// Characters an XML file cannot hold are written as U+FFFD (LocalLogRules::XmlHoldable).
 //
 // Threads: run on the worker; it reads the model without a lock, so the caller keeps the model
 // unchanged (a modal busy dialog) until SendWriteOver arrives. The destructor waits for run.

@@ -157,8 +157,16 @@ const ErrorText kDiskFile[] = {
     {15, QT_TRANSLATE_NOOP("QObject", "No support version.")},
 };
 
-// Stream-media client.
+// Stream-media client. Codes 1 to 13 are the client library's own numbers for the management
+// connection (StreamClient.h).
 const ErrorText kSms[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "The request could not be sent to the stream media server.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "The stream media server did not answer in time.")},
+    {4, QT_TRANSLATE_NOOP("QObject", "The answer of the stream media server is malformed.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "The stream media server closed the connection.")},
+    {12, QT_TRANSLATE_NOOP("QObject", "The stream media server cannot take these ports.")},
+    {13, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
     {50, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
     {60, QT_TRANSLATE_NOOP("QObject", "Stream media server init loading error.")},
     {80, QT_TRANSLATE_NOOP("QObject", "Stream media server error.")},

@@ -117,6 +117,19 @@ QString TooLongText(size_t fieldSize)
     return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "longer than %1 bytes")).arg(fieldSize - 1);
 }
 
+QString MediaFolderRefusal(const QString& shown, Kestrel::MediaFolderUse use)
+{
+    const std::string folder = StoredText(shown);
+    const size_t longest = Kestrel::LongestMediaPath(folder, use);
+    if (longest <= Kestrel::kMaxMediaPathLength)
+    {
+        return QString();
+    }
+    const size_t names = longest - folder.size();
+    return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "too long for the paths of its files, at most %1 bytes"))
+        .arg(Kestrel::kMaxMediaPathLength > names ? Kestrel::kMaxMediaPathLength - names : 0);
+}
+
 bool IsSystemChanged(const tagShownOptions& shown, const Kestrel::tagSystemParamData& stored)
 {
     const bool changed =

@@ -1,8 +1,8 @@
 #pragma once
 // The decisions of the system options dialog that need no widget: the value tables of its boxes,
 // the performance levels, the change comparison of what the pages show against the stored
-// settings, the entry checks of the e-mail page, the result texts of saving and of restoring the
-// defaults, and the SMTP record of the test mail.
+// settings, the folders whose files' paths would not fit, the entry checks of the e-mail page, the result texts of
+// saving and of restoring the defaults, and the SMTP record of the test mail.
 //
 // Texts pass between widgets and storage through the client's code-page functions only, so what
 // is stored reads back unchanged and compares equal.
@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "KXNetUtils.h"
+#include "MediaHelper.h"
 #include "SystemParamDataProcess.h"
 
 namespace KestrelSystemOption {
@@ -100,6 +101,9 @@ bool SameText(const QString& shown, const char* field, size_t fieldSize);
 // reason when it does not.
 bool FitsField(const QString& shown, size_t fieldSize);
 QString TooLongText(size_t fieldSize);
+// The reason a video or picture folder is refused because the paths of the files the client makes
+// in it (Kestrel::LongestMediaPath) would pass the 256 bytes of a file record; empty when they fit.
+QString MediaFolderRefusal(const QString& shown, Kestrel::MediaFolderUse use);
 template <size_t N>
 bool SameText(const QString& shown, const char (&field)[N])
 {

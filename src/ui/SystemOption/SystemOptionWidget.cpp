@@ -660,18 +660,28 @@ void CSystemOptionWidget::SaveFolders(QStringList& refused)
     QString pending;
     bool videoKept = false;
     bool pictureKept = false;
-    // A folder longer than its field is refused before anything is measured or made there.
-    const bool videoFits = Rules::FitsField(shown.videoFile, sizeof(before.VideoFile));
-    const bool pictureFits = Rules::FitsField(shown.captureFile, sizeof(before.CaptureFile));
+    // A folder longer than its field, or too long for the paths of the files made in it, is refused
+    // before anything is measured or made there.
+    const auto folderRefusal = [](const QString& text, const char* stored, size_t size, Kestrel::MediaFolderUse use) {
+        if (!Rules::FitsField(text, size))
+        {
+            return Rules::TooLongText(size);
+        }
+        return Rules::SameText(text, stored, size) ? QString() : Rules::MediaFolderRefusal(text, use);
+    };
+    const QString videoRefusal =
+        folderRefusal(shown.videoFile, before.VideoFile, sizeof(before.VideoFile), Kestrel::MediaFolderUse::VIDEOS);
+    const QString pictureRefusal = folderRefusal(shown.captureFile, before.CaptureFile, sizeof(before.CaptureFile),
+                                                 Kestrel::MediaFolderUse::PICTURES);
+    const bool videoFits = videoRefusal.isEmpty();
+    const bool pictureFits = pictureRefusal.isEmpty();
     if (!videoFits)
     {
-        refused << LabelName(m_form.m_pLabelVideoSavePath) + QStringLiteral(" (") +
-                       Rules::TooLongText(sizeof(before.VideoFile)) + QLatin1Char(')');
+        refused << LabelName(m_form.m_pLabelVideoSavePath) + QStringLiteral(" (") + videoRefusal + QLatin1Char(')');
     }
     if (!pictureFits)
     {
-        refused << LabelName(m_form.m_pLabelPicSavePath) + QStringLiteral(" (") +
-                       Rules::TooLongText(sizeof(before.CaptureFile)) + QLatin1Char(')');
+        refused << LabelName(m_form.m_pLabelPicSavePath) + QStringLiteral(" (") + pictureRefusal + QLatin1Char(')');
     }
     if (videoFits && !Rules::SameText(shown.videoFile, before.VideoFile))
     {

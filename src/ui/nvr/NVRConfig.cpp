@@ -130,15 +130,17 @@ bool CNVRConfig::ShowDeviceInfo()
     std::unique_ptr<NET_KX_IPPARACFG_V40> ipConfig(new NET_KX_IPPARACFG_V40());
     bool deviceRead = false;
     bool ipRead = false;
+    uint32_t ipError = 0;
     RunAndWait([&] {
         uint32_t returned = 0;
         deviceRead = NET_KX_GetDVRConfig(userId, NET_KX_GET_DEVICECFG, 0, &device, sizeof(device), &returned) != 0 &&
                      returned == sizeof(device);
         if (deviceRead)
         {
-            ipRead = NET_KX_GetDVRConfig(userId, NET_KX_GET_IPPARACFG_V40, 0, ipConfig.get(), sizeof(*ipConfig),
-                                         &returned) != 0 &&
-                     returned == sizeof(*ipConfig);
+            const bool got = NET_KX_GetDVRConfig(userId, NET_KX_GET_IPPARACFG_V40, 0, ipConfig.get(), sizeof(*ipConfig),
+                                                 &returned) != 0;
+            ipRead = got && returned == sizeof(*ipConfig);
+            ipError = got ? uint32_t(NET_KX_NETWORK_ERRORDATA) : NET_KX_GetLastError();
         }
     });
     if (!deviceRead)
@@ -150,6 +152,19 @@ bool CNVRConfig::ShowDeviceInfo()
         *ipConfig = NET_KX_IPPARACFG_V40();
     }
     ShowConfig(device, *ipConfig);
+    // An unread channel list is never written back: saving it would clear the device's channels.
+    m_form.m_pBtnAddChannels->setEnabled(ipRead);
+    if (!ipRead)
+    {
+        // The dialog opens with the device's status; its empty channel list is told, with the reason.
+        if (CBusinessInterfaceMgr* facade = Facade())
+        {
+            const uint64_t code = SdkError(ipError);
+            facade->ShowLastErrorInfo(static_cast<unsigned>(code >> 32), static_cast<unsigned>(code & 0xFFFFFFFFu),
+                                      m_form.m_pLabelName->text(), tr("Reading the IP channels failed!"),
+                                      parentWidget());
+        }
+    }
     return true;
 }
 

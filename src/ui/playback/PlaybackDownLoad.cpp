@@ -510,8 +510,18 @@ bool CPlaybackDownLoad::IsEnableDownLoad()
     {
         return false;
     }
+    // The label shows the room there is now, not the room at the last change of the selection.
+    CheckHDFreeSpace();
     if (IsIdle(remote))
     {
+        // Nothing starts on a disk that the running download's watch would stop at once.
+        const int space = CheckVedioSpace(QString());
+        if (space != DISK_SPACE_ENOUGH)
+        {
+            Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(space)),
+                                                       this);
+            return false;
+        }
         return true;
     }
     return m_pSpaceWatch->Check() == DISK_SPACE_ENOUGH;

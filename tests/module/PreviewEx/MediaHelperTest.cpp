@@ -178,3 +178,64 @@ TEST(UniqueNameTest, NeverTakesAnExistingFile)
     EXPECT_FALSE(MakeUniqueFileName(folder + "missing/", "x", ".jpg", true, name));
 }
 }  // namespace
+
+namespace {
+// The longest path of a folder's files, by hand from the names the media code makes, and at the
+// limit against the media code's own fitting of a snapshot or clip name into the dated folder.
+TEST(LongestMediaPathTest, CountsTheWidestNameOfEachUse)
+{
+    const struct
+    {
+        const char* name;
+        std::string folder;
+        Kestrel::MediaFolderUse use;
+        size_t longest;
+    } rows[] = {
+        // folder, "20261231/", "g_c", "_" time, "_" ten digits, ".jpg"
+        {"pictures", "/x/", Kestrel::MediaFolderUse::PICTURES, 3 + 9 + 3 + 15 + 11 + 4},
+        {"pictures_without_slash", "/x", Kestrel::MediaFolderUse::PICTURES, 2 + 9 + 3 + 15 + 11 + 4},
+        // the recording, "/x" "/LocalRecord/20261231/" "a" numbers "_" time "_1000.mp4", is the longest
+        {"videos", "/x/", Kestrel::MediaFolderUse::VIDEOS, 2 + 22 + 1 + 42 + 24},
+        {"videos_many_slashes", "/x///", Kestrel::MediaFolderUse::VIDEOS, 2 + 22 + 1 + 42 + 24},
+        {"videos_without_slash", "/x", Kestrel::MediaFolderUse::VIDEOS, 2 + 22 + 1 + 42 + 24},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(Kestrel::LongestMediaPath(row.folder, row.use), row.longest) << row.name;
+    }
+}
+
+TEST(LongestMediaPathTest, AFolderAtTheLimitTakesEveryNameAndOneByteMoreDoesNot)
+{
+    const struct
+    {
+        const char* name;
+        Kestrel::MediaFolderUse use;
+        size_t reserve;  // what the media code adds to the stem in the dated folder
+    } rows[] = {
+        {"snapshot", Kestrel::MediaFolderUse::PICTURES,
+         15 + Kestrel::kUniqueNumberLength + Kestrel::kMediaExtensionLength},
+        {"clip", Kestrel::MediaFolderUse::VIDEOS,
+         Kestrel::kFinishedTimesLength + Kestrel::kUniqueNumberLength + Kestrel::kMediaExtensionLength},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        std::string folder = "/";
+        while (Kestrel::LongestMediaPath(folder + "d/", row.use) <= Kestrel::kMaxMediaPathLength)
+        {
+            folder += "d";
+        }
+        const std::string fits = folder + "/";
+        const std::string passes = folder + "d/";
+        std::string stem;
+        EXPECT_TRUE(Kestrel::FitNameStem(fits + "20261231/", {"group", "camera"}, row.reserve, stem));
+        if (row.use == Kestrel::MediaFolderUse::PICTURES)
+        {
+            EXPECT_EQ(Kestrel::LongestMediaPath(fits, row.use), Kestrel::kMaxMediaPathLength);
+            EXPECT_FALSE(Kestrel::FitNameStem(passes + "20261231/", {"group", "camera"}, row.reserve, stem));
+        }
+        EXPECT_GT(Kestrel::LongestMediaPath(passes, row.use), Kestrel::kMaxMediaPathLength);
+    }
+}
+}  // namespace

@@ -17,7 +17,11 @@
 #include "ConfigTransfer.h"
 #include "DBProcessThread.h"
 #include "DialogTestSupport.h"
+#include "BaseProcess.h"
+#include "GroupMgr.h"
 #include "InformationDlg.h"
+#include "InitModule.h"
+#include "InitModuleTesting.h"
 #include "RevUziProcess.h"
 #include "Singleton.h"
 #include "TestSupport.h"
@@ -169,6 +173,31 @@ protected:
             }
         }
         return rows;
+    }
+
+    // The core's start after a restart of the client: a staged database takes the live one's place
+    // (its tables copied in, as the test's shared connection stays open), then the core starts.
+    void RestartCore()
+    {
+        Kestrel::UninitModule();
+        Kestrel::InitModuleTesting::ResetStartFlag();
+        if (RevUziProcess::IsNeedToReplace())
+        {
+            Kestrel::CSQLite3Conn* conn = Kestrel::CBaseProcess::GetSQLite3Conn();
+            std::vector<std::string> tables;
+            Kestrel::CBaseProcess::Query(
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {},
+                [&](const Kestrel::CSQLite3Recordset& rs) { tables.push_back(rs.GetString(0)); });
+            conn->Execute("ATTACH DATABASE ? AS staged", {Staged()});
+            for (const std::string& table : tables)
+            {
+                conn->Execute("DELETE FROM main.\"" + table + "\"");
+                conn->Execute("INSERT INTO main.\"" + table + "\" SELECT * FROM staged.\"" + table + "\"");
+            }
+            conn->Execute("DETACH DATABASE staged");
+            fs::remove(Staged());
+        }
+        Kestrel::InitModule(0);
     }
 
     std::string m_user;
@@ -477,6 +506,9 @@ TEST_F(ConfigTransferTest, HostileRowsRefuseTheImportAndAreListed)
     const QString expected =
         QStringLiteral(
             "Failed to import database, these rows hold values that cannot be used:\n"
+            "Table \"TInfo_Device\" holds values that do not fit their columns (rows): Name (1), Address (1), "
+            "Port (1).\n"
+            "Table \"TInfo_User\" holds values that do not fit their columns (rows): Name (1).\n"
             "Device \"eighty\": Port No. is not a number from 1 to 65535.\n"
             "Device \"") +
         QString(32, QLatin1Char('0')) +
@@ -506,6 +538,56 @@ TEST_F(ConfigTransferTest, HostileRowsRefuseTheImportAndAreListed)
     CConfigTransfer::ImportConfigFile(m_title.get());
     EXPECT_EQ(Notice(), QStringLiteral("Import databases successful. Please restart the software."));
     EXPECT_NE(Devices(Staged()).find("fine"), std::string::npos);
+}
+
+// Clean devices beside hostile channel rows and settings: the import is refused with the tables
+// and columns named, nothing is staged, and the group keeps every camera entry across a restart.
+TEST_F(ConfigTransferTest, HostileValuesInAnyTableRefuseTheImport)
+{
+    const std::string hostile = m_user + "hostile.db";
+    MakeMarkedDatabase(hostile, "fine");
+    const std::string device = Query(hostile, "SELECT min(LSH) FROM TInfo_Device");
+    Exec(hostile,
+         "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo) VALUES "
+         "(substr(hex(zeroblob(500000)), 1, 1000000), " +
+             device +
+             ", 0, 90);"
+             "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo) VALUES ('huge', " +
+             device +
+             ", 0, 1e308);"
+             "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo) VALUES ('text key', 'abc', 0, 91);"
+             "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, PicturePath) VALUES ('blob', " +
+             device +
+             ", 0, 92, X'00FF');"
+             "INSERT INTO TCfg_SystemParam (ConfigType) SELECT 1 WHERE NOT EXISTS "
+             "(SELECT 1 FROM TCfg_SystemParam WHERE ConfigType = 1);"
+             "UPDATE TCfg_SystemParam SET VideoFile = replace(hex(zeroblob(50000)), '0', 'V'), "
+             "LogRetentionTime = 1e308, AlarmInputSoundFile = '../../../../etc/shadow' WHERE ConfigType = 1;");
+    ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-compress"), User("hostile.db"), User("hostile.zip")}), 1);
+    const QString expected = QStringLiteral(
+        "Failed to import database, these rows hold values that cannot be used:\n"
+        "Table \"TInfo_Channel\" holds values that do not fit their columns (rows): Name (1), DeviceLSH (1), "
+        "ChannelNo (1), PicturePath (1).\n"
+        "Table \"TCfg_SystemParam\" holds values that do not fit their columns (rows): LogRetentionTime (1), "
+        "VideoFile (1).");
+    const std::string live = Query(Prog() + "RevUzi.db", "SELECT count(*) FROM TInfo_Channel");
+    for (const char* picked : {"hostile.db", "hostile.zip"})
+    {
+        SCOPED_TRACE(picked);
+        m_answer = User(picked);
+        CConfigTransfer::ImportConfigFile(m_title.get());
+        EXPECT_EQ(Notice(), expected);
+        EXPECT_FALSE(FileExists(Staged()));
+    }
+
+    const size_t entries = m_core.Group()->GetStreamCount();
+    const std::string name = m_core.Group()->GetName();
+    ASSERT_GT(entries, 0u);
+    RestartCore();
+    Kestrel::CHandle<Kestrel::CGroup> group = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(name);
+    ASSERT_FALSE(group.IsEmpty());
+    EXPECT_EQ(group->GetStreamCount(), entries);
+    EXPECT_EQ(Query(Prog() + "RevUzi.db", "SELECT count(*) FROM TInfo_Channel"), live);
 }
 
 TEST_F(ConfigTransferTest, LiveDatabaseIsRefused)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "BaseProcess.h"
 #include "ImportedRowRules.h"
+#include "SQLite3Conn.h"
+#include "TestSupport.h"
 
 namespace {
 using KestrelConfigTransfer::StoredLoginRow;
@@ -240,6 +245,43 @@ TEST(ImportedRowRulesTest, UnreadableFileIsRefused)
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].startsWith(QStringLiteral("The devices of the database cannot be read: ")))
         << refused[0].toStdString();
+}
+
+// Every table of the shipped schema is checked against its columns' declared types, in the
+// template's order; a table the file lacks is named, and so is a template that cannot be read.
+TEST(ImportedRowRulesTest, EveryTableIsCheckedAgainstTheTemplatesColumnTypes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string templatePath = KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
+    const std::string file = folder.filePath(QStringLiteral("imported.db")).toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(templatePath), QString::fromStdString(file)));
+    QFile::setPermissions(QString::fromStdString(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(KestrelConfigTransfer::RefusedTables(file, templatePath).isEmpty()) << "the template itself holds";
+    {
+        Kestrel::CSQLite3Conn conn;
+        conn.Open(file);
+        conn.Execute(
+            "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES ('p', 1, 3.5);"
+            "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES ('q', 2, 2.5);"
+            "DROP TABLE TInfo_HotZone;"
+            "UPDATE TCfg_SystemParam SET SyncTime = '00:00:000', Reserved = 1e308;");
+        conn.Close();
+    }
+    const QStringList refused = KestrelConfigTransfer::RefusedTables(file, templatePath);
+    ASSERT_EQ(refused.size(), 3) << refused.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(
+        refused[0],
+        QStringLiteral("Table \"TInfo_Preset\" holds values that do not fit their columns (rows): PresetNo (2)."));
+    EXPECT_TRUE(refused[1].startsWith(QStringLiteral("Table \"TInfo_HotZone\" cannot be read: ")))
+        << refused[1].toStdString();
+    EXPECT_EQ(refused[2], QStringLiteral("Table \"TCfg_SystemParam\" holds values that do not fit their columns "
+                                         "(rows): Reserved (1), SyncTime (1)."));
+
+    const QStringList noTemplate = KestrelConfigTransfer::RefusedTables(file, "/nonexistent/folder/template.db");
+    ASSERT_EQ(noTemplate.size(), 1);
+    EXPECT_TRUE(noTemplate[0].startsWith(QStringLiteral("The table definitions of the client cannot be read: ")))
+        << noTemplate[0].toStdString();
 }
 
 // A credential in the form the user rows store it.

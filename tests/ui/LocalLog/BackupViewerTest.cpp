@@ -26,6 +26,7 @@
 #include "LoadLogFile.h"
 #include "LocalLogRules.h"
 #include "LocalLogTestSupport.h"
+#include "LogFileReader.h"
 #include "LogActionOpener.h"
 #include "LogWriteThread.h"
 #include "ReplaceFile.h"
@@ -253,6 +254,31 @@ TEST_F(BackupFileTest, AFailedWriteKeepsTheOldBackupAndSaysWhy)
     EXPECT_EQ(WriteBackup(Path("new.xml"), 1, table.Model()), LocalLogRules::WRITE_FAILED);
     KxFile::SetReplaceWriteFaultForTest(-1, 0);
     EXPECT_FALSE(QFile::exists(Path("new.xml")));
+}
+
+// A camera name with an escape sequence, and other characters XML cannot hold: the backup is
+// written and its reader gets every row back, each such character as U+FFFD.
+TEST_F(BackupFileTest, ControlCharactersAreWrittenAsReplacementCharacters)
+{
+    const QString r(QChar(0xFFFD));
+    CTableFixture table({
+        {{"1", "2026-01-02 03:04:05", QStringLiteral("Start\x01"), "admin", "DVR", QStringLiteral("Gate\x1B[1mCam"),
+          ""},
+         11,
+         0xFFFFFFFFu,
+         LocalLogRules::kClipIconPath},
+        {{"2", "2026-01-02 03:04:06", QString(QChar(0xD800)) + QStringLiteral("x"), "admin", "DVR", "Camera 02", ""}},
+    });
+    const QString path = Path("control.xml");
+    ASSERT_EQ(WriteBackup(path, 1, table.Model()), LocalLogRules::WRITE_DONE);
+    const LogFileReader::Result read = LogFileReader::Read(path);
+    ASSERT_EQ(read.outcome, LogFileReader::Outcome::Read);
+    ASSERT_EQ(read.rows.size(), 2);
+    EXPECT_EQ(read.rows[0].cells.value(2), QStringLiteral("Start") + r);
+    EXPECT_EQ(read.rows[0].cells.value(5), QStringLiteral("Gate") + r + QStringLiteral("[1mCam"));
+    EXPECT_EQ(read.rows[0].action.clip, 11u);
+    EXPECT_EQ(read.rows[1].cells.value(2), r + QStringLiteral("x"));
+    EXPECT_EQ(read.rows[1].cells.value(5), QStringLiteral("Camera 02"));
 }
 
 QString NoticeText()

@@ -28,6 +28,33 @@ TEST(LocalLogRulesTest, SpanOfAtMostThirtyDaysLessASecond)
     }
 }
 
+TEST(LocalLogRulesTest, TextsXmlCannotHoldGetTheReplacementCharacter)
+{
+    const QString r(QChar(0xFFFD));
+    const QString pair = QString::fromUtf8("\xF0\x9F\x93\xB7");  // U+1F4F7, a surrogate pair
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"plain", QStringLiteral("Gate 1 <a & b>"), QStringLiteral("Gate 1 <a & b>")},
+        {"escape", QStringLiteral("Gate\x1B[1m"), QStringLiteral("Gate") + r + QStringLiteral("[1m")},
+        {"nul_and_bell", QString(QChar(0)) + QStringLiteral("a\x07"), r + QStringLiteral("a") + r},
+        {"tab_lf_cr_kept", QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\tb\nc\rd")},
+        {"delete_kept", QStringLiteral("a\x7F"), QStringLiteral("a\x7F")},
+        {"pair_kept", pair, pair},
+        {"lone_high_surrogate", QString(QChar(0xD83D)) + QStringLiteral("x"), r + QStringLiteral("x")},
+        {"lone_low_surrogate", QString(QChar(0xDCB7)), r},
+        {"non_characters", QString(QChar(0xFFFE)) + QChar(0xFFFF) + QChar(0xFFFD), r + r + r},
+        {"chinese_kept", QString::fromUtf8("大门"), QString::fromUtf8("大门")},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(XmlHoldable(c.text), c.expected) << c.name;
+    }
+}
+
 TEST(LocalLogRulesTest, BackupPathGetsXmlUnlessItHoldsIt)
 {
     const struct

@@ -226,6 +226,44 @@ TEST(SystemOptionRules, TestMailRecord)
     EXPECT_EQ(QString::fromUtf8(param.szUserName), QString(127, QChar(0x00E9)));
 }
 
+// A folder is refused when the longest path of its files passes 256 bytes; the reason names the
+// longest folder of that use that fits. Bytes, not characters, count.
+TEST(SystemOptionRules, MediaFolderRefusals)
+{
+    using Kestrel::MediaFolderUse;
+    const auto folder = [](int bytes, const QString& fill) {
+        QString text = QStringLiteral("/");
+        while (text.toUtf8().size() + fill.toUtf8().size() < bytes)
+        {
+            text += fill;
+        }
+        return text + QString(bytes - 1 - int(text.toUtf8().size()), QLatin1Char('x')) + QLatin1Char('/');
+    };
+    const QString pictures = QStringLiteral("too long for the paths of its files, at most 214 bytes");
+    const QString videos = QStringLiteral("too long for the paths of its files, at most 168 bytes");
+    const struct
+    {
+        const char* name;
+        QString shown;
+        MediaFolderUse use;
+        QString refusal;
+    } rows[] = {
+        {"pictures_empty", QString(), MediaFolderUse::PICTURES, QString()},
+        {"pictures_at_limit", folder(214, QStringLiteral("a")), MediaFolderUse::PICTURES, QString()},
+        {"pictures_past_limit", folder(215, QStringLiteral("a")), MediaFolderUse::PICTURES, pictures},
+        {"pictures_field_full", folder(256, QStringLiteral("a")), MediaFolderUse::PICTURES, pictures},
+        {"pictures_multibyte_past_limit", folder(215, QString::fromUtf8("图")), MediaFolderUse::PICTURES, pictures},
+        {"pictures_without_slash", folder(215, QStringLiteral("a")).chopped(1), MediaFolderUse::PICTURES, QString()},
+        {"videos_at_limit", folder(168, QStringLiteral("a")), MediaFolderUse::VIDEOS, QString()},
+        {"videos_past_limit", folder(169, QStringLiteral("a")), MediaFolderUse::VIDEOS, videos},
+        {"videos_pictures_limit", folder(214, QStringLiteral("a")), MediaFolderUse::VIDEOS, videos},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(MediaFolderRefusal(row.shown, row.use), row.refusal) << row.name;
+    }
+}
+
 TEST(SystemOptionRules, ResultTexts)
 {
     tagChangeMarks none;

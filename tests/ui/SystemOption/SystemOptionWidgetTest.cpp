@@ -17,6 +17,7 @@
 #include "BaseFrame.h"
 #include "ComboBox.h"
 #include "DiskSpace.h"
+#include "InformationDlg.h"
 #include "LoginStart.h"
 #include "NextModal.h"
 #include "PageShellFactory.h"
@@ -310,9 +311,10 @@ TEST_F(OptionsTest, RecordingFolderShortOfSpace)
     EXPECT_GT(queries, 0);
 }
 
-// A folder longer than its stored field (256 bytes) is refused before saving, with the reason;
-// nothing is measured or made there and the stored folder stays.
-TEST_F(OptionsTest, FolderLongerThanItsFieldIsRefusedWithItsReason)
+// A folder longer than its stored field (256 bytes), or one whose files' paths would pass the 256
+// bytes of a file record, is refused before saving, with the reason; nothing is measured or made
+// there and the stored folder stays. A folder whose longest file path just fits is saved.
+TEST_F(OptionsTest, FolderThatCannotHoldItsFilesIsRefusedWithItsReason)
 {
     int queries = 0;
     DiskSpace::SetSpaceQuery([&queries](const char*, uint64_t* total, uint64_t* free) {
@@ -321,26 +323,63 @@ TEST_F(OptionsTest, FolderLongerThanItsFieldIsRefusedWithItsReason)
         *free = uint64_t(1) << 39;
         return 0;
     });
-    const std::string stored = System()->GetCaptureFile();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString longest = folder.filePath(QString(291, QLatin1Char('p')));
+    // A folder of bytes bytes, its final "/" included.
+    const auto sized = [&folder](int bytes) {
+        const QString base = folder.filePath(QStringLiteral("f"));
+        return base + QString(bytes - 1 - int(base.toUtf8().size()), QLatin1Char('q')) + QLatin1Char('/');
+    };
+    const struct
+    {
+        const char* name;
+        bool video;
+        QString path;
+        const char* refusal;  // empty: saved
+    } rows[] = {
+        {"picture_longer_than_its_field", false, folder.filePath(QString(291, QLatin1Char('p'))),
+         "(longer than 256 bytes)"},
+        {"picture_filling_its_field", false, sized(256), "(too long for the paths of its files, at most 214 bytes)"},
+        {"picture_one_byte_too_long", false, sized(215), "(too long for the paths of its files, at most 214 bytes)"},
+        {"picture_at_the_limit", false, sized(214), ""},
+        {"video_filling_its_field", true, sized(256), "(too long for the paths of its files, at most 168 bytes)"},
+        {"video_one_byte_too_long", true, sized(169), "(too long for the paths of its files, at most 168 bytes)"},
+        {"video_at_the_limit", true, sized(168), ""},
+    };
     Open();
-    SetOnlyPath(Form().m_pCmbPicSavePath, longest);
-    ASSERT_TRUE(m_pDialog->OnSave());
-    EXPECT_EQ(System()->GetCaptureFile(), stored);
-    EXPECT_EQ(queries, 0);
-    EXPECT_TRUE(NoticeText().startsWith(QStringLiteral("These settings were not saved: ")))
-        << NoticeText().toStdString();
-    EXPECT_TRUE(NoticeText().contains(QStringLiteral("(longer than 256 bytes)"))) << NoticeText().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(longest.left(256)));
-    // A folder that just fits is saved.
-    const QString fits = folder.filePath(QStringLiteral("f"));
-    const QString exact = fits + QString(256 - int(fits.toUtf8().size()), QLatin1Char('q'));
-    HideNotice();
-    SetOnlyPath(Form().m_pCmbPicSavePath, exact);
-    ASSERT_TRUE(m_pDialog->OnSave());
-    EXPECT_EQ(QString::fromStdString(System()->GetCaptureFile()), exact);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        HideNotice();
+        queries = 0;
+        const std::string stored = row.video ? System()->GetVideoFile() : System()->GetCaptureFile();
+        SetOnlyPath(row.video ? Form().m_pCmbVideoSavePath : Form().m_pCmbPicSavePath, row.path);
+        ASSERT_TRUE(m_pDialog->OnSave());
+        const std::string now = row.video ? System()->GetVideoFile() : System()->GetCaptureFile();
+        if (*row.refusal != 0)
+        {
+            EXPECT_EQ(now, stored);
+            EXPECT_EQ(queries, 0);
+            EXPECT_TRUE(NoticeText().startsWith(QStringLiteral("These settings were not saved: ")))
+                << NoticeText().toStdString();
+            EXPECT_TRUE(NoticeText().contains(QString::fromLatin1(row.refusal))) << NoticeText().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(row.path));
+            const QByteArray shots = qgetenv("KESTREL_SCREENSHOT_DIR");
+            if (!shots.isEmpty() && CInformationDlg::Current() != nullptr)
+            {
+                CInformationDlg::Current()->grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') +
+                                                        QString::fromLatin1(row.name) + QStringLiteral(".png"));
+            }
+        }
+        else
+        {
+            EXPECT_EQ(QString::fromStdString(now), row.path);
+            EXPECT_FALSE(NoticeText().startsWith(QStringLiteral("These settings were not saved: ")))
+                << NoticeText().toStdString();
+        }
+        // The box shows the stored folder again for the next row.
+        SetOnlyPath(row.video ? Form().m_pCmbVideoSavePath : Form().m_pCmbPicSavePath, QString::fromStdString(now));
+    }
 }
 
 TEST_F(OptionsTest, DefaultsTwice)

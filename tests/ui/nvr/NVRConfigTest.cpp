@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GroupModel.h"
+#include "KXNetSDK.h"
 #include "ModelManager.h"
 #include "NVR.h"
 #include "NVRChannel.h"
@@ -25,6 +26,7 @@
 #include "PlayWndFrame.h"
 #include "RemotePlayWnd.h"
 #include "ScreenTest.h"
+#include "SimDevice.h"
 #include "Singleton.h"
 #include "TableView.h"
 #include "UiTestHelpers.h"
@@ -286,6 +288,34 @@ TEST_F(NVRConfigTest, TheOpenerRunsTheDialogOrTellsLoginFailed)
     KestrelNvr::OpenNvrConfig(nullptr, -1);
     EXPECT_EQ(m_events.Texts(), std::vector<QString>{QStringLiteral("Login failed!")});
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("Login failed!")});
+}
+
+// The device answers but refuses its IP channels: the dialog opens on the status with no channel,
+// and says why the list is empty.
+TEST_F(NVRConfigTest, AnUnreadChannelListIsToldWithItsReason)
+{
+    devsim::CSimDevice* device = m_core.Sim().Find("NVR-Main");
+    ASSERT_NE(device, nullptr);
+    device->SetRefuseConfig(NET_KX_GET_IPPARACFG_V40, NET_KX_NOSUPPORT);
+    QList<int> slotsShown{-1};
+    bool addable = true;
+    KestrelUiTest::OnNextModal(
+        [&](QWidget* window) {
+            auto* dialog = qobject_cast<CNVRConfig*>(window);
+            ASSERT_NE(dialog, nullptr);
+            slotsShown = dialog->ListedSlots();
+            addable = dialog->Form().m_pBtnAddChannels->isEnabled();
+            dialog->reject();
+        },
+        "CNVRConfig");
+    KestrelNvr::OpenNvrConfig(nullptr, m_nvr->GetUserID());
+    device->SetRefuseConfig(NET_KX_GET_IPPARACFG_V40, 0);
+    EXPECT_TRUE(slotsShown.isEmpty());
+    EXPECT_FALSE(addable) << "the unread list cannot be changed and written over the device's";
+    const std::vector<QString> events = m_events.Texts();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].startsWith(QStringLiteral("NVR-Main Reading the IP channels failed! Error code is 23.")))
+        << events[0].toStdString();
 }
 
 // First IP channel 1, 64 channels, 60 in use (sources elsewhere): five ticked give the maximum and the

@@ -401,6 +401,21 @@ TEST_F(PlaybackDownLoadTest, ChecksRefuseBeforeAnythingStarts)
     Form().m_pSecondPeriodCheckBox->setChecked(false);
     Form().m_pFirstPeriodCheckBox->setChecked(false);
 
+    // 72 MiB free, below the 2 GiB a download needs: refused with the reason, the label up to date.
+    Check(Files(), 0, true);
+    DiskSpace::SetSpaceQuery([](const char*, uint64_t* total, uint64_t* free) {
+        *total = 1ULL << 40;
+        *free = 72ULL << 20;
+        return 0;
+    });
+    m_told.clear();
+    QTest::mouseClick(Form().m_pDownloadBtn, Qt::LeftButton);
+    EXPECT_EQ(Texts(), QStringList{"The space of hard drive is not enough."});
+    EXPECT_EQ(Form().m_pHardSpaceLabel->text(), qKestrel::GetFileSize(72ULL << 20));
+    EXPECT_FALSE(Downloading());
+    DiskSpace::SetSpaceQuery(nullptr);
+    Check(Files(), 0, false);
+
     // Without the download right: the camera's name and the refusal.
     Check(Files(), 0, true);
     ASSERT_NE(m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator), nullptr);

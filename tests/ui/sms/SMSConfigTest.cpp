@@ -386,7 +386,9 @@ TEST_P(SMSHostileStateTest, TheStatedPortsAreShownOnlyWithinTheServersRules)
     {
         EXPECT_EQ(m_relay->GetLastErrorCode() & 0xFFFFFFFFu, uint64_t(MF_ERR_DATA));
         EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
-        EXPECT_EQ(m_events.Texts().size(), events + 1) << "the refusal is told";
+        ASSERT_EQ(m_events.Texts().size(), events + 1) << "the refusal is told";
+        EXPECT_EQ(m_events.Texts().back(),
+                  QStringLiteral("SMS-Relay Error code is 4.(The answer of the stream media server is malformed.)"));
         return;
     }
     EXPECT_EQ(shown(), (std::vector<QString>{QString::number(stated.rtsp), QString::number(stated.lower),

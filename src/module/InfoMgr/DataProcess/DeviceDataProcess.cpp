@@ -1,8 +1,10 @@
 #include "DeviceDataProcess.h"
 
 #include <cstring>
+#include <utility>
 
 #include "BaseProcess.h"
+#include "StoredLimits.h"
 
 namespace Kestrel {
 OSAL_Mutex CDeviceDataProcess::m_mutex;
@@ -275,6 +277,30 @@ void CChannelDataProcess::DeleteByLSH(unsigned int lsh)
 void CChannelDataProcess::DeleteByDeviceLSH(unsigned int deviceLsh)
 {
     CBaseProcess::Execute("DELETE FROM TInfo_Channel WHERE (DeviceLSH = ?);", {deviceLsh});
+}
+
+std::vector<uint32_t> CChannelDataProcess::DeleteUnreadableByDeviceLSH(unsigned int deviceLsh)
+{
+    static const std::string holds = [] {
+        const std::pair<const char*, const char*> columns[] = {
+            {"Name", "VARCHAR(64)"},  {"DeviceLSH", "INTEGER"},        {"ChannelType", "INTEGER"},
+            {"ChannelNo", "INTEGER"}, {"PicturePath", "VARCHAR(256)"}, {"NVRLSH", "INTEGER"},
+        };
+        std::string all;
+        for (const auto& [name, type] : columns)
+        {
+            all += (all.empty() ? "" : " AND ") + HoldsCondition(name, LimitOfColumn("TInfo_Channel", name, type));
+        }
+        return all;
+    }();
+    std::vector<uint32_t> keys;
+    CBaseProcess::Query("SELECT LSH FROM TInfo_Channel WHERE DeviceLSH = ? AND NOT (" + holds + ");", {deviceLsh},
+                        [&](const CSQLite3Recordset& rs) { keys.push_back(static_cast<uint32_t>(rs.GetInt(0))); });
+    for (uint32_t key : keys)
+    {
+        DeleteByLSH(key);
+    }
+    return keys;
 }
 
 void CChannelDataProcess::DeleteAll()

@@ -100,6 +100,9 @@ public:
     static void Update(const tagChannelData& row);
     static void DeleteByLSH(unsigned int lsh);
     static void DeleteByDeviceLSH(unsigned int deviceLsh);
+    // Deletes the device's rows with a value the record cannot hold (StoredLimits.h: a name or
+    // picture path too long or no text, a number that is no 32-bit whole number); their keys.
+    static std::vector<uint32_t> DeleteUnreadableByDeviceLSH(unsigned int deviceLsh);
     static void DeleteAll();
 
     static OSAL_Mutex m_mutex;

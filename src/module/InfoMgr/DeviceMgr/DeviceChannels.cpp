@@ -73,8 +73,16 @@ void CDevice::InitChannelsFromDB()
     unsigned int ip = 0;
     unsigned int zero = 0;
     const uint32_t key = m_struDeviceData.LSH;
-    CChannelDataProcess::SelectChannelCount(analog, ip, zero, key);
     const tagDeviceData& d = m_struDeviceData;
+    // A row that cannot be read whole goes alone, before the counts are compared: the valid rows
+    // beside it (and the camera entries on them) stay.
+    for (uint32_t removed : CChannelDataProcess::DeleteUnreadableByDeviceLSH(key))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CDevice]Channel row removed, device: '%s', channel key: %u: a value does not fit its field", d.Name,
+                 removed);
+    }
+    CChannelDataProcess::SelectChannelCount(analog, ip, zero, key);
     const bool consistent =
         ((d.InputChanNum == analog && d.InputIpChanNum == ip) || (d.RealChanNum == analog && d.RealIpChanNum == ip)) &&
         d.ZeroChanNum == zero;

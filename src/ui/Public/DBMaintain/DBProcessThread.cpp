@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <ctime>
 
 #include "CoreHelper.h"
@@ -49,11 +50,43 @@ bool MakeJobFolder(const QString& path)
     return mkdir(DBMaintainFile::Encode(path).c_str(), S_IRWXU) == 0;
 }
 
-bool BackupDatabase(const std::string& source, const std::string& copy)
+namespace {
+// The errno behind a failed SQLite call on the handle: the system's own when SQLite kept one.
+int SystemError(sqlite3* handle, int rc)
 {
+    const int system = handle != nullptr ? sqlite3_system_errno(handle) : 0;
+    if (system != 0)
+    {
+        return system;
+    }
+    switch (rc & 0xFF)
+    {
+        case SQLITE_FULL:
+            return ENOSPC;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return EBUSY;
+        case SQLITE_READONLY:
+            return EROFS;
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return EACCES;
+        default:
+            return EIO;
+    }
+}
+}  // namespace
+
+bool BackupDatabase(const std::string& source, const std::string& copy, int* error)
+{
+    int failure = 0;
     int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
     {
+        if (error != nullptr)
+        {
+            *error = errno;
+        }
         return false;
     }
     close(fd);
@@ -63,14 +96,14 @@ bool BackupDatabase(const std::string& source, const std::string& copy)
     try
     {
         Kestrel::OpenReadOnly(from, source);
-        if (sqlite3_open_v2(copy.c_str(), &to, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        int rc = sqlite3_open_v2(copy.c_str(), &to, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK)
         {
             sqlite3_backup* backup = sqlite3_backup_init(to, "main", from.m_pDB, "main");
             if (backup != nullptr)
             {
                 // All pages in one step: the copy is one consistent snapshot of the source.
                 uint32_t deadline = OSAL_GetTimeTick() + static_cast<uint32_t>(CDBToolRunner::TimeoutMs());
-                int rc;
                 while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED)
                 {
                     if (static_cast<int32_t>(OSAL_GetTimeTick() - deadline) > 0)
@@ -80,19 +113,37 @@ bool BackupDatabase(const std::string& source, const std::string& copy)
                     sqlite3_sleep(5);
                 }
                 done = rc == SQLITE_DONE;
+                // The step's error reaches the target's handle when the backup is finished.
                 sqlite3_backup_finish(backup);
+                if (!done)
+                {
+                    failure = SystemError(to, rc);
+                }
+            }
+            else
+            {
+                failure = SystemError(to, sqlite3_errcode(to));
             }
         }
+        else
+        {
+            failure = SystemError(to, rc);
+        }
     }
-    catch (const Kestrel::CSQlite3Error&)
+    catch (const Kestrel::CSQlite3Error& caught)
     {
         done = false;
+        failure = SystemError(nullptr, caught.m_iErrorCode);
     }
     sqlite3_close(to);
     from.Close();
     if (!done)
     {
         OSAL_DeleteFile(copy.c_str());
+        if (error != nullptr)
+        {
+            *error = failure != 0 ? failure : EIO;
+        }
     }
     return done;
 }
@@ -330,9 +381,10 @@ bool CDBExportThread::Process()
         folder = m_strArchivePath + counter + QLatin1Char('/');
         if (!MakeJobFolder(folder))
         {
+            const int folderError = errno;
             m_strErrorMsg =
                 ExportTr(QT_TRANSLATE_NOOP("CDBExportThread", "Failed to export the database, can not operate dir. ")) +
-                folder;
+                folder + QLatin1Char(' ') + qKestrel::WriteFailureText(folderError);
             m_bSuccess = false;
             return false;
         }
@@ -349,12 +401,14 @@ bool CDBExportThread::Process()
         return false;
     }
     OSAL_DeleteFile(DBMaintainFile::Encode(copy).c_str());
-    if (!BackupDatabase(DBMaintainFile::Encode(source), DBMaintainFile::Encode(copy)))
+    int copyError = 0;
+    if (!BackupDatabase(DBMaintainFile::Encode(source), DBMaintainFile::Encode(copy), &copyError))
     {
         RemoveJobFolder(folder);
+        // The copy is a file of the job's own folder, gone again: the cause is what the user can act on.
         m_strErrorMsg = ExportTr(QT_TRANSLATE_NOOP("CDBExportThread",
                                                    "Failed to export the database, database file are not operated. ")) +
-                        copy;
+                        qKestrel::WriteFailureText(copyError);
         m_bSuccess = false;
         return false;
     }

@@ -88,5 +88,6 @@ protected:
 // A folder beside the archive for one job: the archive path, the separator and the process's
 // processor-time counter, created fresh and owner-only. False when it cannot be made.
 bool MakeJobFolder(const QString& path);
-// A consistent copy of a database in use (SQLite's online backup), owner-only.
-bool BackupDatabase(const std::string& source, const std::string& copy);
+// A consistent copy of a database in use (SQLite's online backup), owner-only. On failure no copy
+// is left and *error (when given) holds the errno of the cause (ENOSPC for a full disk).
+bool BackupDatabase(const std::string& source, const std::string& copy, int* error = nullptr);

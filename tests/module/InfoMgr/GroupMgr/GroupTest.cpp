@@ -212,6 +212,52 @@ TEST_F(GroupTest, AnEntryOfAMissingChannelIsSkippedAndOnlyAConfirmedOrphanDelete
     EXPECT_EQ(0, Rows("TInfo_UserPermission", "UserLSH = " + std::to_string(user)));
 }
 
+// A channel row whose values cannot be read whole (an imported or damaged file) is removed at the
+// start alone: the device's valid channels and the group's entries on them stay.
+TEST_F(GroupTest, AnUnreadableChannelRowGoesAloneAtTheStart)
+{
+    const struct
+    {
+        const char* name;
+        const char* channelName;  // SQL values
+        const char* type;
+        const char* number;
+        const char* picture;
+    } rows[] = {
+        {"number_out_of_range", "'bad'", "0", "1e308", "''"},
+        {"number_is_text", "'bad'", "0", "'abc'", "''"},
+        {"name_too_long", "substr(hex(zeroblob(500000)), 1, 1000000)", "0", "3", "''"},
+        {"picture_path_blob", "'bad'", "0", "3", "X'00FF'"},
+        {"type_beyond_32_bits", "'bad'", "4294967296", "3", "''"},
+    };
+    CHandle<CDevice> dvr = AddDevice("dvr", 2);
+    const uint32_t device = dvr->GetDeviceData().LSH;
+    CHandle<CGroup> lobby = Groups()->CreateGroup("lobby");
+    lobby->CreateStream(Channel(dvr, 0), 99);
+    lobby->CreateStream(Channel(dvr, 1), 99);
+    const std::vector<std::string> entries{"dvr_Camera01", "dvr_Camera02"};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(CBaseProcess::Execute(
+            "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, PicturePath) VALUES (" +
+            std::string(row.channelName) + ", " + std::to_string(device) + ", " + row.type + ", " + row.number + ", " +
+            row.picture + ");"));
+        ASSERT_EQ(3, Rows("TInfo_Channel", "DeviceLSH = " + std::to_string(device)));
+
+        Restart();
+        dvr = Devices()->FindDevice(device);
+        ASSERT_FALSE(dvr.IsEmpty());
+        std::vector<CHandle<CChannel>> channels;
+        dvr->GetAllChannels(channels);
+        EXPECT_EQ(2u, channels.size());
+        EXPECT_EQ(2, Rows("TInfo_Channel", "DeviceLSH = " + std::to_string(device)));
+        EXPECT_EQ(0, Rows("TInfo_Channel", "Name = 'bad' OR length(Name) > 64"));
+        EXPECT_EQ(entries, Names(Groups()->FindGroup("lobby")));
+        EXPECT_EQ(2, Rows("TInfo_Stream"));
+    }
+}
+
 // A database error while a group loads its entries (here: deleting an orphan's rows cannot read
 // the e-map table) fails the start; the entries made before it go with the group that was not
 // made (a leak the sanitizer run reports otherwise).

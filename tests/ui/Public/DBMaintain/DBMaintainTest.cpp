@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -8,6 +9,8 @@
 #include <QObject>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -15,6 +18,7 @@
 
 #include "DBProcessThread.h"
 #include "DBProvision.h"
+#include "FileReplace.h"
 #include "RevUziProcess.h"
 #include "StringResource.h"
 #include "TestSupport.h"
@@ -778,6 +782,37 @@ TEST(ExportTest, FailuresNameTheirFile)
         EXPECT_EQ(job.m_strErrorMsg,
                   QStringLiteral("Failed to export the database, failed to compress database files. Error code: 0"));
     }
+}
+
+// The copy of the live database cannot be written (here: past the process's file size limit, which
+// fails its writes as a full disk does): the message gives the cause, not the job's own file.
+TEST(ExportTest, AFailedCopyIsToldWithItsCause)
+{
+    MakeDB(Live(), kTemplateVersion, "user");
+    ASSERT_GT(fs::file_size(Live()), 8192u);
+    const QString archive = QString::fromStdString(KestrelTest::ProgramDir() + "/limited.zip");
+    CDBExportThread job(archive);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool ran = RunJob(job);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(job.m_bSuccess);
+    EXPECT_EQ(job.m_strErrorMsg.toStdString(), "Failed to export the database, database file are not operated. " +
+                                                   qKestrel::WriteFailureText(EFBIG).toStdString());
+    EXPECT_FALSE(job.m_strErrorMsg.contains(QStringLiteral("limited.zip."))) << "no temporary path";
+    EXPECT_FALSE(FileExists(archive.toStdString()));
+    EXPECT_EQ(Matching(KestrelTest::ProgramDir(), "limited.zip", "").size(), 0u) << "the job folder is removed";
+
+    int error = 0;
+    const std::string copy = KestrelTest::ProgramDir() + "/no such folder/copy.db";
+    EXPECT_FALSE(BackupDatabase(Live(), copy, &error));
+    EXPECT_EQ(error, ENOENT);
 }
 
 // ---- repair ------------------------------------------------------------------------------------------
