@@ -10295,6 +10295,7 @@ Settings</source>
     </message>
     <message>
         <source>The user is locked after too many failed logins. Try again later.</source>
+        <translation></translation>
     </message>
     <message>
         <source>The request could not be sent to the stream media server.</source>
