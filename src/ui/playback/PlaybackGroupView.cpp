@@ -1,5 +1,6 @@
 #include "PlaybackGroupView.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include <vector>
@@ -11,6 +12,12 @@ CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent)
     // A camera dragged onto a playback window is searched there; groups are not dragged.
     SetMimeType(QStringLiteral("Playback/Stream"));
     SetDragRootItemEnable(false);
+    setTextElideMode(Qt::ElideMiddle);
+}
+
+void CPlaybackGroupView::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ItemRightClicked(indexAt(event->pos()));
 }
 
 void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)
