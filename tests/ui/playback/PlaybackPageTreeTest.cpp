@@ -20,6 +20,7 @@
 #include "CalendarWidget.h"
 #include "Group.h"
 #include "GroupMgr.h"
+#include "InformationDlg.h"
 #include "KestrelStyle.h"
 #include "ModelManager.h"
 #include "PlaybackGroupModel.h"
@@ -264,4 +265,38 @@ TEST_F(PlaybackPageTreeTest, CamerasOfOneDeviceShowNamesThatTellThemApart)
         QDir().mkpath(QString::fromLocal8Bit(folder));
         m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlaybackTreeNames.png"));
     }
+}
+
+// Search with no camera ticked, a camera row highlighted by the keyboard: the page says what is
+// missing and searches nothing. Space ticks the highlighted camera, and again clears it.
+TEST_F(PlaybackPageTreeTest, TheKeyboardTicksCamerasAndASearchWithNoneTickedSaysWhatIsMissing)
+{
+    CPlaybackGroupView* tree = Tree();
+    auto* model = static_cast<CPlaybackGroupModel*>(tree->model());
+    tree->expandAll();
+    tree->setFocus();
+    tree->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(tree, Qt::Key_Down);
+    const QModelIndex camera = model->index(0, 0, model->index(0, 0));
+    ASSERT_EQ(tree->currentIndex(), camera);
+    ASSERT_TRUE(model->CheckedStreamIndexes().isEmpty());
+    QTest::mouseClick(m_page->Form().m_pSearchBtn, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([] {
+        CInformationDlg* notice = CInformationDlg::Current();
+        return notice != nullptr && notice->isVisible() &&
+               notice->ShownText() == QStringLiteral("Please select a camera to search.");
+    }));
+    EXPECT_TRUE(m_page->Private()->m_mapPlaybackRemote.isEmpty());
+
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(model->CheckedStreamIndexes(), QList<QModelIndex>{camera});
+    QTest::keyClick(tree, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(model->CheckedStreamIndexes(), QList<QModelIndex>{camera});
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_TRUE(model->CheckedStreamIndexes().isEmpty());
+    // A group row has no check box to tick.
+    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_TRUE(model->CheckedStreamIndexes().isEmpty());
+    EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).toInt(), 0);
 }
