@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
@@ -107,6 +108,22 @@ protected:
         }
     }
 
+    // The page with the open menu drawn over it, when KESTREL_SCREENSHOT_DIR names a folder.
+    void SaveMenuPicture(QMenu* menu, const char* name)
+    {
+        const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+        {
+            return;
+        }
+        QImage picture = m_page->grab().toImage();
+        QPainter painter(&picture);
+        painter.drawPixmap(m_page->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        picture.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+    }
+
     std::unique_ptr<CPlayBackWidget> m_page;
 };
 }  // namespace
@@ -124,12 +141,13 @@ TEST_F(PlaybackPageTreeTest, TheExpandMenuOpensOffCameraRowsAndItsPicturesFollow
 
     // Each menu that opens is recorded and one of its actions chosen with the keyboard.
     std::vector<std::string> opened;
-    auto choose = [&opened](int downs) {
+    auto choose = [this, &opened](int downs) {
         KestrelUiTest::OnNextModal(
-            [&opened, downs](QWidget* popup) {
+            [this, &opened, downs](QWidget* popup) {
                 auto* menu = qobject_cast<QMenu*>(popup);
                 ASSERT_NE(menu, nullptr);
                 opened.push_back(Texts(menu));
+                SaveMenuPicture(menu, opened.size() == 1 ? "CPlaybackTreeMenu.png" : "CPlaybackTreeMenuEmptySpace.png");
                 for (int k = 0; k < downs; ++k)
                 {
                     QTest::keyClick(menu, Qt::Key_Down);
