@@ -29,12 +29,13 @@ std::string TimeText(long t)
     return FormatLocalTime(t, "%Y-%m-%d %H:%M:%S", "0000-00-00 00:00:00");
 }
 
-// The moment at the end of second `limit` when the shown picture comes later: every frame of that
-// second counts as at or before it.
+// The moment at the end of second `limit` when the shown picture lies in the second after it (a
+// time label refreshed a little behind the pictures): every frame of that second counts as at or
+// before it. A label further behind is one from before a seek and is not followed.
 StreamMoment NoLaterThan(StreamMoment moment, time_t limit)
 {
     std::tm parts{};
-    if (!moment.known || limit < 0 || PackedTimeToSeconds(moment.packed) <= limit ||
+    if (!moment.known || limit < 0 || PackedTimeToSeconds(moment.packed) != limit + 1 ||
         localtime_r(&limit, &parts) == nullptr)
     {
         return moment;
