@@ -943,9 +943,9 @@ bool CPlaybackRemote::Snapshot()
     KESTREL_FORWARD(Snapshot());
 }
 
-bool CPlaybackRemote::StartClips()
+bool CPlaybackRemote::StartClips(time_t shownTime)
 {
-    KESTREL_FORWARD(StartClips());
+    KESTREL_FORWARD(StartClips(shownTime));
 }
 
 bool CPlaybackRemote::SetDisplayRegion(float left, float top, float right, float bottom)

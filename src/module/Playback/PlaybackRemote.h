@@ -156,7 +156,8 @@ public:
     bool Normal();
     bool RefreshPlay();
     bool Snapshot();
-    bool StartClips();
+    // shownTime: the picture time the window shows (-1 none), as the player's StartClips.
+    bool StartClips(time_t shownTime = -1);
     bool SetDisplayRegion(float left, float top, float right, float bottom);
     bool OpenSound();
     bool SetVolume(unsigned short volume);

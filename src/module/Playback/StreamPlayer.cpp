@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include <cstring>
+#include <ctime>
+#include <limits>
 
 #include "FileMgr.h"
 #include "LogService.h"
@@ -25,6 +27,23 @@ CSystemCfg* SystemCfg()
 std::string TimeText(long t)
 {
     return FormatLocalTime(t, "%Y-%m-%d %H:%M:%S", "0000-00-00 00:00:00");
+}
+
+// The moment at the end of second `limit` when the shown picture lies in the second after it (a
+// time label refreshed a little behind the pictures): every frame of that second counts as at or
+// before it. A label further behind is one from before a seek and is not followed.
+StreamMoment NoLaterThan(StreamMoment moment, time_t limit)
+{
+    std::tm parts{};
+    if (!moment.known || limit < 0 || PackedTimeToSeconds(moment.packed) != limit + 1 ||
+        localtime_r(&limit, &parts) == nullptr)
+    {
+        return moment;
+    }
+    moment.packed = PackFrameTime(unsigned(parts.tm_year + 1900), unsigned(parts.tm_mon + 1), unsigned(parts.tm_mday),
+                                  unsigned(parts.tm_hour), unsigned(parts.tm_min), unsigned(parts.tm_sec));
+    moment.stamp = std::numeric_limits<int64_t>::max();
+    return moment;
 }
 }  // namespace
 
@@ -728,14 +747,14 @@ bool CStreamPlayer::SetDisplayRegion(float left, float top, float right, float b
     return true;
 }
 
-bool CStreamPlayer::StartClips()
+bool CStreamPlayer::StartClips(time_t shownTime)
 {
     if (m_bClips.load())
     {
         return true;
     }
     if (!m_clips.StartClips(m_clipParam, CurrentFileBegin(), IsPlayback() && m_player.IsPlaying(),
-                            m_player.GetOSDTime(), ShownMoment()))
+                            m_player.GetOSDTime(), NoLaterThan(ShownMoment(), shownTime)))
     {
         SetLastErrorCode(m_clips.GetLastErrorCode());
         return false;

@@ -177,7 +177,10 @@ public:
     bool Normal();
     bool RefreshPlay();
     bool SetDisplayRegion(float left, float top, float right, float bottom);
-    bool StartClips();
+    // shownTime: the picture time (seconds) the caller shows at the request, -1 none. The clip
+    // starts at the key frame at or before the picture shown, and no later than that second when
+    // the picture lies in the next one: a window's time label may still show the second before.
+    bool StartClips(time_t shownTime = -1);
     void StopClips();
     bool Snapshot();
     bool OpenSound();

@@ -20,6 +20,16 @@ SpanCheck CheckSpan(long long start, long long stop)
     return SpanCheck::Ok;
 }
 
+Span DaySpan(const QDate& day)
+{
+    return {QDateTime(day, QTime(0, 0, 0)), QDateTime(day, QTime(23, 59, 59))};
+}
+
+Span SpanWhenShown(bool userChose, const Span& shown, const QDate& today)
+{
+    return userChose ? shown : DaySpan(today);
+}
+
 WriteResult WriteResultOf(int error)
 {
     switch (error)

@@ -1,10 +1,13 @@
 #pragma once
 // The checks and choices of the local log page and the log file viewer, free of widgets: the
-// searched span, the backup file name, the columns a log type shows, which filters concern a
-// camera, the writer's results, the texts it can write and the icon paths a backup file may name.
+// searched span and the one the page offers when shown, the backup file name, the columns a log
+// type shows, which filters concern a camera, the writer's results, the texts it can write and the
+// icon paths a backup file may name.
 //
 // Threads: any.
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace LocalLogRules {
@@ -18,6 +21,16 @@ enum class SpanCheck
     TooLong,
 };
 SpanCheck CheckSpan(long long start, long long stop);
+
+// The span the page offers each time it is shown: the one the user chose stays; otherwise the
+// whole of today, 00:00:00 to 23:59:59 local time, whatever day the page was made or last shown.
+struct Span
+{
+    QDateTime start;
+    QDateTime stop;
+};
+Span SpanWhenShown(bool userChose, const Span& shown, const QDate& today);
+Span DaySpan(const QDate& day);
 
 // The path with ".xml" appended unless it holds ".xml" anywhere (case-sensitive).
 QString BackupPath(const QString& path);

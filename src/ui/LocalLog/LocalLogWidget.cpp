@@ -75,6 +75,8 @@ void CLocalLogWidget::InitFrame()
     m_form.pStartTime->setCalendarPopup(true);
     m_form.pEndTime->setCalendarPopup(true);
     ResetSpan();
+    connect(m_form.pStartTime, &QDateTimeEdit::dateTimeChanged, this, &CLocalLogWidget::OnSpanEdited);
+    connect(m_form.pEndTime, &QDateTimeEdit::dateTimeChanged, this, &CLocalLogWidget::OnSpanEdited);
     m_form.pLogTypeCbox->setModel(new CLogTypeModel(this));
     m_pSubTypeModel = new CLogSubTypeModel(this);
     m_form.pMinorTypeCbox->setModel(m_pSubTypeModel);
@@ -114,11 +116,43 @@ void CLocalLogWidget::InitFrame()
     OnLogTypeChanged(0);
 }
 
+void CLocalLogWidget::SetToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+}
+
 void CLocalLogWidget::ResetSpan()
 {
-    const QDate today = QDate::currentDate();
-    m_form.pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_form.pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ShowSpan(LocalLogRules::DaySpan(Today()));
+    m_bSpanChosen = false;
+}
+
+void CLocalLogWidget::ShowSpan(const LocalLogRules::Span& span)
+{
+    m_bSettingSpan = true;
+    m_form.pStartTime->setDateTime(span.start);
+    m_form.pEndTime->setDateTime(span.stop);
+    m_bSettingSpan = false;
+}
+
+QDate CLocalLogWidget::Today() const
+{
+    return m_today ? m_today() : QDate::currentDate();
+}
+
+void CLocalLogWidget::OnSpanEdited()
+{
+    if (!m_bSettingSpan)
+    {
+        m_bSpanChosen = true;
+    }
+}
+
+void CLocalLogWidget::showEvent(QShowEvent* event)
+{
+    const LocalLogRules::Span shown{m_form.pStartTime->dateTime(), m_form.pEndTime->dateTime()};
+    ShowSpan(LocalLogRules::SpanWhenShown(m_bSpanChosen, shown, Today()));
+    CBaseFrame::showEvent(event);
 }
 
 bool CLocalLogWidget::IsClose()

@@ -1,9 +1,11 @@
 #include "PlayBackWidget.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDate>
 #include <QHideEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QRegularExpressionValidator>
 
 #include "BusinessInterfaceMgr.h"
@@ -18,6 +20,7 @@
 #include "PlayBackWidgetRules.h"
 #include "PlaybackDayMarks.h"
 #include "PlaybackGroupModel.h"
+#include "PlaybackGroupView.h"
 #include "PlaybackRemote.h"
 #include "PlaybackSearch.h"
 #include "PlaybackTagToolBar.h"
@@ -222,10 +225,15 @@ void CPlayBackWidget::MakeSearch()
 
 void CPlayBackWidget::ConnectSearchControls(CRecordFileTypeModel* recordTypes)
 {
-    m_pActionExpand = new QAction(QIcon(QString::fromLatin1(kUnchecked)), tr("All Expand"), this);
-    m_pActionShrink = new QAction(QIcon(QString::fromLatin1(kChecked)), tr("All Shrink"), this);
+    m_pActionExpand = new QAction(tr("All Expand"), this);
+    m_pActionShrink = new QAction(tr("All Shrink"), this);
     connect(m_pActionExpand, &QAction::triggered, m_ui.m_pPlayBackTreeView, &QTreeView::expandAll);
     connect(m_pActionShrink, &QAction::triggered, m_ui.m_pPlayBackTreeView, &QTreeView::collapseAll);
+    OnExpandStateChanged();
+    CPlaybackGroupView* tree = m_ui.m_pPlayBackTreeView;
+    connect(tree, &CGroupTreeView::ItemRightClicked, this, &CPlayBackWidget::OnItemRightClicked);
+    connect(tree, &QTreeView::expanded, this, &CPlayBackWidget::OnExpandStateChanged);
+    connect(tree, &QTreeView::collapsed, this, &CPlayBackWidget::OnExpandStateChanged);
 
     connect(m_ui.m_pCardCkBox, &QCheckBox::toggled, m_ui.m_pCardLEdit, &QLineEdit::setEnabled);
     connect(m_ui.m_pCardCkBox, &QCheckBox::toggled, recordTypes, &CRecordFileTypeModel::OnEnableCard);
@@ -233,6 +241,7 @@ void CPlayBackWidget::ConnectSearchControls(CRecordFileTypeModel* recordTypes)
     {
         connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this,
                 [this] { PlaybackSearch::InitCardCheckBox(m_pGroupModel, m_ui.m_pCardCkBox, m_ui.m_pCardLEdit); });
+        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CPlayBackWidget::OnRowsRemoved);
     }
     connect(m_ui.m_pCalendarWidget, &CCalendarWidget::SignalSelectDate, this, &CPlayBackWidget::OnCheckRemoteFile);
     connect(m_ui.m_pCalendarWidget, &CCalendarWidget::CurrentPageChanged, this, &CPlayBackWidget::OnCheckRemoteFile);
@@ -555,6 +564,40 @@ void CPlayBackWidget::OnClickedCalendar(const QDate& date)
     if (shown.isValid())
     {
         m_ui.m_pMultiTimeSlider->OnPlayTime(shown);
+    }
+}
+
+void CPlayBackWidget::OnItemRightClicked(const QModelIndex& index)
+{
+    if (index.isValid() && index.parent().isValid())
+    {
+        return;
+    }
+    QMenu menu(this);
+    connect(&menu, &QMenu::triggered, this, &CPlayBackWidget::OnExpandStateChanged);
+    menu.addAction(m_pActionExpand);
+    menu.addAction(m_pActionShrink);
+    menu.exec(QCursor::pos());
+}
+
+void CPlayBackWidget::OnExpandStateChanged()
+{
+    const CExpandPictures pictures = ExpandPictures(m_ui.m_pPlayBackTreeView->GetExpandState());
+    m_pActionExpand->setIcon(QIcon(QString::fromLatin1(pictures.expandTicked ? kChecked : kUnchecked)));
+    m_pActionShrink->setIcon(QIcon(QString::fromLatin1(pictures.shrinkTicked ? kChecked : kUnchecked)));
+}
+
+void CPlayBackWidget::OnRowsRemoved(const QModelIndex&, int, int)
+{
+    // The windows of the cameras that go are reset by the search (the model names them).
+    QItemSelectionModel* selection = m_ui.m_pPlayBackTreeView->selectionModel();
+    if (selection != nullptr && selection->selectedRows(0).isEmpty())
+    {
+        selection->clear();
+        if (m_pDayMarks != nullptr)
+        {
+            m_pDayMarks->RemoveMarks();
+        }
     }
 }
 

@@ -119,6 +119,13 @@ public slots:
     void OnCheckRemoteFile();
     void OnClickedCalendar(const QDate& date);
 
+    // The camera tree: the expand menu on a group row or empty space (not on a camera row), the
+    // pictures of its two actions after every expand or collapse, and before rows go, with no row
+    // selected, an emptied selection and no record-day marks.
+    void OnItemRightClicked(const QModelIndex& index);
+    void OnExpandStateChanged();
+    void OnRowsRemoved(const QModelIndex& parent, int first, int last);
+
 protected:
     void hideEvent(QHideEvent* event) override;
 

@@ -77,6 +77,15 @@ CHandleButtons HandleButtons(const std::vector<bool>& flags)
     buttons.frame = flag(5);
     return buttons;
 }
+
+CExpandPictures ExpandPictures(int expandState)
+{
+    CExpandPictures pictures;
+    pictures.expandTicked = expandState == 2;
+    pictures.shrinkTicked = expandState == 0;
+    return pictures;
+}
+
 void CPlayHeadFollow::ViewMoved(int64_t nowMs)
 {
     m_moved = true;

@@ -3,7 +3,7 @@
 // selection rule, the selection after a layout change, the layout refusal, the synchronous check
 // box, the window count a deleted custom layout falls back to, the speed a window started in
 // synchronous playback adopts, what the page's play button does and when the time bar follows the
-// selected window's play time.
+// selected window's play time, and the pictures of the camera tree's expand actions.
 //
 // Threads: any; plain values only.
 
@@ -63,6 +63,15 @@ struct CHandleButtons
     }
 };
 CHandleButtons HandleButtons(const std::vector<bool>& flags);
+
+// Whether "All Expand" and "All Shrink" show the ticked picture for the tree's expand state (0 no
+// group expanded, 1 some, 2 all): each is ticked when it describes the state.
+struct CExpandPictures
+{
+    bool expandTicked = false;
+    bool shrinkTicked = false;
+};
+CExpandPictures ExpandPictures(int expandState);
 // When the time bar moves to the selected window's play time (every on-screen time update). It
 // follows unless the user holds it: while a drag runs; for a while after the user moved the view
 // by hand; and after a seek until the play time has reached the sought time, so that the bar does

@@ -1,5 +1,7 @@
 #include "PlaybackGroupView.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <vector>
@@ -11,6 +13,29 @@ CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent)
     // A camera dragged onto a playback window is searched there; groups are not dragged.
     SetMimeType(QStringLiteral("Playback/Stream"));
     SetDragRootItemEnable(false);
+    setTextElideMode(Qt::ElideMiddle);
+}
+
+void CPlaybackGroupView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex index = currentIndex();
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || model() == nullptr)
+    {
+        CGroupTreeView::keyPressEvent(event);
+        return;
+    }
+    const int state =
+        PlaybackRules::PlainClickState(PlaybackRules::ClickKeys(), index.isValid() && index.parent().isValid(),
+                                       index.data(Qt::CheckStateRole).toInt());
+    if (state >= 0)
+    {
+        model()->setData(index, state, Qt::CheckStateRole);
+    }
+}
+
+void CPlaybackGroupView::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ItemRightClicked(indexAt(event->pos()));
 }
 
 void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)

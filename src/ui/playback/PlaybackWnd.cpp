@@ -590,6 +590,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
     }
     if (t >= 0)
     {
+        m_tShownTime = t;
         m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         if (page->m_pPlayBackWidget != nullptr)
         {
@@ -933,6 +934,7 @@ void CPlaybackWnd::ShowControls()
     if (c.timeReset)
     {
         m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
+        m_tShownTime = -1;
     }
 }
 

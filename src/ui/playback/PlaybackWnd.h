@@ -199,6 +199,8 @@ private:
     QAction* m_pActFullScreen = nullptr;
     QLabel* m_pTitlelabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
+    // The picture time m_pTimeLabel shows (seconds since 1970), -1 while it shows none.
+    long m_tShownTime = -1;
     QLabel* m_pSpeedLabel = nullptr;
     int m_nStreamLSH = -1;
     int m_nGroupLSH = -1;

@@ -266,7 +266,8 @@ void CPlaybackWnd::OnRecord()
         ShowSpaceError(space, this);
         return;
     }
-    if (!remote->StartClips() && Facade() != nullptr)
+    // From what the window shows: its time label may still show the second before the picture's.
+    if (!remote->StartClips(m_tShownTime) && Facade() != nullptr)
     {
         Facade()->ShowLastErrorInfo(remote, CameraName(), tr("start recording failed."), this);
     }

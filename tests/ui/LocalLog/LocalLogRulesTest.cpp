@@ -1,7 +1,8 @@
-// The local log page's rules as tables: the searched span, the backup file name, the columns per
-// log type, the filters that concern a camera and the icon paths a backup file may name.
+// The local log page's rules as tables: the searched span, the span offered when shown, the backup file name, the
+// columns per log type, the filters that concern a camera and the icon paths a backup file may name.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include "LocalLogRules.h"
@@ -53,6 +54,37 @@ TEST(LocalLogRulesTest, TextsXmlCannotHoldGetTheReplacementCharacter)
     {
         EXPECT_EQ(XmlHoldable(c.text), c.expected) << c.name;
     }
+}
+
+// The span offered when the page is shown: the user's is kept, any other becomes today's.
+TEST(LocalLogRulesTest, TheSpanShownIsTheUsersOrElseToday)
+{
+    const QDate made(2026, 12, 30);
+    const QDate today(2026, 12, 31);
+    const Span madeDay = DaySpan(made);
+    const Span chosen{QDateTime(QDate(2026, 12, 1), QTime(8, 0)), QDateTime(QDate(2026, 12, 3), QTime(17, 30))};
+    const struct
+    {
+        const char* name;
+        bool userChose;
+        Span shown;
+        QDate today;
+        Span expected;
+    } cases[] = {
+        {"made_before_midnight", false, madeDay, today, DaySpan(today)},
+        {"same_day", false, DaySpan(today), today, DaySpan(today)},
+        {"chosen_kept_next_day", true, chosen, today, chosen},
+        {"chosen_today_kept", true, DaySpan(today), QDate(2027, 1, 1), DaySpan(today)},
+        {"year_turned", false, DaySpan(today), QDate(2027, 1, 1), DaySpan(QDate(2027, 1, 1))},
+    };
+    for (const auto& c : cases)
+    {
+        const Span got = SpanWhenShown(c.userChose, c.shown, c.today);
+        EXPECT_EQ(got.start, c.expected.start) << c.name;
+        EXPECT_EQ(got.stop, c.expected.stop) << c.name;
+    }
+    EXPECT_EQ(DaySpan(today).start, QDateTime(today, QTime(0, 0, 0)));
+    EXPECT_EQ(DaySpan(today).stop, QDateTime(today, QTime(23, 59, 59)));
 }
 
 TEST(LocalLogRulesTest, BackupPathGetsXmlUnlessItHoldsIt)

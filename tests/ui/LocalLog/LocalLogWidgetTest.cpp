@@ -1,7 +1,7 @@
 // The local log page on the real core: a search that fills the table page by page and logs itself,
-// the span notices, the users searched, the group and camera filters per type, the columns per
-// type, a cancelled search whose rows back up, the action cell, foreign events and the backup's
-// results.
+// the span notices, the day offered when shown, the users searched, the group and camera filters
+// per type, the columns per type, a cancelled search whose rows back up, the action cell, foreign
+// events and the backup's results.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -168,6 +168,47 @@ TEST_F(LocalLogWidgetTest, SpanChecksStopTheSearch)
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return m_page->SearchThread().isFinished() || !m_page->SearchThread().isRunning(); }, kWaitMs));
     }
+}
+
+// The page was made the evening before (the client started then): shown after midnight it offers
+// the new day, whose rows a search finds; a span the user chose stays over the next midnight
+// until the page is reset.
+TEST_F(LocalLogWidgetTest, ShownAfterMidnightThePageOffersTheNewDayUnlessTheUserChoseASpan)
+{
+    const QDate today = QDateTime::fromSecsSinceEpoch(m_base).date();
+    const QDate evening = today.addDays(-1);
+    QDate clock = evening;
+    m_page->hide();
+    m_page->SetToday([&clock] { return clock; });
+    m_page->OnUpdate();
+    ASSERT_EQ(Form().pStartTime->dateTime(), QDateTime(evening, QTime(0, 0)));
+    Insert<Kestrel::CSystemLogDataProcess>(std::vector<Kestrel::tagSystemLog>{
+        SystemRow(long(QDateTime(evening, QTime(23, 50)).toSecsSinceEpoch()), m_user, "evening"),
+        SystemRow(m_base, m_user, "today")});
+
+    clock = today;
+    m_page->show();
+    EXPECT_EQ(Form().pStartTime->dateTime(), QDateTime(today, QTime(0, 0)));
+    EXPECT_EQ(Form().pEndTime->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+    Form().pLogTypeCbox->setCurrentIndex(2);
+    Search();
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Table()->model()->index(0, 2).data().toString(), QStringLiteral("today"));
+
+    const QDateTime from(evening, QTime(20, 0));
+    Form().pStartTime->setDateTime(from);
+    m_page->hide();
+    clock = today.addDays(1);
+    m_page->show();
+    EXPECT_EQ(Form().pStartTime->dateTime(), from);
+    EXPECT_EQ(Form().pEndTime->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+    m_page->OnUpdate();
+    EXPECT_EQ(Form().pStartTime->dateTime(), QDateTime(today.addDays(1), QTime(0, 0)));
+    m_page->hide();
+    clock = today.addDays(2);
+    m_page->show();
+    EXPECT_EQ(Form().pStartTime->dateTime(), QDateTime(today.addDays(2), QTime(0, 0)));
+    m_page->SetToday({});
 }
 
 TEST_F(LocalLogWidgetTest, UsersSearchedFollowTheUserList)

@@ -748,6 +748,25 @@ TEST(PlayBackWidgetRulesTest, ThePlayButtonAndTheTransportButtonsFollowTheSelect
     EXPECT_EQ(HandleButtons({}), CHandleButtons());
 }
 
+// "All Expand" is ticked only when every group is expanded, "All Shrink" only when none is.
+TEST(PlayBackWidgetRulesTest, EachExpandActionIsTickedWhenItDescribesTheTree)
+{
+    struct Row
+    {
+        const char* name;
+        int state;
+        bool expand;
+        bool shrink;
+    };
+    for (const Row& row : {Row{"none_expanded", 0, false, true}, Row{"some_expanded", 1, false, false},
+                           Row{"all_expanded", 2, true, false}})
+    {
+        const CExpandPictures pictures = ExpandPictures(row.state);
+        EXPECT_EQ(pictures.expandTicked, row.expand) << row.name;
+        EXPECT_EQ(pictures.shrinkTicked, row.shrink) << row.name;
+    }
+}
+
 // The time bar follows the play time except while the user holds it: a drag, a move by hand for
 // five seconds, a seek until the play time is near the sought time (five seconds at most).
 TEST(PlayBackWidgetRulesTest, TheTimeBarFollowsThePlayTimeUnlessTheUserHoldsIt)

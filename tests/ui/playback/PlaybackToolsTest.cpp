@@ -310,6 +310,46 @@ TEST_F(PlaybackToolsTest, ASnapshotAndAClipAreFilesOfThePlayedRecording)
     EXPECT_EQ(m_core.OperationRowsOfType(803)[0].ClipFileLSH, clip.LSH);
 }
 
+// A clip started while the window plays, and one started while it is paused, begins with the key
+// frame at or before the picture whose time the window shows at the click, not a second later.
+TEST_F(PlaybackToolsTest, AClipStartsAtTheKeyFrameAtOrBeforeTheTimeShownAtTheClick)
+{
+    CPlaybackWnd* wnd = Play();
+    ASSERT_FALSE(HasFailure());
+    Kestrel::CPlaybackRemote* remote = RemoteOf(*m_page, 0);
+    QToolButton* record = wnd->Button("playback_pBtnRecord");
+    auto shownTime = [&] {
+        return QDateTime::fromString(wnd->TimeText(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).toSecsSinceEpoch();
+    };
+    for (const bool paused : {false, true})
+    {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        m_links.clear();
+        const long from = PictureTime(*m_page, 0);
+        ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 0) >= from + 2; }));
+        if (paused)
+        {
+            wnd->OnPause();
+            ASSERT_TRUE(WaitFor([&] { return wnd->Controls().playShown; }));
+            // The window's clock has caught up with the held picture.
+            ASSERT_TRUE(WaitFor([&] { return shownTime() == PictureTime(*m_page, 0); }));
+        }
+        const qint64 shown = shownTime();
+        record->click();
+        ASSERT_TRUE(WaitFor([&] { return record->toolTip() == "Stop Recording"; }));
+        if (paused)
+        {
+            wnd->OnPlay();
+        }
+        ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 0) >= shown + 3; }));
+        record->click();
+        ASSERT_TRUE(WaitFor([&] { return !m_links.isEmpty(); })) << "the saved clip's notice";
+        const Kestrel::tagClipFileData clip = remote->GetPlayer().GetLastClip();
+        EXPECT_LE(qint64(clip.FileStartTime), shown) << "shown " << wnd->TimeText().toStdString();
+        EXPECT_GE(qint64(clip.FileStartTime), shown - 1) << "a key frame every second";
+    }
+}
+
 TEST_F(PlaybackToolsTest, TooLittleSpaceRefusesTheSnapshotOrTheClipWithTheSpaceError)
 {
     CPlaybackWnd* wnd = Play();

@@ -1,5 +1,5 @@
 #pragma once
-// Clips of a recorded stream while it plays: the last 2 MiB of the fed stream are kept as a
+// Clips of a recorded stream while it plays: the last 3 MiB of the fed stream are kept as a
 // pre-record window. The player is fed ahead of what it shows, so a clip starts at the key frame
 // at or before the picture shown at its start (the window's first key frame when that picture is
 // not known or not in the window) and its MP4 ends with the last frame at or before the picture
@@ -64,7 +64,10 @@ public:
 class CPlaybackClips : public CObservablePlaybackClips, public CBaseErrorCode
 {
 public:
-    static constexpr uint32_t kPreRecordSize = 2097152;
+    // The player holds up to its 2 MiB source buffer and its decoded pictures beyond the picture
+    // it shows; the window reaches a further 1 MiB back, so that it still holds the key frame at or
+    // before that picture.
+    static constexpr uint32_t kPreRecordSize = 3145728;
     static constexpr uint32_t kSearchPiece = 1048576;
     static constexpr uint64_t kDefaultSplitSize = 1073741824;
     static constexpr uint32_t kNoAnalyzer = 20;
