@@ -157,6 +157,10 @@ CBaseDialog::~CBaseDialog() = default;
 void CBaseDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+    {
+        BringToFront();
+    }
     // The toolkit placed the dialog by the size it had before it fitted itself to its content.
     QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     if (owner == nullptr || owner == this || !owner->isVisible() || testAttribute(Qt::WA_Moved) || event->spontaneous())
@@ -171,6 +175,18 @@ void CBaseDialog::showEvent(QShowEvent* event)
         // Not a place the user chose: the next showing centres again.
         setAttribute(Qt::WA_Moved, false);
     }
+}
+
+void CBaseDialog::BringToFront()
+{
+    if (!isWindow() || testAttribute(Qt::WA_ShowWithoutActivating))
+    {
+        return;
+    }
+    // A window manager stacks a window that it does not give the focus below the active one; the
+    // request to activate waits for the window to be mapped and lifts it as well.
+    raise();
+    activateWindow();
 }
 
 void CBaseDialog::SetTitle(const QString& title)

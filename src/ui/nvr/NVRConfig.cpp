@@ -408,13 +408,9 @@ void CNVRConfig::OnFileClicked(const QModelIndex& index)
     {
         m_pPlayWnd = new CRemotePlayWnd(this);
     }
-    if (m_pPlayWnd->isHidden())
-    {
-        m_pPlayWnd->show();
-    }
-    // In front of this dialog, which is modal and active.
-    m_pPlayWnd->raise();
-    m_pPlayWnd->activateWindow();
+    // In front of this dialog, which is modal and active, also when the player was open already.
+    m_pPlayWnd->show();
+    m_pPlayWnd->BringToFront();
     m_pPlayWnd->OnStopPlay();
     m_pPlayWnd->SetParams(static_cast<int>(m_lUserID), std::string(), CRemotePlayWnd::kNoKey, CRemotePlayWnd::kNoKey,
                           static_cast<unsigned>(m_nSearchChannel));

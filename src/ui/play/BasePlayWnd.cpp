@@ -127,8 +127,7 @@ CBasePlayWnd* CBasePlayWnd::ShowFilePlayer(QWidget* owner, const QString& name)
         player->setObjectName(name);
     }
     player->show();
-    player->raise();
-    player->activateWindow();
+    player->BringToFront();
     return player;
 }
 
