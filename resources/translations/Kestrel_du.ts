@@ -3424,6 +3424,10 @@ Wilt u het vervangen?</translation>
         <source>Preset </source>
         <translation>Preset </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Deze camera heeft geen PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>
