@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -257,6 +258,12 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(player)) << "the player is behind the dialog";
+    // The title names the NVR, the channel searched and the file.
+    ASSERT_FALSE(form.m_pLabelName->text().isEmpty());
+    const auto& record = dialog->Files().at(0);
+    const std::string file(record.sFileName, strnlen(record.sFileName, sizeof(record.sFileName)));
+    EXPECT_EQ(player->GetTitle(), QStringLiteral("Player - ") + form.m_pLabelName->text() +
+                                      QStringLiteral(" IP Channel 33 - ") + QString::fromStdString(file));
     ASSERT_TRUE(player->Player().IsPlayback()) << m_events.Texts().size();
     auto* surface = player->findChild<CPlayWndFrame*>(QStringLiteral("m_pFramePlayWnd"));
     ASSERT_NE(surface, nullptr);
