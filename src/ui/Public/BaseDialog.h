@@ -104,6 +104,9 @@ public:
     // the main window allows; nothing for a dialog shown inside another widget or one marked
     // Qt::WA_ShowWithoutActivating. Every showing (show, open, exec) calls it.
     void BringToFront();
+    // Keeps the title's text clear of the title bar's buttons that are not hidden (a long title is
+    // shortened before it runs under them).
+    void FitTitleToButtons();
     bool IsMaximized() const { return m_bMaximized; }
 
     // Disconnects every receiver of the sender's signal, then connects it to the slot.

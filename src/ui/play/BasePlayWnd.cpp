@@ -468,6 +468,7 @@ void CBasePlayWnd::ShowTitle(const QString& file)
 {
     const QString title = KestrelPlay::SmallPlayerTitle(tr("Player"), QString(), file);
     SetTitle(title);
+    FitTitleToButtons();
     // A long file name is cut in the title bar: the whole title is its tool tip.
     ui.m_pTitleWidget->setToolTip(file.isEmpty() ? QString() : title);
 }

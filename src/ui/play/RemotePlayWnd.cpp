@@ -191,6 +191,7 @@ void CRemotePlayWnd::ShowTitle(const QString& file)
     const QString camera = qKestrel::ConvertToUnicode(m_strFileName.c_str(), false);
     const QString title = KestrelPlay::SmallPlayerTitle(tr("Player"), camera, file);
     SetTitle(title);
+    FitTitleToButtons();
     // A long name is cut in the title bar: the whole title is its tool tip.
     ui.m_pTitleWidget->setToolTip(camera.isEmpty() && file.isEmpty() ? QString() : title);
 }
