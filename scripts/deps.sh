@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-svg-dev breeze-icon-theme
   qt6-webengine-dev libqt6webenginecore6-bin
   libx11-dev libxext-dev libxcb1-dev
-  xvfb xauth libgl1-mesa-dri fonts-liberation fonts-wqy-microhei fonts-noto-ui-core
+  xvfb xauth libgl1-mesa-dri fonts-liberation fonts-wqy-microhei fonts-noto-ui-core openbox
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   faketime tzdata

@@ -3444,6 +3444,10 @@ Chcete jej nahradit?</translation>
         <source>Preset </source>
         <translation>Předvolba </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Tato kamera nemá PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

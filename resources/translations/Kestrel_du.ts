@@ -3444,6 +3444,10 @@ Wilt u het vervangen?</translation>
         <source>Preset </source>
         <translation>Preset </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Deze camera heeft geen PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

@@ -3443,6 +3443,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

@@ -3444,6 +3444,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Preset </source>
         <translation>Préréglage </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Cette caméra n&apos;a pas de PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

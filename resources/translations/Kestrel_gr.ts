@@ -3444,6 +3444,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation>Προεπιλογή </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Αυτή η κάμερα δεν διαθέτει PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

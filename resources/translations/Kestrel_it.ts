@@ -3444,6 +3444,10 @@ Sostituirlo?</translation>
         <source>Preset </source>
         <translation>Preset </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Questa telecamera non dispone di PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

@@ -3444,6 +3444,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation>프리셋 </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>이 카메라에는 PTZ가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

@@ -3444,6 +3444,10 @@ Chcete ho nahradiť?</translation>
         <source>Preset </source>
         <translation>Predvoľba </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>Táto kamera nemá PTZ.</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

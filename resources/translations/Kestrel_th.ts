@@ -3444,6 +3444,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation>พรีเซ็ต </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>กล้องนี้ไม่มี PTZ</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

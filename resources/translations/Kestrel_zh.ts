@@ -3444,6 +3444,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation>预置点 </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>该摄像机没有云台。</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

@@ -3444,6 +3444,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation>預設點 </translation>
     </message>
+    <message>
+        <source>This camera has no PTZ.</source>
+        <translation>該攝影機沒有PTZ。</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>

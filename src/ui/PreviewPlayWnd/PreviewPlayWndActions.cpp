@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include <cstring>
+#include <string>
+
 #include "BaseFrame.h"
 #include "BusinessInterfaceMgr.h"
 #include "Channel.h"
@@ -456,6 +459,7 @@ void CPreviewPlayWnd::OnFishEyeStart()
     int userId = -1;
     int channelNo = -1;
     QString channelName;
+    QString deviceName;
     QString address;
     try
     {
@@ -467,6 +471,9 @@ void CPreviewPlayWnd::OnFishEyeStart()
         userId = channel->GetHostDeviceUserID();
         channelNo = channel->GetChannelNo();
         channelName = qKestrel::ConvertToUnicode(channel->GetName().c_str(), false);
+        const tagDeviceData device = channel->GetHostDeviceData();
+        deviceName = qKestrel::ConvertToUnicode(
+            std::string(device.Name, strnlen(device.Name, sizeof(device.Name))).c_str(), false);
         address = QString::fromStdString(channel->GetHostDeviceIPAddr());
     }
     catch (const CHandleException&)
@@ -478,7 +485,8 @@ void CPreviewPlayWnd::OnFishEyeStart()
         return;
     }
     QDialog* window = dialog->Dialog();
-    window->setProperty("camera_name", address + QLatin1Char('_') + channelName);
+    // The device as the user named it; its address only when it has no name.
+    window->setProperty("camera_name", (deviceName.isEmpty() ? address : deviceName) + QLatin1Char('_') + channelName);
     dialog->setControlObject(QStringLiteral("preview"), m_pPlayBottom, this);
     dialog->setFishEyeMainPort(m_pPreviewStream->getPort(), userId, channelKey, channelNo);
     dialog->startFishEye();

@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "PopupPlacement.h"
 #include "UiHelper.h"
 #include "UiPalette.h"
@@ -157,6 +159,10 @@ CBaseDialog::~CBaseDialog() = default;
 void CBaseDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+    {
+        BringToFront();
+    }
     // The toolkit placed the dialog by the size it had before it fitted itself to its content.
     QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     if (owner == nullptr || owner == this || !owner->isVisible() || testAttribute(Qt::WA_Moved) || event->spontaneous())
@@ -171,6 +177,39 @@ void CBaseDialog::showEvent(QShowEvent* event)
         // Not a place the user chose: the next showing centres again.
         setAttribute(Qt::WA_Moved, false);
     }
+}
+
+void CBaseDialog::BringToFront()
+{
+    if (!isWindow() || testAttribute(Qt::WA_ShowWithoutActivating))
+    {
+        return;
+    }
+    // A window manager stacks a window that it does not give the focus below the active one; the
+    // request to activate waits for the window to be mapped and lifts it as well.
+    raise();
+    activateWindow();
+}
+
+void CBaseDialog::FitTitleToButtons()
+{
+    const int spacing = ui.horizontalLayout->spacing() >= 0 ? ui.horizontalLayout->spacing()
+                                                            : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    int right = 0;
+    for (QWidget* button : {static_cast<QWidget*>(ui.m_pCifBtn), static_cast<QWidget*>(ui.m_p4CifBtn),
+                            static_cast<QWidget*>(ui.m_pMaxBtn), static_cast<QWidget*>(ui.m_pCloseBtn)})
+    {
+        if (!button->isHidden())
+        {
+            right += button->maximumWidth() + std::max(spacing, 0);
+        }
+    }
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+    ui.m_pTitleWidget->GetTextMargins(&left, &top, nullptr, &bottom);
+    ui.m_pTitleWidget->SetTextMargins(left, top, std::max(right, 22), bottom);
+    ui.m_pTitleWidget->update();
 }
 
 void CBaseDialog::SetTitle(const QString& title)

@@ -100,6 +100,13 @@ public:
     void SetCloseBtnBehavior(bool act) { m_bCloseBehavior = act; }
 
     QPushButton* GetConfirmBtn() const;
+    // Raises the shown window and asks the window system to activate it, as its parent dialog or
+    // the main window allows; nothing for a dialog shown inside another widget or one marked
+    // Qt::WA_ShowWithoutActivating. Every showing (show, open, exec) calls it.
+    void BringToFront();
+    // Keeps the title's text clear of the title bar's buttons that are not hidden (a long title is
+    // shortened before it runs under them).
+    void FitTitleToButtons();
     bool IsMaximized() const { return m_bMaximized; }
 
     // Disconnects every receiver of the sender's signal, then connects it to the slot.
@@ -127,7 +134,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Centres the dialog on its parent's window at the size it shows with, unless it was moved.
+    // Brings the dialog in front and asks for the focus (BringToFront), then centres it on its
+    // parent's window at the size it shows with, unless it was moved.
     void showEvent(QShowEvent* event) override;
 
     KestrelUiForMac::Ui_CBaseDialogClass ui;

@@ -176,11 +176,12 @@ void CEMapPreviewMgr::StartToPreview(CCameraNode* spot, const QPoint& at)
         if (dialog->Entry() == stream)
         {
             dialog->move(at);
-            dialog->raise();
+            dialog->BringToFront();
             return;
         }
     }
-    auto* dialog = new CEMapPreviewPlayDlg(nullptr);
+    // A window of the page's window: the window manager keeps it over the map and gives it the focus.
+    auto* dialog = new CEMapPreviewPlayDlg(m_pPage);
     dialog->SetEntry(stream);
     dialog->SetTitle(spot->GetCameraText());
     if (!dialog->StartPreview(stream))

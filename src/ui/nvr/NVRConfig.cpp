@@ -423,16 +423,14 @@ void CNVRConfig::OnFileClicked(const QModelIndex& index)
     {
         m_pPlayWnd = new CRemotePlayWnd(this);
     }
-    if (m_pPlayWnd->isHidden())
-    {
-        m_pPlayWnd->show();
-    }
-    // In front of this dialog, which is modal and active.
-    m_pPlayWnd->raise();
-    m_pPlayWnd->activateWindow();
+    // In front of this dialog, which is modal and active, also when the player was open already.
+    m_pPlayWnd->show();
+    m_pPlayWnd->BringToFront();
     m_pPlayWnd->OnStopPlay();
-    m_pPlayWnd->SetParams(static_cast<int>(m_lUserID), std::string(), CRemotePlayWnd::kNoKey, CRemotePlayWnd::kNoKey,
-                          static_cast<unsigned>(m_nSearchChannel));
+    // The player's title names the NVR and the channel the files were searched on.
+    const QString camera = m_form.m_pLabelName->text() + QLatin1Char(' ') + tr("IP Channel %1").arg(m_nSearchChannel);
+    m_pPlayWnd->SetParams(static_cast<int>(m_lUserID), qKestrel::ConvertFromUnicodeQString(camera, false),
+                          CRemotePlayWnd::kNoKey, CRemotePlayWnd::kNoKey, static_cast<unsigned>(m_nSearchChannel));
     m_pPlayWnd->SetPlaybackFile(m_vecFiles.at(static_cast<size_t>(row)));
     m_pPlayWnd->OnStartPlay();
 }

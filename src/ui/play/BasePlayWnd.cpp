@@ -18,6 +18,7 @@
 #include "PlayWndFrame.h"
 #include "Singleton.h"
 #include "SmallPlayerControls.h"
+#include "SmallPlayerTitle.h"
 #include "SystemCfgMgr.h"
 #include "TextConvert.h"
 #include "VideoDrawContext.h"
@@ -127,8 +128,7 @@ CBasePlayWnd* CBasePlayWnd::ShowFilePlayer(QWidget* owner, const QString& name)
         player->setObjectName(name);
     }
     player->show();
-    player->raise();
-    player->activateWindow();
+    player->BringToFront();
     return player;
 }
 
@@ -186,6 +186,7 @@ int CBasePlayWnd::OnStartPlay()
     const unsigned skip = (performance == 1 || performance == 2) ? unsigned(performance) : 0;
     if (m_player.StartPlay(m_strFileName, m_form.m_pFramePlayWnd->Handle()))
     {
+        ShowTitle(qKestrel::ConvertToUnicode(m_strFileName.c_str(), false));
         m_player.ThrowBFrame(skip);
         m_player.RegisterDrawFun(&CBasePlayWnd::DrawFun, reinterpret_cast<intptr_t>(this));
     }
@@ -463,11 +464,21 @@ void CBasePlayWnd::paintEvent(QPaintEvent* event)
     CBaseDialog::paintEvent(event);
 }
 
+void CBasePlayWnd::ShowTitle(const QString& file)
+{
+    const QString title = KestrelPlay::SmallPlayerTitle(tr("Player"), QString(), file);
+    SetTitle(title);
+    FitTitleToButtons();
+    // A long file name is cut in the title bar: the whole title is its tool tip.
+    ui.m_pTitleWidget->setToolTip(file.isEmpty() ? QString() : title);
+}
+
 void CBasePlayWnd::closeEvent(QCloseEvent* event)
 {
     m_player.StopPlay();
     ZoomOffIfOn();
     m_strFileName.clear();
+    ShowTitle(QString());
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);
 }

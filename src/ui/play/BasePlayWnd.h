@@ -1,10 +1,10 @@
 #pragma once
-// The local video file player: a small frameless dialog "Player" that plays one ".mp4" file of the
-// local disk (the client's recordings, clips and downloads) with the core's local file player into
-// its CPlayWndFrame surface, with play, pause, stop, speed steps, single frames, a position slider,
-// snapshots, sound with volume, digital zoom and the CIF and 4CIF sizes (CSmallPlayerControls). The
-// File menu's player and the log pages' players may open files themselves (file dialog, drop of
-// one ".mp4"); the local captures' player plays only what it is given. Closing stops and hides it.
+// The local video file player: a small frameless dialog "Player" (with the name of the file it
+// plays after a start, until it is closed) that plays one ".mp4" file of the local disk (the client's recordings, clips
+// and downloads) with the core's local file player into its CPlayWndFrame surface, with play, pause, stop, speed steps,
+// single frames, a position slider, snapshots, sound with volume, digital zoom and the CIF and 4CIF sizes
+// (CSmallPlayerControls). The File menu's player and the log pages' players may open files themselves (file dialog,
+// drop of one ".mp4"); the local captures' player plays only what it is given. Closing stops and hides it.
 //
 // Threads: everything on the GUI thread except Update, which runs on the notifying thread (the
 // player library's thread for the end of a file) and only hands the state number over with a
@@ -105,6 +105,8 @@ protected:
     void Update() override;
 
 private:
+    // "Player" and the file's name (none: "Player" alone).
+    void ShowTitle(const QString& file);
     void UpdateTimeLabel();
     void WriteOperationLog(int type, const QString& text);
     void RegisterSnapshot(const std::string& path);

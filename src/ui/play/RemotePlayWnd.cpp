@@ -14,6 +14,8 @@
 #include "RemoteFindFile.h"
 #include "Singleton.h"
 #include "SmallPlayerControls.h"
+#include "SmallPlayerTitle.h"
+#include "TextConvert.h"
 #include "VideoDrawContext.h"
 #include "VolumeButton.h"
 
@@ -180,7 +182,18 @@ bool CRemotePlayWnd::SetPlaybackFile(const NET_KX_FINDDATA_V30& data)
     }
     m_pPlaybackFile = std::move(file);
     m_nDuration = end - begin;
+    ShowTitle(qKestrel::ConvertToUnicode(name.c_str(), false));
     return true;
+}
+
+void CRemotePlayWnd::ShowTitle(const QString& file)
+{
+    const QString camera = qKestrel::ConvertToUnicode(m_strFileName.c_str(), false);
+    const QString title = KestrelPlay::SmallPlayerTitle(tr("Player"), camera, file);
+    SetTitle(title);
+    FitTitleToButtons();
+    // A long name is cut in the title bar: the whole title is its tool tip.
+    ui.m_pTitleWidget->setToolTip(camera.isEmpty() && file.isEmpty() ? QString() : title);
 }
 
 void CRemotePlayWnd::OnStartPlay()
@@ -405,5 +418,7 @@ void CRemotePlayWnd::closeEvent(QCloseEvent* event)
     m_player.StopPlayback(false);
     ZoomOffIfOn();
     OnCifBtnClicked();
+    m_strFileName.clear();
+    ShowTitle(QString());
     CBaseDialog::closeEvent(event);
 }

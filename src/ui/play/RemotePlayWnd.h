@@ -1,5 +1,6 @@
 #pragma once
-// The remote record player: a small dialog "Player" that streams one recording file of a device or
+// The remote record player: a small dialog "Player" (with the camera's and the file's names once
+// given, until it is closed) that streams one recording file of a device or
 // an NVR (a login id, a channel and the file's search record) through the core's remote stream
 // player into its CPlayWndFrame surface, with play, pause, stop, speed steps, single frames, a
 // position slider with played and total time, sound with volume, digital zoom and the CIF and 4CIF
@@ -43,7 +44,8 @@ public:
     ~CRemotePlayWnd() override;
 
     // Refused while a file plays. The device key names the operation-log rows (kNoKey: none);
-    // the name is kept, not used. False when the player refuses the login, channel or window.
+    // the name (system code page) is the camera the title names with the file that SetPlaybackFile
+    // takes. False when the player refuses the login, channel or window.
     bool SetParams(int userID, const std::string& name, unsigned deviceLSH, unsigned spare, unsigned channel);
     // Refused while a file plays. A record whose start is invalid or not before its stop is
     // refused and leaves the player without a file.
@@ -100,6 +102,8 @@ protected:
     void Update() override;
 
 private:
+    // "Player", the camera's name and the file's name, as far as they are known.
+    void ShowTitle(const QString& file);
     void SetWndPlayedTime(bool updateSlider, bool updateLabel);
     void FastSlowStateChanged();
     void WriteOperationLog(int type, const QString& text);
@@ -108,7 +112,7 @@ private:
     KestrelUiForMac::Ui_CRemotePlayWndClass m_form;
     Kestrel::CStreamPlayer m_player{false};
     CSmallPlayerControls* m_pControls = nullptr;
-    std::string m_strFileName;
+    std::string m_strFileName;  // the camera's name given to SetParams, system code page
     unsigned m_uDeviceLSH = kNoKey;
     unsigned m_uSpare = kNoKey;
     unsigned m_uChannel = kNoKey;

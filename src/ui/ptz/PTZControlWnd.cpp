@@ -16,6 +16,7 @@
 #include "OperationLog.h"
 #include "PreviewStream.h"
 #include "PrivilegeCheck.h"
+#include "PtzAbilityProbe.h"
 #include "SliderValueLabel.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
@@ -73,6 +74,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     InitPresetTable();
     InitPatrolTable();
     m_pPTZControl = new CPTZControl(parent, type);
+    m_pAbilityProbe = new CPtzAbilityProbe(this);
+    connect(m_pAbilityProbe, &CPtzAbilityProbe::SignalAbilityKnown, this, &CPTZControlWnd::OnAbilityKnown);
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // Hidden until shown: the openers show the panel only when it is hidden.
@@ -191,11 +194,62 @@ CPTZControlWnd::~CPTZControlWnd()
 
 void CPTZControlWnd::SetEnableControl(bool enable)
 {
-    if (!enable)
+    m_bPermitted = enable;
+    ApplyEnabling();
+}
+
+KestrelPtz::PanelEnabling CPTZControlWnd::Enabling() const
+{
+    return KestrelPtz::PanelEnablingFor(m_bPermitted, m_ability);
+}
+
+void CPTZControlWnd::ApplyEnabling()
+{
+    const KestrelPtz::PanelEnabling enabling = Enabling();
+    if (!enabling.controls)
     {
         m_form.m_pTabWidget->setCurrentIndex(0);
     }
-    m_form.m_pContentFrame->setEnabled(enable);
+    m_form.m_pContentFrame->setEnabled(enabling.controls);
+    m_form.m_pContentFrame->setToolTip(enabling.noPtzNotice ? tr("This camera has no PTZ.") : QString());
+}
+
+void CPTZControlWnd::FollowAbility()
+{
+    m_ability = KestrelPtz::PtzAbility::Unknown;
+    m_nAbilityLogin = -1;
+    m_uAbilityChannel = unsigned(-1);
+    int channelNo = -1;
+    try
+    {
+        const CHandle<CChannel> channel = m_pPTZControl->GetHChannel();
+        if (!channel.IsEmpty())
+        {
+            m_nAbilityLogin = channel->GetHostDeviceUserID();
+            m_uAbilityChannel = channel->GetLSH();
+            channelNo = channel->GetChannelNo();
+        }
+    }
+    catch (const CHandleException&)
+    {
+        m_nAbilityLogin = -1;
+    }
+    if (m_nAbilityLogin >= 0)
+    {
+        m_ability =
+            m_pAbilityProbe->Known(m_nAbilityLogin, m_uAbilityChannel).value_or(KestrelPtz::PtzAbility::Unknown);
+        m_pAbilityProbe->Ask(m_nAbilityLogin, channelNo, m_uAbilityChannel);
+    }
+    ApplyEnabling();
+}
+
+void CPTZControlWnd::OnAbilityKnown(int loginId, unsigned int channelKey, KestrelPtz::PtzAbility ability)
+{
+    if (loginId == m_nAbilityLogin && channelKey == m_uAbilityChannel)
+    {
+        m_ability = ability;
+        ApplyEnabling();
+    }
 }
 
 bool CPTZControlWnd::IsEnableControl()
@@ -248,6 +302,7 @@ void CPTZControlWnd::SetControlHandle(CPreviewStream* preview)
         }
         emit UpdateBtnsStateSig();
     }
+    FollowAbility();
 }
 
 CHandle<CStream> CPTZControlWnd::GetStream()
@@ -418,7 +473,7 @@ void CPTZControlWnd::keyPressEvent(QKeyEvent* event)
     if (command != 0)
     {
         // The toolkit sends a release before every repeated press: a held key is one start and one stop.
-        if (!event->isAutoRepeat() && m_pPTZControl->IsValid())
+        if (!event->isAutoRepeat() && m_pPTZControl->IsValid() && Enabling().keys)
         {
             RunCommand(command, 0, 0);
         }
@@ -433,7 +488,7 @@ void CPTZControlWnd::keyReleaseEvent(QKeyEvent* event)
     const unsigned int command = KestrelPtz::KeyCommand(event->key());
     if (command != 0)
     {
-        if (!event->isAutoRepeat() && m_pPTZControl->IsValid())
+        if (!event->isAutoRepeat() && m_pPTZControl->IsValid() && Enabling().keys)
         {
             RunCommand(command, 1, 0);
         }

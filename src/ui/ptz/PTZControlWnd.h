@@ -16,9 +16,11 @@
 #include "PTZMgr.h"
 #include "PanelPageFollow.h"
 #include "PlayWndSeams.h"
+#include "PtzRules.h"
 #include "ui_CPTZAddPatrolPath.h"
 #include "ui_CPTZControlClass.h"
 
+class CPtzAbilityProbe;
 class QTimer;
 
 class CPTZControlWnd : public CBaseDialog, public IPtzPanel
@@ -56,6 +58,8 @@ public:
     void UpdateBtnsPattern();
     CPTZControl* Control() const { return m_pPTZControl; }
     KestrelUiForMac::Ui_CPTZControlClass& Form() { return m_form; }
+    // What the panel knows of the bound camera's PTZ (unknown while it is read or when unbound).
+    KestrelPtz::PtzAbility Ability() const { return m_ability; }
 
 signals:
     void UpdateBtnsStateSig();
@@ -122,6 +126,12 @@ private:
     KestrelPtz::PatrolPointValues GetPatrolPathInfo(KestrelUiForMac::Ui_CPTZAddPatrolPath* form) const;
     unsigned char Route() const;
     int Speed() const;
+    // Enables the controls and keys from the right and the bound camera's PTZ.
+    void ApplyEnabling();
+    KestrelPtz::PanelEnabling Enabling() const;
+    // Looks up or asks for the PTZ of the camera the wrapper is now bound to.
+    void FollowAbility();
+    void OnAbilityKnown(int loginId, unsigned int channelKey, KestrelPtz::PtzAbility ability);
 
     KestrelUiForMac::Ui_CPTZControlClass m_form;
     CPTZControl* m_pPTZControl = nullptr;
@@ -130,6 +140,11 @@ private:
     QTimer* m_pWiperTimer = nullptr;
     Kestrel::CPreviewStream* m_pLastPreview = nullptr;
     Kestrel::CPreviewStream* m_pBoundPreview = nullptr;
+    CPtzAbilityProbe* m_pAbilityProbe = nullptr;  // child of the panel
+    bool m_bPermitted = false;                    // the last enabling asked for (right or caller)
+    KestrelPtz::PtzAbility m_ability = KestrelPtz::PtzAbility::Unknown;
+    int m_nAbilityLogin = -1;  // the camera m_ability belongs to: login id and channel key
+    unsigned int m_uAbilityChannel = unsigned(-1);
 };
 
 // The patrol point dialog: a base dialog with confirm and cancel around the point form.

@@ -148,4 +148,23 @@ unsigned int KeyCommand(int key)
             return 0;
     }
 }
+
+PtzAbility AbilityFromProtocols(bool read, unsigned int protocolCount)
+{
+    if (!read)
+    {
+        return PtzAbility::Unknown;
+    }
+    return protocolCount == 0 ? PtzAbility::Absent : PtzAbility::Present;
+}
+
+PanelEnabling PanelEnablingFor(bool permitted, PtzAbility ability)
+{
+    PanelEnabling enabling;
+    const bool steerable = ability != PtzAbility::Absent;
+    enabling.controls = permitted && steerable;
+    enabling.keys = steerable;
+    enabling.noPtzNotice = !steerable;
+    return enabling;
+}
 }  // namespace KestrelPtz

@@ -92,4 +92,30 @@ int DwellFromText(const QString& text);
 
 // The direction of an arrow key (Qt::Key); 0 for any other key.
 unsigned int KeyCommand(int key);
+
+// What the client knows of the camera's PTZ: the PTZ protocols its channel (or else its device)
+// lists. No answer leaves it unknown, and an unknown camera is steered as one with PTZ.
+enum class PtzAbility
+{
+    Unknown,
+    Absent,
+    Present,
+};
+PtzAbility AbilityFromProtocols(bool read, unsigned int protocolCount);
+
+// Which parts of the panel work for the bound camera: the controls (pad, lens, speed, function row
+// and the three pages, all in one frame), the arrow keys, and whether the panel says the camera has
+// no PTZ. The PTZ right (or the play window's own check) gates the controls only; a camera without
+// PTZ gets neither controls nor keys.
+struct PanelEnabling
+{
+    bool controls = false;
+    bool keys = false;
+    bool noPtzNotice = false;
+    bool operator==(const PanelEnabling& o) const
+    {
+        return controls == o.controls && keys == o.keys && noPtzNotice == o.noPtzNotice;
+    }
+};
+PanelEnabling PanelEnablingFor(bool permitted, PtzAbility ability);
 }  // namespace KestrelPtz

@@ -823,7 +823,8 @@ TEST_F(PreviewPlayWndTest, FisheyeExpansionOpensItsDialogForTheWindowsCamera)
     EXPECT_EQ(seen.userId, channel->GetHostDeviceUserID());
     EXPECT_EQ(seen.channelKey, channel->GetLSH());
     EXPECT_EQ(seen.channelNo, channel->GetChannelNo());
-    EXPECT_EQ(seen.cameraName, QString::fromStdString(channel->GetHostDeviceIPAddr() + "_" + channel->GetName()));
+    EXPECT_EQ(seen.cameraName, QStringLiteral("IPC-Gate_") + QString::fromStdString(channel->GetName()))
+        << "the device as the user named it, not its address";
     SetFishEyeDialogMaker({});
 }
 

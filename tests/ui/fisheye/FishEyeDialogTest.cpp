@@ -172,7 +172,8 @@ TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
         NextPicture(View(dialog, 0));
         auto* osd = dialog->findChild<QLabel*>(QStringLiteral("labelOSD"));
         const QString name = dialog->property("camera_name").toString();
-        EXPECT_EQ(QString::fromStdString(m_channel->GetHostDeviceIPAddr() + "_" + m_channel->GetName()), name);
+        // The device as the user named it, not its address.
+        EXPECT_EQ(QStringLiteral("IPC-Fisheye_") + QString::fromStdString(m_channel->GetName()), name);
         EXPECT_TRUE(QTest::qWaitFor([&] { return osd->text().startsWith(name + QLatin1Char(' ')); }, 5000));
 
         Click(panel, "CELL_R_4Q");

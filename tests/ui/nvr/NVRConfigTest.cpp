@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,6 +31,7 @@
 #include "SimDevice.h"
 #include "Singleton.h"
 #include "TableView.h"
+#include "TitleWidget.h"
 #include "UiTestHelpers.h"
 
 namespace {
@@ -259,6 +262,21 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(player)) << "the player is behind the dialog";
+    // The title names the NVR, the channel searched and the file.
+    ASSERT_FALSE(form.m_pLabelName->text().isEmpty());
+    const auto& record = dialog->Files().at(0);
+    const std::string file(record.sFileName, strnlen(record.sFileName, sizeof(record.sFileName)));
+    EXPECT_EQ(player->GetTitle(), QStringLiteral("Player - ") + form.m_pLabelName->text() +
+                                      QStringLiteral(" IP Channel 33 - ") + QString::fromStdString(file));
+    // A title this long is shortened before it runs under the size buttons.
+    auto* bar = player->findChild<CTitleWidget*>(QStringLiteral("m_pTitleWidget"));
+    auto* cif = player->findChild<QWidget*>(QStringLiteral("m_pCifBtn"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(cif, nullptr);
+    ASSERT_TRUE(cif->isVisible());
+    const QFontMetrics metrics(bar->font());
+    const CTitleWidget::TextLayout shown = bar->LayoutText(metrics, bar->rect());
+    EXPECT_LT(shown.rect.left() + metrics.horizontalAdvance(shown.text), cif->x()) << shown.text.toStdString();
     ASSERT_TRUE(player->Player().IsPlayback()) << m_events.Texts().size();
     auto* surface = player->findChild<CPlayWndFrame*>(QStringLiteral("m_pFramePlayWnd"));
     ASSERT_NE(surface, nullptr);

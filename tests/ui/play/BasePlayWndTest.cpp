@@ -592,6 +592,9 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     EXPECT_EQ(asked[2].section('|', 1, 1), QString::fromStdString(clip)) << "the next dialog starts at the file";
     EXPECT_NE(asked[0].section('|', 1, 1), asked[2].section('|', 1, 1)) << "the first at the recording folder";
     EXPECT_TRUE(player.Player().IsPlaying()) << "cancelling changes nothing";
+    // The title names the file it plays, without its folder.
+    const QString file = QString::fromStdString(clip).section(QLatin1Char('/'), -1);
+    EXPECT_EQ(player.GetTitle(), QStringLiteral("Player - ") + file);
 
     // The title bar's size buttons.
     auto* cif = player.findChild<QAbstractButton*>(QStringLiteral("m_pCifBtn"));
@@ -621,6 +624,7 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     EXPECT_FALSE(cif->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsStopLook(); }, kWaitMs));
     EXPECT_EQ(player.OnStartPlay(), -1);
+    EXPECT_EQ(player.GetTitle(), QStringLiteral("Player"));
 
     // A file the player cannot open: the error pop-up, and the controls stay stopped.
     player.show();
@@ -630,6 +634,7 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
         QTest::qWaitFor([&] { return Notice().startsWith(QStringLiteral("Start playback failed! ")); }, kWaitMs))
         << Notice().toStdString();
     EXPECT_TRUE(IsStopLook());
+    EXPECT_EQ(player.GetTitle(), QStringLiteral("Player")) << "a file that does not play is not named";
     // Names longer than 255 characters are not taken.
     player.SetPlayFileName(std::string(256, 'x'));
     EXPECT_EQ(player.GetPlayFileName(), clip + ".missing.mp4");

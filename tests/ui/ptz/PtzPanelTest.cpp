@@ -11,6 +11,7 @@
 #include "Channel.h"
 #include "VideoSurface.h"
 #include "PtzTestSupport.h"
+#include "TestSupport.h"
 #include "User.h"
 
 using namespace Kestrel;
@@ -74,6 +75,30 @@ TEST_F(PtzPanelTest, WithoutThePtzRightNeitherMouseKeysNorThePlayWindowSendAnyth
     wnd->PTZControl(22, 0, 0);
     EXPECT_EQ(Camera().Snapshot().requests, requests);
     EXPECT_FALSE(panel->IsEnableControl()) << "the window's own check disabled the panel";
+}
+
+// A camera that lists no PTZ protocol gets the panel disabled with the reason, and its arrow keys
+// send nothing; the panel follows the next camera and knows the first one when it comes back.
+TEST_F(PtzPanelTest, ACameraWithoutPtzGetsNoControlsAndIsSaidSo)
+{
+    CPTZControlWnd* panel = MakePanel();
+    CPreviewPlayWnd* gate = StartWith(panel, m_gate);
+    ASSERT_TRUE(KestrelTest::WaitFor([panel] { return panel->Ability() == KestrelPtz::PtzAbility::Absent; }));
+    EXPECT_FALSE(panel->IsEnableControl());
+    EXPECT_EQ(panel->Form().m_pContentFrame->toolTip(), QStringLiteral("This camera has no PTZ."));
+    const int told = Told().size();
+    Key(panel, QEvent::KeyPress, Qt::Key_Left, false);
+    Key(panel, QEvent::KeyRelease, Qt::Key_Left, false);
+    EXPECT_EQ(Told().size(), told) << Told().join(QStringLiteral(" | ")).toStdString();
+
+    StartWith(panel, m_yard, 1);
+    ASSERT_TRUE(KestrelTest::WaitFor([panel] { return panel->Ability() == KestrelPtz::PtzAbility::Present; }));
+    EXPECT_TRUE(panel->IsEnableControl());
+    EXPECT_TRUE(panel->Form().m_pContentFrame->toolTip().isEmpty());
+
+    gate->SingleClick();
+    EXPECT_EQ(panel->Ability(), KestrelPtz::PtzAbility::Absent) << "the answer is kept";
+    EXPECT_FALSE(panel->IsEnableControl());
 }
 
 // A press that selects the window and steers it is told its missing right once.

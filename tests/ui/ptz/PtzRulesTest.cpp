@@ -171,4 +171,34 @@ TEST(PtzRulesTest, ArrowKeysSteerAndOtherKeysDoNot)
     EXPECT_EQ(KeyCommand(Qt::Key_Down), 22u);
     EXPECT_EQ(KeyCommand(Qt::Key_PageUp), 0u);
 }
+
+TEST(PtzRulesTest, TheRightAndTheCamerasPtzDecideTheControlsAndKeys)
+{
+    EXPECT_EQ(AbilityFromProtocols(false, 0), PtzAbility::Unknown);
+    EXPECT_EQ(AbilityFromProtocols(false, 4), PtzAbility::Unknown);
+    EXPECT_EQ(AbilityFromProtocols(true, 0), PtzAbility::Absent);
+    EXPECT_EQ(AbilityFromProtocols(true, 2), PtzAbility::Present);
+    struct Row
+    {
+        const char* name;
+        bool permitted;
+        PtzAbility ability;
+        PanelEnabling enabling;  // controls, keys, no-PTZ notice
+    };
+    const Row rows[] = {
+        {"right_and_ptz", true, PtzAbility::Present, {true, true, false}},
+        {"right_ptz_being_read", true, PtzAbility::Unknown, {true, true, false}},
+        {"right_no_ptz", true, PtzAbility::Absent, {false, false, true}},
+        {"no_right_ptz", false, PtzAbility::Present, {false, true, false}},
+        {"no_right_being_read", false, PtzAbility::Unknown, {false, true, false}},
+        {"no_right_no_ptz", false, PtzAbility::Absent, {false, false, true}},
+    };
+    for (const Row& r : rows)
+    {
+        const PanelEnabling e = PanelEnablingFor(r.permitted, r.ability);
+        EXPECT_EQ(e.controls, r.enabling.controls) << r.name;
+        EXPECT_EQ(e.keys, r.enabling.keys) << r.name;
+        EXPECT_EQ(e.noPtzNotice, r.enabling.noPtzNotice) << r.name;
+    }
+}
 }  // namespace
