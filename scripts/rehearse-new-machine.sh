@@ -17,8 +17,14 @@ revision="${1:-HEAD}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kestrel-rehearsal-XXXXXX")"
 echo "rehearsal folder: $work"
-git clone -q --no-hardlinks "$here" "$work/clone" || exit 1
-git -C "$work/clone" checkout -q "$revision" || exit 1
+# The clone lies at least 100 characters deep, as a user's checkout may: a test or a socket path that
+# holds only in a short folder fails here.
+clone="$work/checkouts/of-the-client-at-a-depth-a-user-might-have/and-one-more-folder/clone"
+while [ ${#clone} -lt 100 ]; do
+  clone="${clone%/clone}/deeper/clone"
+done
+git clone -q --no-hardlinks "$here" "$clone" || exit 1
+git -C "$clone" checkout -q "$revision" || exit 1
 
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
@@ -47,7 +53,7 @@ done
 
 start=$SECONDS
 (
-  cd "$work/clone" &&
+  cd "$clone" &&
     env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
       XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
       CCACHE_DIR="$ccache_dir" CI=true bash .ci/run
