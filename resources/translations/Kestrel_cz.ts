@@ -2952,7 +2952,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímek z náhledu</translation>
+        <translation>Prohlížení souboru snímku</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Preset </source>
         <translation>Předvolba </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -10433,6 +10437,25 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Celodenní šablona</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Šablona pro pracovní dny</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Šablona událostí</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablona %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10563,7 +10586,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímek z náhledu</translation>
+        <translation>Prohlížení souboru snímku</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2952,7 +2952,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Momentopname liveweergave</translation>
+        <translation>Momentopnamebestand bekijken</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Preset </source>
         <translation>Preset </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5500,11 +5504,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>koppelen gelukt</translation>
+        <translation>Pagina geladen</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>koppelen mislukt</translation>
+        <translation>Laden van de pagina mislukt</translation>
     </message>
 </context>
 <context>
@@ -10434,6 +10438,25 @@ instellingen</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Sjabloon hele dag</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Sjabloon werkdagen</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Gebeurtenissjabloon</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Sjabloon %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10564,7 +10587,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Momentopname liveweergave</translation>
+        <translation>Momentopnamebestand bekijken</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -3423,6 +3423,10 @@ Do you want to replace it?</source>
         <source>Preset </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>
@@ -10415,6 +10419,25 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

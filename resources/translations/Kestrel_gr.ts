@@ -2833,7 +2833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -2952,7 +2952,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
+        <translation>Προβολή αρχείου στιγμιότυπου</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Do you want to replace it?</source>
     <message>
         <source>Preset </source>
         <translation>Προεπιλογή </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5500,11 +5504,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>η προσάρτηση ολοκληρώθηκε</translation>
+        <translation>Η σελίδα φορτώθηκε</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>αποτυχία προσάρτησης</translation>
+        <translation>Αποτυχία φόρτωσης της σελίδας</translation>
     </message>
 </context>
 <context>
@@ -7003,7 +7007,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -10434,6 +10438,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Όλη την ημέρα</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Εργάσιμες ημέρες</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Συμβάντα</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Πρότυπο %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10564,7 +10587,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
+        <translation>Προβολή αρχείου στιγμιότυπου</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

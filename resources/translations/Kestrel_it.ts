@@ -2952,7 +2952,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Istantanea live</translation>
+        <translation>Visualizzazione file istantanea</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Sostituirlo?</translation>
     <message>
         <source>Preset </source>
         <translation>Preset </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5500,11 +5504,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>montaggio riuscito</translation>
+        <translation>Pagina caricata</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>montaggio non riuscito</translation>
+        <translation>Caricamento della pagina non riuscito</translation>
     </message>
 </context>
 <context>
@@ -10434,6 +10438,25 @@ immagine</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Modello intera giornata</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Modello giorni feriali</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Modello eventi</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Modello %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10564,7 +10587,7 @@ immagine</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Istantanea live</translation>
+        <translation>Visualizzazione file istantanea</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

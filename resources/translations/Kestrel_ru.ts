@@ -2833,7 +2833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Сохранить</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -2952,7 +2952,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Снимок при просмотре</translation>
+        <translation>Открытие файла снимка</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Do you want to replace it?</source>
     <message>
         <source>Preset </source>
         <translation>Предустановка </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -7002,7 +7006,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Сохранить</translation>
+        <translation>Резервное копирование</translation>
     </message>
 </context>
 <context>
@@ -10433,6 +10437,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Весь день</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Рабочие дни</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>По событиям</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Шаблон %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10563,7 +10586,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Снимок при просмотре</translation>
+        <translation>Открытие файла снимка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2952,7 +2952,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímka z náhľadu</translation>
+        <translation>Prezeranie súboru snímky</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Preset </source>
         <translation>Predvoľba </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -10433,6 +10437,25 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Celodenná šablóna</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Šablóna pre pracovné dni</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Šablóna udalostí</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablóna %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10563,7 +10586,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímka z náhľadu</translation>
+        <translation>Prezeranie súboru snímky</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2952,7 +2952,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
+        <translation>เปิดดูไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3423,6 +3423,10 @@ Do you want to replace it?</source>
     <message>
         <source>Preset </source>
         <translation>พรีเซ็ต </translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5500,11 +5504,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>เมานต์สำเร็จ</translation>
+        <translation>โหลดหน้าเว็บสำเร็จ</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>เมานต์ไม่สำเร็จ</translation>
+        <translation>โหลดหน้าเว็บไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -8523,7 +8527,7 @@ Settings</source>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation>© 2026 The Kestrel Project. All rights reserved.</translation>
+        <translation>© 2026 The Kestrel Project. สงวนลิขสิทธิ์</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -10434,6 +10438,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>ทั้งวัน</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>วันทำการ</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>เทมเพลต %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10564,7 +10587,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
+        <translation>เปิดดูไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
