@@ -3455,7 +3455,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation>โปรดเลือกกล้องที่จะค้นหา</translation>
+        <translation>ค้นหาไม่ได้ โปรดเลือกกล้องก่อน</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
@@ -3707,7 +3707,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation>กล้องที่ค้นหาไฟล์ไม่สำเร็จ:</translation>
+        <translation>ค้นหาไฟล์ไม่สำเร็จในกล้องต่อไปนี้:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
@@ -3830,7 +3830,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation>โปรดวาดพื้นที่ค้นหาก่อน</translation>
+        <translation>ค้นหาไม่ได้ โปรดวาดพื้นที่ก่อน</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
