@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -298,6 +299,13 @@ TEST_F(Notice, SnapshotNoticeShowsTheCapturedPicture)
 // at every font size.
 TEST_F(Notice, ThaiNoticesKeepTheirWordsWholeAtLineEnds)
 {
+    // Thai word boundaries come from a dictionary library the toolkit loads when the system has it.
+    QTextBoundaryFinder dictionary(QTextBoundaryFinder::Line, QStringLiteral("ไฟล์บันทึก"));
+    dictionary.setPosition(4);
+    if (!dictionary.isAtBoundary())
+    {
+        GTEST_SKIP() << "the toolkit finds no Thai word boundaries here (no Thai dictionary library)";
+    }
     QTranslator thai;
     ASSERT_TRUE(thai.load(QStringLiteral("Kestrel_th.qm"), QStringLiteral(KESTREL_TRANSLATIONS_DIR)));
     const struct
