@@ -6260,7 +6260,7 @@ události</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Přihlásit</translation>
+        <translation>Přihlásit znovu</translation>
     </message>
     <message>
         <source>Logout</source>

@@ -6261,7 +6261,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Aanmelden</translation>
+        <translation>Opnieuw aanmelden</translation>
     </message>
     <message>
         <source>Logout</source>

@@ -6261,7 +6261,7 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Σύνδεση</translation>
+        <translation>Επανασύνδεση</translation>
     </message>
     <message>
         <source>Logout</source>

@@ -5575,7 +5575,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation>Schermo massimo</translation>
+        <translation>Finestra massimizzata</translation>
     </message>
     <message>
         <source>Control Panel</source>

@@ -6260,7 +6260,7 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Войти</translation>
+        <translation>Войти снова</translation>
     </message>
     <message>
         <source>Logout</source>

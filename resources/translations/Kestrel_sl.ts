@@ -6260,7 +6260,7 @@ udalosti</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Prihlásiť</translation>
+        <translation>Prihlásiť znova</translation>
     </message>
     <message>
         <source>Logout</source>

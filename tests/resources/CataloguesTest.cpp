@@ -64,7 +64,8 @@ const Text kTexts[] = {
 
 // Translations a user misread, each with the catalogues that had it: a snapshot file opened for
 // viewing read as a snapshot of the live view, the loaded cloud sign-in page as a mounting type set
-// or a disk mounted, a backup as a save, mode names and a panel title left in English.
+// or a disk mounted, a backup as a save, mode names and a panel title left in English, a maximized
+// window as a "maximum screen".
 struct Misreading
 {
     const char* suffix;
@@ -108,6 +109,7 @@ const Misreading kMisreadings[] = {
     {"zh", "CPTZControlWnd", "PTZ", "PTZ"},
     {"zh", "KestrelUiForMac::AddDVRWidgetClass", "IP Server", "IP Server"},
     {"zh_TW", "KestrelUiForMac::AddDVRWidgetClass", "IP Server", "IP Server"},
+    {"it", "CWindowTitle", "Maximum Screen", "Schermo massimo"},
 };
 
 QString TranslationsDir()
@@ -243,17 +245,32 @@ TEST(CatalogueTexts, MisreadTranslationsAreGone)
     }
 }
 
-// A backup is not a save: no catalogue gives the log backup button the word of the save buttons.
-TEST_P(Catalogues, BackupIsNotSave)
+// Buttons that do different things read differently: a backup is not a save, logging in again is
+// not the first login.
+TEST_P(Catalogues, DistinctActionsHaveDistinctTexts)
 {
+    const struct
+    {
+        const char* context;
+        const char* source;
+        const char* otherContext;
+        const char* other;
+    } pairs[] = {
+        {"CLogBackup", "Backup", "ScheduleWidget", "Save"},
+        {"KestrelUiForMac::CLocalLogWidgetClass", "Backup", "ScheduleWidget", "Save"},
+        {"KestrelUiForMac::AddDVRWidgetClass", "ReLogin", "KestrelUiForMac::AddDVRWidgetClass", "Login"},
+    };
     const Language& language = GetParam();
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("Kestrel_%1.qm").arg(QLatin1String(language.suffix)), TranslationsDir()));
-    const QString save = catalogue.translate("ScheduleWidget", "Save");
-    ASSERT_FALSE(save.isEmpty());
-    for (const char* context : {"CLogBackup", "KestrelUiForMac::CLocalLogWidgetClass"})
+    for (const auto& pair : pairs)
     {
-        EXPECT_NE(catalogue.translate(context, "Backup").toStdString(), save.toStdString()) << context;
+        SCOPED_TRACE(testing::Message() << pair.context << " \"" << pair.source << "\"");
+        const QString text = catalogue.translate(pair.context, pair.source);
+        const QString other = catalogue.translate(pair.otherContext, pair.other);
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_FALSE(other.isEmpty());
+        EXPECT_NE(text.toStdString(), other.toStdString()) << "reads as \"" << pair.other << "\"";
     }
 }
 
