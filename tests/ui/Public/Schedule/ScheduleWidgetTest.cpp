@@ -311,6 +311,18 @@ TEST_F(ScheduleWidgetTest, ShippedTemplateNamesShowTranslatedAndStayStored)
         {0, "All-day Template"}, {1, "Weekday Template"}, {2, "Event Template"},
         {3, "Template 01"},      {10, "Template 08"},
     };
+    // The manager keeps its names for the process: the renamed ones get theirs back.
+    struct Restored
+    {
+        std::vector<std::pair<int, std::string>> names;
+        ~Restored()
+        {
+            for (const auto& [number, name] : names)
+            {
+                Stored(number)->SetTemplateName(name);
+            }
+        }
+    } restored{{{4, Stored(4)->GetTemplateName()}, {5, Stored(5)->GetTemplateName()}}};
     for (const auto& [number, name] : shipped)
     {
         Stored(number)->SetTemplateName(name);
