@@ -67,8 +67,20 @@ protected:
             m_questions.append(text);
             return m_answer;
         });
+        // The manager keeps its names for the process: a case that renames templates gives them back.
+        for (int number = 0; number < 11; ++number)
+        {
+            m_names.push_back(Stored(number)->GetTemplateName());
+        }
     }
-    void TearDown() override { CWarningDlg::SetAnswerProvider({}); }
+    void TearDown() override
+    {
+        CWarningDlg::SetAnswerProvider({});
+        for (int number = 0; number < int(m_names.size()); ++number)
+        {
+            Stored(number)->SetTemplateName(m_names[size_t(number)]);
+        }
+    }
 
     static CRadioEditComb* Entry(const ScheduleWidget& dialog, int id)
     {
@@ -86,6 +98,7 @@ protected:
 
     QStringList m_questions;
     int m_answer = 1;
+    std::vector<std::string> m_names;
 };
 
 TEST_F(ScheduleWidgetTest, StoredWeekSelectsItsTemplate)
@@ -311,18 +324,6 @@ TEST_F(ScheduleWidgetTest, ShippedTemplateNamesShowTranslatedAndStayStored)
         {0, "All-day Template"}, {1, "Weekday Template"}, {2, "Event Template"},
         {3, "Template 01"},      {10, "Template 08"},
     };
-    // The manager keeps its names for the process: the renamed ones get theirs back.
-    struct Restored
-    {
-        std::vector<std::pair<int, std::string>> names;
-        ~Restored()
-        {
-            for (const auto& [number, name] : names)
-            {
-                Stored(number)->SetTemplateName(name);
-            }
-        }
-    } restored{{{4, Stored(4)->GetTemplateName()}, {5, Stored(5)->GetTemplateName()}}};
     for (const auto& [number, name] : shipped)
     {
         Stored(number)->SetTemplateName(name);
