@@ -2968,7 +2968,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímek z náhledu</translation>
+        <translation>Prohlížení souboru snímku</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Tato kamera nemá PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6288,7 @@ události</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Přihlásit</translation>
+        <translation>Přihlásit znovu</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10485,6 +10489,25 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Celodenní šablona</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Šablona pro pracovní dny</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Šablona událostí</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablona %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10615,7 +10638,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímek z náhledu</translation>
+        <translation>Prohlížení souboru snímku</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2968,7 +2968,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Momentopname liveweergave</translation>
+        <translation>Momentopnamebestand bekijken</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Deze camera heeft geen PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>koppelen gelukt</translation>
+        <translation>Pagina geladen</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>koppelen mislukt</translation>
+        <translation>Laden van de pagina mislukt</translation>
     </message>
 </context>
 <context>
@@ -6285,7 +6289,7 @@ gebeurtenis</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Aanmelden</translation>
+        <translation>Opnieuw aanmelden</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10486,6 +10490,25 @@ instellingen</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Sjabloon hele dag</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Sjabloon werkdagen</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Gebeurtenissjabloon</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Sjabloon %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Momentopname liveweergave</translation>
+        <translation>Momentopnamebestand bekijken</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

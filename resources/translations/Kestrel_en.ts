@@ -3445,6 +3445,9 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This camera has no PTZ.</source>
+    </message>
+    <message>
+        <source>PTZ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10467,6 +10470,25 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2968,7 +2968,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Capture du direct</translation>
+        <translation>Affichage d&apos;un fichier de capture</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Cette caméra n&apos;a pas de PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>montage réussi</translation>
+        <translation>Page chargée</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>échec du montage</translation>
+        <translation>Échec du chargement de la page</translation>
     </message>
 </context>
 <context>
@@ -10486,6 +10490,25 @@ d&apos;image</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Modèle toute la journée</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Modèle jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Modèle d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Modèle %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Capture du direct</translation>
+        <translation>Affichage d&apos;un fichier de capture</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

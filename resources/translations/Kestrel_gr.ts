@@ -2849,7 +2849,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
+        <translation>Προβολή αρχείου στιγμιότυπου</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Do you want to replace it?</source>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Αυτή η κάμερα δεν διαθέτει PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>η προσάρτηση ολοκληρώθηκε</translation>
+        <translation>Η σελίδα φορτώθηκε</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>αποτυχία προσάρτησης</translation>
+        <translation>Αποτυχία φόρτωσης της σελίδας</translation>
     </message>
 </context>
 <context>
@@ -6285,7 +6289,7 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Σύνδεση</translation>
+        <translation>Επανασύνδεση</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -7031,7 +7035,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -10486,6 +10490,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Όλη την ημέρα</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Εργάσιμες ημέρες</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Συμβάντα</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Πρότυπο %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Στιγμιότυπο ζωντανής προβολής</translation>
+        <translation>Προβολή αρχείου στιγμιότυπου</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2968,7 +2968,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Istantanea live</translation>
+        <translation>Visualizzazione file istantanea</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Sostituirlo?</translation>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Questa telecamera non dispone di PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>montaggio riuscito</translation>
+        <translation>Pagina caricata</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>montaggio non riuscito</translation>
+        <translation>Caricamento della pagina non riuscito</translation>
     </message>
 </context>
 <context>
@@ -5599,7 +5603,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation>Schermo massimo</translation>
+        <translation>Finestra massimizzata</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -10486,6 +10490,25 @@ immagine</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Modello intera giornata</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Modello giorni feriali</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Modello eventi</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Modello %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ immagine</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Istantanea live</translation>
+        <translation>Visualizzazione file istantanea</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

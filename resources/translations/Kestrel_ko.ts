@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>라이브 뷰 스냅샷 파일</translation>
+        <translation>스냅샷 파일 보기</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Do you want to replace it?</source>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>이 카메라에는 PTZ가 없습니다.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>마운트했습니다</translation>
+        <translation>페이지를 불러왔습니다</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>마운트하지 못했습니다</translation>
+        <translation>페이지를 불러오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -8550,7 +8554,7 @@ Settings</source>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation>© 2026 The Kestrel Project. All rights reserved.</translation>
+        <translation>© 2026 The Kestrel Project. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -10485,6 +10489,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>종일 템플릿</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>평일 템플릿</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>이벤트 템플릿</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>템플릿 %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10615,7 +10638,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>라이브 뷰 스냅샷 파일</translation>
+        <translation>스냅샷 파일 보기</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2849,7 +2849,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Сохранить</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Снимок при просмотре</translation>
+        <translation>Открытие файла снимка</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Do you want to replace it?</source>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>У этой камеры нет PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6288,7 @@ Event</source>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Войти</translation>
+        <translation>Войти снова</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -7030,7 +7034,7 @@ Event</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Сохранить</translation>
+        <translation>Резервное копирование</translation>
     </message>
 </context>
 <context>
@@ -10485,6 +10489,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Весь день</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Рабочие дни</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>По событиям</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Шаблон %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10615,7 +10638,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Снимок при просмотре</translation>
+        <translation>Открытие файла снимка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2968,7 +2968,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímka z náhľadu</translation>
+        <translation>Prezeranie súboru snímky</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>Táto kamera nemá PTZ.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -6284,7 +6288,7 @@ udalosti</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Prihlásiť</translation>
+        <translation>Prihlásiť znova</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10485,6 +10489,25 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>Celodenná šablóna</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>Šablóna pre pracovné dni</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>Šablóna udalostí</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablóna %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10615,7 +10638,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>Snímka z náhľadu</translation>
+        <translation>Prezeranie súboru snímky</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

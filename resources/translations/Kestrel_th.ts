@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
+        <translation>เปิดดูไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3448,6 +3448,10 @@ Do you want to replace it?</source>
         <source>This camera has no PTZ.</source>
         <translation>กล้องนี้ไม่มี PTZ</translation>
     </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>
@@ -3475,7 +3479,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation>โปรดเลือกกล้องที่จะค้นหา</translation>
+        <translation>ค้นหาไม่ได้ โปรดเลือกกล้องก่อน</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
@@ -3727,7 +3731,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation>กล้องที่ค้นหาไฟล์ไม่สำเร็จ:</translation>
+        <translation>ค้นหาไฟล์ไม่สำเร็จในกล้องต่อไปนี้:</translation>
     </message>
     <message>
         <source>Searching completed.</source>
@@ -3850,7 +3854,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation>โปรดวาดพื้นที่ค้นหาก่อน</translation>
+        <translation>ค้นหาไม่ได้ โปรดวาดพื้นที่ก่อน</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
@@ -5528,11 +5532,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>เมานต์สำเร็จ</translation>
+        <translation>โหลดหน้าเว็บสำเร็จ</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>เมานต์ไม่สำเร็จ</translation>
+        <translation>โหลดหน้าเว็บไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -8551,7 +8555,7 @@ Settings</source>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation>© 2026 The Kestrel Project. All rights reserved.</translation>
+        <translation>© 2026 The Kestrel Project. สงวนลิขสิทธิ์</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -10486,6 +10490,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>ทั้งวัน</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>วันทำการ</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>เทมเพลต %1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่งจากการดูสด</translation>
+        <translation>เปิดดูไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>预览抓图文件</translation>
+        <translation>查看抓图文件</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Do you want to replace it?</source>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>该摄像机没有云台。</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台控制</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>安装方式设置成功</translation>
+        <translation>页面加载成功</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>安装方式设置失败</translation>
+        <translation>页面加载失败</translation>
     </message>
 </context>
 <context>
@@ -6151,7 +6155,7 @@ Event</source>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation>%1（IP Server %2）</translation>
+        <translation>%1（IP服务器%2）</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
@@ -6221,11 +6225,11 @@ Event</source>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation>Vard Connect</translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation>IP Server</translation>
+        <translation>IP服务器</translation>
     </message>
     <message>
         <source>zkDDNS</source>
@@ -10486,6 +10490,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>全天模板</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>工作日模板</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>事件模板</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>模板%1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>预览抓图文件</translation>
+        <translation>查看抓图文件</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -2968,7 +2968,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>預覽快照檔案</translation>
+        <translation>檢視快照檔案</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -3447,6 +3447,10 @@ Do you want to replace it?</source>
     <message>
         <source>This camera has no PTZ.</source>
         <translation>該攝影機沒有PTZ。</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
@@ -5528,11 +5532,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>mount successful</source>
-        <translation>安裝方式設定成功</translation>
+        <translation>頁面載入成功</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation>安裝方式設定失敗</translation>
+        <translation>頁面載入失敗</translation>
     </message>
 </context>
 <context>
@@ -6151,7 +6155,7 @@ Event</source>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation>%1（IP Server %2）</translation>
+        <translation>%1（IP伺服器%2）</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
@@ -6221,11 +6225,11 @@ Event</source>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation>Vard Connect</translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation>IP Server</translation>
+        <translation>IP伺服器</translation>
     </message>
     <message>
         <source>zkDDNS</source>
@@ -10486,6 +10490,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>ScheduleTemplateNames</name>
+    <message>
+        <source>All-day Template</source>
+        <translation>全天範本</translation>
+    </message>
+    <message>
+        <source>Weekday Template</source>
+        <translation>工作日範本</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>事件範本</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>範本%1</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
@@ -10616,7 +10639,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation>預覽快照檔案</translation>
+        <translation>檢視快照檔案</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

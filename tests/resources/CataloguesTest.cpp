@@ -56,6 +56,60 @@ const Text kTexts[] = {
     {"users", "CUserConfig", "User name cannot be empty."},
     {"logs", "CLocalLogWidget", "Backup failed: %1"},
     {"logs", "CLocalLogWidget", "Operation Time"},
+    {"logs", "CLogSubTypeModel", "Preview Snapshot File"},
+    {"schedule templates", "ScheduleTemplateNames", "All-day Template"},
+    {"schedule templates", "ScheduleTemplateNames", "Template %1"},
+    {"about", "KestrelUiForMac::pAboutWnd", "\xC2\xA9 2026 The Kestrel Project. All rights reserved."},
+};
+
+// Translations a user misread, each with the catalogues that had it: a snapshot file opened for
+// viewing read as a snapshot of the live view, the loaded cloud sign-in page as a mounting type set
+// or a disk mounted, a backup as a save, mode names and a panel title left in English, a maximized
+// window as a "maximum screen".
+struct Misreading
+{
+    const char* suffix;
+    const char* context;
+    const char* source;
+    const char* wrong;
+};
+
+const Misreading kMisreadings[] = {
+    {"cz", "CLogSubTypeModel", "Preview Snapshot File", "Snímek z náhledu"},
+    {"du", "CLogSubTypeModel", "Preview Snapshot File", "Momentopname liveweergave"},
+    {"fr", "CLogSubTypeModel", "Preview Snapshot File", "Capture du direct"},
+    {"gr", "CLogSubTypeModel", "Preview Snapshot File", "Στιγμιότυπο ζωντανής προβολής"},
+    {"it", "CLogSubTypeModel", "Preview Snapshot File", "Istantanea live"},
+    {"ko", "CLogSubTypeModel", "Preview Snapshot File", "라이브 뷰 스냅샷 파일"},
+    {"ru", "CLogSubTypeModel", "Preview Snapshot File", "Снимок при просмотре"},
+    {"sl", "CLogSubTypeModel", "Preview Snapshot File", "Snímka z náhľadu"},
+    {"th", "CLogSubTypeModel", "Preview Snapshot File", "ไฟล์ภาพนิ่งจากการดูสด"},
+    {"zh", "CLogSubTypeModel", "Preview Snapshot File", "预览抓图文件"},
+    {"zh_TW", "CLogSubTypeModel", "Preview Snapshot File", "預覽快照檔案"},
+    {"ru", "SnapShotDialog", "Preview Snapshot File", "Снимок при просмотре"},
+    {"th", "SnapShotDialog", "Preview Snapshot File", "ไฟล์ภาพนิ่งจากการดูสด"},
+    {"ko", "SnapShotDialog", "Preview Snapshot File", "라이브 뷰 스냅샷 파일"},
+    {"du", "CVardConnectLoginWidget", "mount successful", "koppelen gelukt"},
+    {"fr", "CVardConnectLoginWidget", "mount successful", "montage réussi"},
+    {"gr", "CVardConnectLoginWidget", "mount successful", "η προσάρτηση ολοκληρώθηκε"},
+    {"it", "CVardConnectLoginWidget", "mount successful", "montaggio riuscito"},
+    {"ko", "CVardConnectLoginWidget", "mount successful", "마운트했습니다"},
+    {"th", "CVardConnectLoginWidget", "mount successful", "เมานต์สำเร็จ"},
+    {"zh", "CVardConnectLoginWidget", "mount successful", "安装方式设置成功"},
+    {"zh_TW", "CVardConnectLoginWidget", "mount successful", "安裝方式設定成功"},
+    {"zh", "CVardConnectLoginWidget", "mount failed", "安装方式设置失败"},
+    {"th", "CVardConnectLoginWidget", "mount failed", "เมานต์ไม่สำเร็จ"},
+    {"ko", "CVardConnectLoginWidget", "mount failed", "마운트하지 못했습니다"},
+    {"ru", "CLogBackup", "Backup", "Сохранить"},
+    {"ru", "KestrelUiForMac::CLocalLogWidgetClass", "Backup", "Сохранить"},
+    {"th", "KestrelUiForMac::pAboutWnd", "\xC2\xA9 2026 The Kestrel Project. All rights reserved.",
+     "\xC2\xA9 2026 The Kestrel Project. All rights reserved."},
+    {"ko", "KestrelUiForMac::pAboutWnd", "\xC2\xA9 2026 The Kestrel Project. All rights reserved.",
+     "\xC2\xA9 2026 The Kestrel Project. All rights reserved."},
+    {"zh", "CPTZControlWnd", "PTZ", "PTZ"},
+    {"zh", "KestrelUiForMac::AddDVRWidgetClass", "IP Server", "IP Server"},
+    {"zh_TW", "KestrelUiForMac::AddDVRWidgetClass", "IP Server", "IP Server"},
+    {"it", "CWindowTitle", "Maximum Screen", "Schermo massimo"},
 };
 
 QString TranslationsDir()
@@ -174,6 +228,49 @@ TEST(CatalogueChecks, MarkersAndMnemonicsAreFoundAsTranslatorsWriteThem)
         const QString text = QString::fromUtf8(entry.text);
         EXPECT_EQ(Mnemonics(text), entry.mnemonics) << entry.text;
         EXPECT_EQ(Markers(text).size(), entry.markers) << entry.text;
+    }
+}
+
+TEST(CatalogueTexts, MisreadTranslationsAreGone)
+{
+    for (const Misreading& entry : kMisreadings)
+    {
+        SCOPED_TRACE(testing::Message() << entry.suffix << ": " << entry.context << " \"" << entry.source << "\"");
+        QTranslator catalogue;
+        ASSERT_TRUE(
+            catalogue.load(QStringLiteral("Kestrel_%1.qm").arg(QLatin1String(entry.suffix)), TranslationsDir()));
+        const QString translation = catalogue.translate(entry.context, entry.source);
+        EXPECT_FALSE(translation.isEmpty()) << "the catalogue lacks the text";
+        EXPECT_NE(translation.toStdString(), entry.wrong);
+    }
+}
+
+// Buttons that do different things read differently: a backup is not a save, logging in again is
+// not the first login.
+TEST_P(Catalogues, DistinctActionsHaveDistinctTexts)
+{
+    const struct
+    {
+        const char* context;
+        const char* source;
+        const char* otherContext;
+        const char* other;
+    } pairs[] = {
+        {"CLogBackup", "Backup", "ScheduleWidget", "Save"},
+        {"KestrelUiForMac::CLocalLogWidgetClass", "Backup", "ScheduleWidget", "Save"},
+        {"KestrelUiForMac::AddDVRWidgetClass", "ReLogin", "KestrelUiForMac::AddDVRWidgetClass", "Login"},
+    };
+    const Language& language = GetParam();
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral("Kestrel_%1.qm").arg(QLatin1String(language.suffix)), TranslationsDir()));
+    for (const auto& pair : pairs)
+    {
+        SCOPED_TRACE(testing::Message() << pair.context << " \"" << pair.source << "\"");
+        const QString text = catalogue.translate(pair.context, pair.source);
+        const QString other = catalogue.translate(pair.otherContext, pair.other);
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_FALSE(other.isEmpty());
+        EXPECT_NE(text.toStdString(), other.toStdString()) << "reads as \"" << pair.other << "\"";
     }
 }
 

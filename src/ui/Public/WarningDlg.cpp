@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 #include "UiHelper.h"
 
 namespace {
-// The text with a break point (a zero-width space, not drawn) after every character of each word
-// wider than the width, so that word wrapping can split it; other words are left whole.
+// The text with break points (zero-width spaces, not drawn) inside each word wider than the width,
+// so that word wrapping can split it. Such a "word" may be a whole sentence of a language written
+// without spaces: it breaks where the text layout finds a word boundary, and only a part still wider
+// than the width breaks between any two characters (never between a letter and its marks).
 QString AllowBreaksInWideWords(const QString& text, const QFontMetrics& metrics, int width)
 {
     static const QRegularExpression kWord(QStringLiteral("\\S+"));
@@ -27,13 +30,27 @@ QString AllowBreaksInWideWords(const QString& text, const QFontMetrics& metrics,
         if (metrics.horizontalAdvance(piece) <= width)
         {
             out += piece;
+            done = word.capturedEnd();
+            continue;
         }
-        else
+        QTextBoundaryFinder parts(QTextBoundaryFinder::Line, piece);
+        qsizetype start = 0;
+        for (qsizetype end = parts.toNextBoundary(); end > 0; end = parts.toNextBoundary())
         {
-            for (const QChar c : piece)
+            const QString part = piece.mid(start, end - start);
+            start = end;
+            if (metrics.horizontalAdvance(part) <= width)
             {
-                out += c;
+                out += part;
+                continue;
+            }
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, part);
+            qsizetype from = 0;
+            for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary())
+            {
+                out += part.mid(from, to - from);
                 out += QChar(0x200B);
+                from = to;
             }
         }
         done = word.capturedEnd();

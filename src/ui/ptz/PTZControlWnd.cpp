@@ -80,7 +80,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // Hidden until shown: the openers show the panel only when it is hidden.
     hide();
-    SetTitle(QStringLiteral("PTZ"));
+    SetTitle(tr("PTZ"));
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
 

@@ -3,6 +3,7 @@
 #include "Config/TextConvert.h"
 #include "RecordScheduleMgr.h"
 #include "ScheduleDaySelect.h"
+#include "ScheduleTemplateNames.h"
 #include "Singleton.h"
 #include "Validator.h"
 #include "WarningDlg.h"
@@ -257,7 +258,8 @@ void ScheduleWidget::InitSchedule()
             Kestrel::CRecordSchedule* schedule = manager->GetRecordSchedule(static_cast<unsigned>(m_iGroup + id));
             if (schedule != nullptr && !schedule->GetTemplateName().empty())
             {
-                entry->SetText(qKestrel::ConvertToUnicode(schedule->GetTemplateName().c_str(), false));
+                entry->SetText(ScheduleTemplateNames::Shown(
+                    qKestrel::ConvertToUnicode(schedule->GetTemplateName().c_str(), false)));
             }
         }
         connect(entry, &CRadioEditComb::SignalSelected, this,

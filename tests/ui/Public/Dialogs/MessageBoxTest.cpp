@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -244,6 +246,52 @@ INSTANTIATE_TEST_SUITE_P(
                                QRect(2100, 200, 400, 300),
                                1000}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// A Thai sentence has no spaces: too wide for a line, it breaks where the text layout finds a word
+// boundary, never inside a word nor between a letter and its vowel or tone mark.
+TEST_F(MessageBox, WideThaiSentenceBreaksBetweenWords)
+{
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 640, 480), QRect(0, 0, 640, 450)}};
+    });
+    // Thai word boundaries come from a dictionary library the toolkit loads when the system has it.
+    QTextBoundaryFinder dictionary(QTextBoundaryFinder::Line, QStringLiteral("ไฟล์บันทึก"));
+    dictionary.setPosition(4);
+    if (!dictionary.isAtBoundary())
+    {
+        GTEST_SKIP() << "the toolkit finds no Thai word boundaries here (no Thai dictionary library)";
+    }
+    const QString sentence = QStringLiteral("ค้นหาไฟล์บันทึกระยะไกลได้ในช่วงไม่เกินหนึ่งวันเท่านั้นโปรดเลือกช่วงเวลาใหม่");
+    const QString text = sentence + sentence + QStringLiteral(" ") + sentence;
+    CWarningDlg box;
+    box.SetText(text);
+    box.show();
+    QLabel* label = InfoLabel(&box);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->wordWrap());
+    EXPECT_EQ(box.GetText(), text);
+    const QString shown = label->text();
+    QTextLayout layout(shown, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    {
+        line.setLineWidth(label->contentsRect().width());
+    }
+    layout.endLayout();
+    ASSERT_GT(layout.lineCount(), 2);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Line, text);
+    for (int i = 0; i + 1 < layout.lineCount(); ++i)
+    {
+        const QTextLine line = layout.lineAt(i);
+        const int cut = int(shown.left(line.textStart() + line.textLength()).remove(QChar(0x200B)).size());
+        words.setPosition(cut);
+        EXPECT_TRUE(words.isAtBoundary()) << "line " << i << " ends in \"" << text.left(cut).toStdString() << "\"";
+    }
+    box.hide();
+}
 
 TEST_F(MessageBox, MarkupInTheTextIsShownLiterally)
 {

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QUrl>
 
 #include "DialogTestSupport.h"
@@ -290,6 +292,68 @@ TEST_F(Notice, SnapshotNoticeShowsTheCapturedPicture)
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(notice, &doubleClick);
     EXPECT_FALSE(notice->isVisible());
+}
+
+// Thai has no spaces between words: its notices wrap where the text layout's dictionary finds a word
+// boundary, and that dictionary splits "ค้นหา" (search) in two. The notices that say it keep it whole
+// at every font size.
+TEST_F(Notice, ThaiNoticesKeepTheirWordsWholeAtLineEnds)
+{
+    // Thai word boundaries come from a dictionary library the toolkit loads when the system has it.
+    QTextBoundaryFinder dictionary(QTextBoundaryFinder::Line, QStringLiteral("ไฟล์บันทึก"));
+    dictionary.setPosition(4);
+    if (!dictionary.isAtBoundary())
+    {
+        GTEST_SKIP() << "the toolkit finds no Thai word boundaries here (no Thai dictionary library)";
+    }
+    QTranslator thai;
+    ASSERT_TRUE(thai.load(QStringLiteral("Kestrel_th.qm"), QStringLiteral(KESTREL_TRANSLATIONS_DIR)));
+    const struct
+    {
+        const char* context;
+        const char* source;
+    } notices[] = {
+        {"CPlayBackWidget", "Please select a camera to search."},
+        {"CPlaybackWnd", "Draw the search area first."},
+        {"CPlaybackSearchThread", "Failed to find file camera(s) are:"},
+        {"QObject", "Only support the Remote Recording Files query within one day period."},
+        {"CDisplayPicture", "Only support the snapshot query within one month period."},
+        {"CLocalLogWidget", "Only support the log query within one month period."},
+    };
+    const QString word = QStringLiteral("ค้นหา");
+    const auto visible = [](QString text) { return text.remove(QChar(0x200B)).remove(QChar(0x2060)); };
+    for (const auto& entry : notices)
+    {
+        SCOPED_TRACE(entry.source);
+        const QString text = thai.translate(entry.context, entry.source);
+        ASSERT_FALSE(text.isEmpty()) << "the Thai catalogue lacks the text";
+        CInformationDlg::ShowInformationAtScreenRightBottom(text, nullptr);
+        CInformationDlg* notice = CInformationDlg::Current();
+        ASSERT_NE(notice, nullptr);
+        auto* browser = notice->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+        ASSERT_NE(browser, nullptr);
+        for (int pixels = 10; pixels <= 24; ++pixels)
+        {
+            QFont font = browser->font();
+            font.setPixelSize(pixels);
+            browser->setFont(font);
+            QTextDocument* doc = browser->document();
+            doc->setTextWidth(browser->viewport()->width());
+            const QTextBlock block = doc->begin();
+            ASSERT_NE(block.layout(), nullptr);
+            const QString shown = visible(block.text());
+            for (int i = 0; i + 1 < block.layout()->lineCount(); ++i)
+            {
+                const QTextLine line = block.layout()->lineAt(i);
+                const int cut = int(visible(block.text().left(line.textStart() + line.textLength())).size());
+                for (int at = int(shown.indexOf(word)); at >= 0; at = int(shown.indexOf(word, at + 1)))
+                {
+                    EXPECT_FALSE(at < cut && cut < at + word.size())
+                        << pixels << " px: line " << i << " ends in \"" << shown.left(cut).toStdString() << "\"";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Notice, NoticeGoesWithItsWindow)

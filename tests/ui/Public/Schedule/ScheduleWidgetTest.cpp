@@ -2,14 +2,20 @@
 
 #include "BaseProcess.h"
 #include "DbTestSupport.h"
+#include "RecordScheduleDataProcess.h"
 #include "RecordScheduleMgr.h"
 #include "ScheduleDaySelect.h"
+#include "ScheduleTemplateNames.h"
 #include "WarningDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QTranslator>
+
+#include <map>
 
 namespace {
 Kestrel::CRecordSchedule* Stored(int number)
@@ -61,8 +67,20 @@ protected:
             m_questions.append(text);
             return m_answer;
         });
+        // The manager keeps its names for the process: a case that renames templates gives them back.
+        for (int number = 0; number < 11; ++number)
+        {
+            m_names.push_back(Stored(number)->GetTemplateName());
+        }
     }
-    void TearDown() override { CWarningDlg::SetAnswerProvider({}); }
+    void TearDown() override
+    {
+        CWarningDlg::SetAnswerProvider({});
+        for (int number = 0; number < int(m_names.size()); ++number)
+        {
+            Stored(number)->SetTemplateName(m_names[size_t(number)]);
+        }
+    }
 
     static CRadioEditComb* Entry(const ScheduleWidget& dialog, int id)
     {
@@ -80,6 +98,7 @@ protected:
 
     QStringList m_questions;
     int m_answer = 1;
+    std::vector<std::string> m_names;
 };
 
 TEST_F(ScheduleWidgetTest, StoredWeekSelectsItsTemplate)
@@ -296,5 +315,82 @@ TEST_F(ScheduleWidgetTest, CancelAndCloseGoBackToTheMatchedEntry)
         EXPECT_EQ(QStringLiteral("Do you want to change template?"), m_questions.at(0));
         EXPECT_EQ(QDialog::Accepted, dialog.result());
     }
+}
+// The names of the shipped templates show in the user's language, whole, and stay stored in English,
+// also when the user renames another template; a user's own name shows as stored.
+TEST_F(ScheduleWidgetTest, ShippedTemplateNamesShowTranslatedAndStayStored)
+{
+    const std::pair<int, const char*> shipped[] = {
+        {0, "All-day Template"}, {1, "Weekday Template"}, {2, "Event Template"},
+        {3, "Template 01"},      {10, "Template 08"},
+    };
+    for (const auto& [number, name] : shipped)
+    {
+        Stored(number)->SetTemplateName(name);
+    }
+    Stored(5)->SetTemplateName("Night shift");
+    struct Installed
+    {
+        QTranslator catalogue;
+        ~Installed() { QCoreApplication::removeTranslator(&catalogue); }
+    };
+
+    const QDir folder(QStringLiteral(KESTREL_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("Kestrel_*.qm")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
+    for (const QString& file : files)
+    {
+        if (file == QStringLiteral("Kestrel_en.qm"))
+        {
+            continue;
+        }
+        SCOPED_TRACE(file.toStdString());
+        Installed language;
+        ASSERT_TRUE(language.catalogue.load(folder.filePath(file)));
+        QCoreApplication::installTranslator(&language.catalogue);
+        ScheduleWidget dialog(0x14, nullptr);
+        for (const auto& [id, name] : shipped)
+        {
+            // Not cut by the name editor's limit either.
+            const QString shown = Entry(dialog, id)->GetText();
+            EXPECT_EQ(shown, ScheduleTemplateNames::Shown(QString::fromUtf8(name))) << "entry " << id;
+            EXPECT_NE(shown.toStdString(), name) << "entry " << id;
+        }
+        EXPECT_EQ(Entry(dialog, 5)->GetText(), QStringLiteral("Night shift"));
+    }
+
+    Installed russian;
+    ASSERT_TRUE(russian.catalogue.load(QStringLiteral("Kestrel_ru.qm"), QStringLiteral(KESTREL_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&russian.catalogue);
+    ScheduleWidget dialog(0x14, nullptr);
+    const std::pair<int, const char*> shown[] = {
+        {0, "Весь день"}, {1, "Рабочие дни"}, {2, "По событиям"}, {3, "Шаблон 01"}, {10, "Шаблон 08"},
+    };
+    for (const auto& [id, text] : shown)
+    {
+        EXPECT_EQ(Entry(dialog, id)->GetText().toStdString(), text) << "entry " << id;
+    }
+    Choose(dialog, 4);
+    dialog.Ui().m_pBtnEditTemp->click();
+    ASSERT_TRUE(dialog.IsEditMode());
+    Rename(dialog, 4, QStringLiteral("Day shift"));
+    emit dialog.ClickedOKBtnSig();
+    EXPECT_FALSE(dialog.IsEditMode());
+    EXPECT_EQ(Entry(dialog, 3)->GetText().toStdString(), "Шаблон 01");
+
+    std::vector<Kestrel::tagRecordScheduleTemplate> rows;
+    Kestrel::CRecordScheduleTemplateDataProcess::SelectAll(rows);
+    std::map<unsigned, std::string> inDatabase;
+    for (const Kestrel::tagRecordScheduleTemplate& row : rows)
+    {
+        inDatabase[row.No] = row.Name;
+    }
+    for (const auto& [number, name] : shipped)
+    {
+        EXPECT_EQ(Stored(number)->GetTemplateName(), name);
+        EXPECT_EQ(inDatabase[Stored(number)->GetTemplateNo()], name);
+    }
+    EXPECT_EQ(inDatabase[Stored(4)->GetTemplateNo()], "Day shift");
+    EXPECT_EQ(inDatabase[Stored(5)->GetTemplateNo()], "Night shift");
 }
 }  // namespace
