@@ -3445,6 +3445,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This camera has no PTZ.</source>
+        <translation></translation>
     </message>
     <message>
         <source>PTZ</source>
