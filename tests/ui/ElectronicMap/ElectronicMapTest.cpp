@@ -1265,6 +1265,67 @@ TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWal
     EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
 }
 
+// A camera keeps its three newest texts; each end of an alarm takes away one text equal to its
+// own, also one of two equal ones, and the hot spot and the region leading to its map blink until
+// the last text has gone.
+TEST_F(ElectronicMapTest, AlarmStoreKeepsTheThreeNewestTextsAndEachEndTakesOneAway)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    Open();
+    ASSERT_EQ(1, page->CameraNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    CCameraNode* spot = page->CameraNodes().at(0);
+    const CHandle<CStream> lobby = spot->GetHStream();
+    const unsigned int channel = lobby->GetChannelLSH();
+    const auto alarm = [channel](const char* text) { return tagEmapAlarmInfo{0, channel, QString::fromLatin1(text)}; };
+    const auto kept = [&] {
+        QList<QString> texts;
+        store->GetAlarmInfo(lobby, texts);
+        return texts;
+    };
+    using Texts = QList<QString>;
+
+    for (const char* text : {"10:00:00 a", "10:00:01 b", "10:00:02 c", "10:00:03 d"})
+    {
+        store->ProcessAlarm(alarm(text));
+    }
+    EXPECT_EQ((Texts{"10:00:01 b", "10:00:02 c", "10:00:03 d"}), kept());
+    EXPECT_EQ((QStringList{"10:00:03 d", "10:00:02 c", "10:00:01 b"}), spot->AlarmEntries());
+    // The same alarm twice in one second: two equal texts, the oldest goes.
+    store->ProcessAlarm(alarm("10:00:03 d"));
+    EXPECT_EQ((Texts{"10:00:02 c", "10:00:03 d", "10:00:03 d"}), kept());
+
+    struct Step
+    {
+        const char* ended;
+        Texts left;
+    };
+    const Step steps[] = {
+        {"10:00:01 b", {"10:00:02 c", "10:00:03 d", "10:00:03 d"}},  // dropped already: nothing goes
+        {"10:00:03 d", {"10:00:02 c", "10:00:03 d"}},
+        {"10:00:03 d", {"10:00:02 c"}},
+        {"10:00:02 c", {}},
+    };
+    for (const Step& step : steps)
+    {
+        store->OnCleanHotspotAlarm(alarm(step.ended));
+        EXPECT_EQ(step.left, kept()) << step.ended;
+        EXPECT_EQ(!step.left.isEmpty(), spot->IsAlarm()) << step.ended;
+    }
+
+    // The region leading to the lobby's map blinks while the camera has a text.
+    store->ProcessAlarm(alarm("10:00:04 e"));
+    Press(Group(kBRow));
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
+    store->OnCleanHotspotAlarm(alarm("10:00:04 e"));
+    EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
+}
+
 TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
