@@ -41,6 +41,7 @@
 #include "Singleton.h"
 #include "StringResource.h"
 #include "TabDragPayload.h"
+#include "TableView.h"
 #include "TestSupport.h"
 #include "ToolTip.h"
 #include "UiHelper.h"
@@ -800,6 +801,37 @@ TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTicke
     }
     CEMapAddHotspot full(nullptr);
     EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
+}
+
+// Add mode: the header's box ticks every row at once, and a second click clears them all;
+// confirming then hands back every camera, or none (which is accepted as well).
+TEST_F(ElectronicMapTest, HotspotDialogsHeaderBoxTicksOrClearsEveryRow)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    for (const bool twice : {false, true})
+    {
+        SCOPED_TRACE(twice ? "clicked twice" : "clicked once");
+        CEMapAddHotspot dialog(nullptr);
+        ASSERT_TRUE(dialog.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
+        const int rows = dialog.TableModel()->rowCount();
+        ASSERT_GE(rows, 2);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* header = qobject_cast<CHeaderView*>(dialog.Form().m_pTableCameras->header());
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([header] { return !header->CheckBoxRect().isEmpty(); }, 5000))
+            << "the header shows its box";
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+        EXPECT_EQ(rows, TickedRows(&dialog).size());
+        if (twice)
+        {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+            EXPECT_TRUE(TickedRows(&dialog).isEmpty());
+        }
+        dialog.OnClickedOKBtn();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(twice ? 0 : rows, dialog.Picked().size());
+    }
 }
 
 // The names a column shows, cut to their places; each keeps its camera's own name whole (the part
