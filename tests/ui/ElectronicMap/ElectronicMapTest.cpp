@@ -41,6 +41,7 @@
 #include "Singleton.h"
 #include "StringResource.h"
 #include "TabDragPayload.h"
+#include "TableView.h"
 #include "TestSupport.h"
 #include "ToolTip.h"
 #include "UiHelper.h"
@@ -802,6 +803,37 @@ TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTicke
     EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
 }
 
+// Add mode: the header's box ticks every row at once, and a second click clears them all;
+// confirming then hands back every camera, or none (which is accepted as well).
+TEST_F(ElectronicMapTest, HotspotDialogsHeaderBoxTicksOrClearsEveryRow)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    for (const bool twice : {false, true})
+    {
+        SCOPED_TRACE(twice ? "clicked twice" : "clicked once");
+        CEMapAddHotspot dialog(nullptr);
+        ASSERT_TRUE(dialog.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
+        const int rows = dialog.TableModel()->rowCount();
+        ASSERT_GE(rows, 2);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* header = qobject_cast<CHeaderView*>(dialog.Form().m_pTableCameras->header());
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([header] { return !header->CheckBoxRect().isEmpty(); }, 5000))
+            << "the header shows its box";
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+        EXPECT_EQ(rows, TickedRows(&dialog).size());
+        if (twice)
+        {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+            EXPECT_TRUE(TickedRows(&dialog).isEmpty());
+        }
+        dialog.OnClickedOKBtn();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(twice ? 0 : rows, dialog.Picked().size());
+    }
+}
+
 // The names a column shows, cut to their places; each keeps its camera's own name whole (the part
 // after the last "_"), and its tool tip holds the whole name.
 QStringList ShownNames(CEMapPickDialog* dialog, int column)
@@ -1262,6 +1294,67 @@ TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWal
     EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
     store->OnCleanHotspotAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
     store->OnCleanHotspotAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 b")});
+    EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
+}
+
+// A camera keeps its three newest texts; each end of an alarm takes away one text equal to its
+// own, also one of two equal ones, and the hot spot and the region leading to its map blink until
+// the last text has gone.
+TEST_F(ElectronicMapTest, AlarmStoreKeepsTheThreeNewestTextsAndEachEndTakesOneAway)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    Open();
+    ASSERT_EQ(1, page->CameraNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    CCameraNode* spot = page->CameraNodes().at(0);
+    const CHandle<CStream> lobby = spot->GetHStream();
+    const unsigned int channel = lobby->GetChannelLSH();
+    const auto alarm = [channel](const char* text) { return tagEmapAlarmInfo{0, channel, QString::fromLatin1(text)}; };
+    const auto kept = [&] {
+        QList<QString> texts;
+        store->GetAlarmInfo(lobby, texts);
+        return texts;
+    };
+    using Texts = QList<QString>;
+
+    for (const char* text : {"10:00:00 a", "10:00:01 b", "10:00:02 c", "10:00:03 d"})
+    {
+        store->ProcessAlarm(alarm(text));
+    }
+    EXPECT_EQ((Texts{"10:00:01 b", "10:00:02 c", "10:00:03 d"}), kept());
+    EXPECT_EQ((QStringList{"10:00:03 d", "10:00:02 c", "10:00:01 b"}), spot->AlarmEntries());
+    // The same alarm twice in one second: two equal texts, the oldest goes.
+    store->ProcessAlarm(alarm("10:00:03 d"));
+    EXPECT_EQ((Texts{"10:00:02 c", "10:00:03 d", "10:00:03 d"}), kept());
+
+    struct Step
+    {
+        const char* ended;
+        Texts left;
+    };
+    const Step steps[] = {
+        {"10:00:01 b", {"10:00:02 c", "10:00:03 d", "10:00:03 d"}},  // dropped already: nothing goes
+        {"10:00:03 d", {"10:00:02 c", "10:00:03 d"}},
+        {"10:00:03 d", {"10:00:02 c"}},
+        {"10:00:02 c", {}},
+    };
+    for (const Step& step : steps)
+    {
+        store->OnCleanHotspotAlarm(alarm(step.ended));
+        EXPECT_EQ(step.left, kept()) << step.ended;
+        EXPECT_EQ(!step.left.isEmpty(), spot->IsAlarm()) << step.ended;
+    }
+
+    // The region leading to the lobby's map blinks while the camera has a text.
+    store->ProcessAlarm(alarm("10:00:04 e"));
+    Press(Group(kBRow));
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
+    store->OnCleanHotspotAlarm(alarm("10:00:04 e"));
     EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
 }
 

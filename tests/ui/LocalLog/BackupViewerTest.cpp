@@ -540,6 +540,38 @@ TEST_F(LogViewerTest, DroppedFilesLoadInOrder)
     EXPECT_FALSE(other.isAccepted());
 }
 
+// The title bar keeps one viewer: choosing "Open Log File" again while it is open shows the same
+// viewer with its content, without blocking; closed, it is deleted, and the next choice makes a
+// fresh, empty one.
+TEST_F(LogViewerTest, TheTitleBarKeepsOneViewerUntilItCloses)
+{
+    QWidget title;
+    title.show();
+    QPointer<LoadLogFile> first = OpenLogFileViewer(&title);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->parentWidget(), &title);
+    first->OnComboBoxChanged(Backup("shown.xml", 1, OperationRows()));
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return !first->IsReading(); }, kWaitMs));
+    ASSERT_EQ(first->Form().pViewLog->GetRowCount(), 5);
+
+    first->hide();
+    EXPECT_EQ(OpenLogFileViewer(&title), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Form().pViewLog->GetRowCount(), 5) << "the same viewer with its rows";
+
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first.isNull(); }, kWaitMs)) << "a closed viewer is deleted";
+    QPointer<LoadLogFile> second = OpenLogFileViewer(&title);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->Form().pViewLog->GetRowCount(), 0);
+    EXPECT_TRUE(second->Form().m_plabelLogType->text().isEmpty());
+    second->close();
+    ASSERT_TRUE(QTest::qWaitFor([&second] { return second.isNull(); }, kWaitMs));
+}
+
 TEST_F(LogViewerTest, ActionCellPlaysTheClipFirstOrNamesWhatIsMissing)
 {
     const QString clipPath = WriteFile(QStringLiteral("clip.mp4"), "x");

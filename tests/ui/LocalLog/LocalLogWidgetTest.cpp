@@ -274,6 +274,43 @@ TEST_F(LocalLogWidgetTest, TypeChangeClearsTheTableAndSwitchesColumns)
     EXPECT_EQ(NoticeText(), QStringLiteral("No log to backup."));
 }
 
+// Closing the page's tab lets it close and brings it back to its start: the first rows of the
+// lists, today's span and an empty table; the sub-types are filled anew only when the log type
+// changes, so a chosen alarm sub-type stays.
+TEST_F(LocalLogWidgetTest, ClosingTheTabResetsListsSpanAndTable)
+{
+    InsertSystemRows(2);
+    Choose(2, 1);
+    Search();
+    ASSERT_EQ(Rows(), 2);
+    Form().pUserCbox->setCurrentIndex(1);
+    Form().pGroupCbox->setCurrentIndex(1);
+    const auto expectStart = [this](const QDate& before, const QDate& after) {
+        EXPECT_EQ(Form().pLogTypeCbox->currentIndex(), 0);
+        EXPECT_EQ(Form().pUserCbox->currentIndex(), 0);
+        EXPECT_EQ(Form().pGroupCbox->currentIndex(), 0);
+        EXPECT_EQ(Form().pStreamCBox->currentIndex(), 0);
+        EXPECT_EQ(Rows(), 0);
+        const QDateTime start = Form().pStartTime->dateTime();
+        const QDateTime stop = Form().pEndTime->dateTime();
+        EXPECT_TRUE(start.date() == before || start.date() == after) << start.toString().toStdString();
+        EXPECT_EQ(start.time(), QTime(0, 0, 0));
+        EXPECT_EQ(stop.date(), start.date());
+        EXPECT_EQ(stop.time(), QTime(23, 59, 59));
+    };
+    QDate before = QDate::currentDate();
+    EXPECT_TRUE(m_page->IsClose());
+    expectStart(before, QDate::currentDate());
+    EXPECT_EQ(Form().pMinorTypeCbox->currentIndex(), 0) << "the alarm sub-types were filled anew";
+
+    Form().pMinorTypeCbox->setCurrentIndex(3);
+    Form().pGroupCbox->setCurrentIndex(1);
+    before = QDate::currentDate();
+    EXPECT_TRUE(m_page->IsClose());
+    expectStart(before, QDate::currentDate());
+    EXPECT_EQ(Form().pMinorTypeCbox->currentIndex(), 3);
+}
+
 // The rows of a search arrive without the table changing its width: a scroll bar appearing with
 // the first page would lay out and paint every row again while the next page waits.
 TEST_F(LocalLogWidgetTest, TableKeepsItsWidthWhileRowsArriveAndGo)

@@ -1,13 +1,17 @@
 // The user editor on the real user manager: what the logged-in user may change for whom, the
 // input checks, change tracking, registration with a non-ASCII password, and a modification whose
-// permission list the database refuses.
+// permission list the database refuses, and a registration it refuses.
 
 #include <QApplication>
 #include <QStandardItem>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "BaseProcess.h"
 #include "ComboBox.h"
+#include "Error.h"
 #include "LineEdit.h"
 #include "PushButton.h"
 #include "Singleton.h"
@@ -391,6 +395,42 @@ TEST_F(UserConfigTest, ARefusedPermissionWriteIsReportedAndKeepsSaveEnabled)
     EXPECT_FALSE(Form().pSaveBtn->isEnabled());
     EXPECT_EQ(OperationRowsOfType(kModifyUserLog), 1);
     EXPECT_TRUE(User("op1")->VerifyPermis(200, Kestrel::CUser::s_uNoneParam));
+}
+
+// Takes every error raised while it is registered, as the application's sink does.
+class CTakingSink : public Kestrel::CErrorImpl
+{
+public:
+    CTakingSink() { Kestrel::CSingleton<Kestrel::CErrorImplMgr>::Instance()->AddErrorImpl(this); }
+    ~CTakingSink() { Kestrel::CSingleton<Kestrel::CErrorImplMgr>::Instance()->DelErrorImpl(this); }
+    bool Receive(const Kestrel::CError*) override
+    {
+        ++m_nTaken;
+        return true;
+    }
+    int m_nTaken = 0;
+};
+
+// A registration the user manager refuses (here the database) closes the editor as rejected, so
+// the page writes no "Add User", and says so at the bottom right and in the event list.
+TEST_F(UserConfigTest, ARefusedRegistrationRejectsTheEditorAndIsReported)
+{
+    CUserConfig& editor = Open("");
+    Type(Form().pUserName, QStringLiteral("adm3"));
+    Type(Form().pPassword, QStringLiteral("secret1"));
+    Type(Form().pVerifyPassword, QStringLiteral("secret1"));
+    ASSERT_TRUE(
+        Kestrel::CBaseProcess::Execute("CREATE TEMP TRIGGER RefusePermissions BEFORE INSERT ON TInfo_User "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CTakingSink sink;
+    ClickSave();
+    EXPECT_EQ(sink.m_nTaken, 1);
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(User("adm3"), nullptr);
+    EXPECT_EQ(NoticeText(), QStringLiteral("Register failed!"));
+    const std::vector<QString> events = m_events.Texts();
+    EXPECT_EQ(std::count(events.begin(), events.end(), QStringLiteral("Register failed!")), 1);
 }
 
 TEST_F(UserConfigTest, ARegisteredUserWhosePermissionsAreRefusedIsReported)
