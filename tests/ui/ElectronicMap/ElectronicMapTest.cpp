@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTreeView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "AlarmCenter.h"
 #include "AlarmMgr.h"
+#include "BaseDialog.h"
 #include "DragSource.h"
 #include "EMapAddHotspot.h"
 #include "EMapAddMap.h"
@@ -591,6 +593,80 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
     QCoreApplication::processEvents();
     CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
+}
+
+// Double clicks in the tree and on the picture edit only a map in edit mode: a camera row adds its
+// hot spot or modifies the placed one, a map row or the bare picture modifies the map.
+TEST_F(ElectronicMapTest, DoubleClicksEditTheMapOnlyInEditMode)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 40, 40, Qt::green, 0));
+    Open();
+    QTreeView* tree = page->Form().m_pGroupsTree;
+    tree->expand(Group(kDemoRow));
+    // The dialog each double click opens, by its title; none for an empty text.
+    auto titleOf = [](const std::function<void()>& gesture) {
+        QString title;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&title] {
+            if (auto* dialog = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget()))
+            {
+                title = dialog->GetTitle();
+                dialog->reject();
+            }
+        });
+        poll.start();
+        gesture();
+        // A dialog opened by the gesture has run and gone by now; a later one is no answer.
+        return title;
+    };
+    auto onRow = [tree](const QModelIndex& row) {
+        return [tree, row] {
+            tree->scrollTo(row);
+            // As the window system gives it: a click, then the second press as a double click.
+            const QPoint at = tree->visualRect(row).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &second);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+    };
+    auto onPicture = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+        return [this, button, keys] {
+            const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(QPointF(600, 300)));
+            ASSERT_EQ(page->MapNode(), View()->itemAt(at)) << "the point is on a hot spot or off the picture";
+            QTest::mouseDClick(View()->viewport(), button, keys, at);
+        };
+    };
+    const struct
+    {
+        const char* name;
+        bool editMode;
+        std::function<void()> gesture;
+        QString title;
+    } cases[] = {
+        {"view_unplaced_camera", false, onRow(Camera(kDemoRow, 2)), QString()},
+        {"view_placed_camera", false, onRow(Camera(kDemoRow, 1)), QString()},
+        {"view_map_row", false, onRow(Camera(kDemoRow, 0)), QString()},
+        {"view_picture", false, onPicture(Qt::LeftButton, Qt::NoModifier), QString()},
+        {"edit_unplaced_camera", true, onRow(Camera(kDemoRow, 2)), QStringLiteral("Add Hotspot")},
+        {"edit_placed_camera", true, onRow(Camera(kDemoRow, 1)), QStringLiteral("Modify Hotspot")},
+        {"edit_map_row", true, onRow(Camera(kDemoRow, 0)), QStringLiteral("Modify Map")},
+        {"edit_group_row", true, onRow(Group(kDemoRow)), QString()},
+        {"edit_picture", true, onPicture(Qt::LeftButton, Qt::NoModifier), QStringLiteral("Modify Map")},
+        {"edit_picture_with_control", true, onPicture(Qt::LeftButton, Qt::ControlModifier), QString()},
+        {"edit_picture_right_button", true, onPicture(Qt::RightButton, Qt::NoModifier), QString()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(c.editMode ? page->Form().m_pBtnEditEMap : page->Form().m_pBtnViewMap, Qt::LeftButton);
+        ASSERT_EQ(c.editMode, page->IsEditMode());
+        EXPECT_EQ(c.title, titleOf(c.gesture));
+        EXPECT_EQ(1, page->CameraNodeCount()) << "a refused dialog changes nothing";
+    }
 }
 
 TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
