@@ -686,8 +686,10 @@ TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
         const QPoint at = View()->mapFromScene(spot->mapToScene(QPointF(45, 40)));
         QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
+    const size_t starts = m_core.OperationRowsOfType(200).size();
     doubleClick(0);
     ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_core.OperationRowsOfType(200).size() == starts + 1; }, 10000));
     CEMapPreviewPlayDlg* first = page->PreviewMgr()->Windows().at(0);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), first->Entry());
@@ -695,9 +697,12 @@ TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
     const QPoint corner = View()->viewport()->mapToGlobal(
         View()->mapFromScene(page->CameraNodes().at(0)->mapToScene(QPointF(0, 0))) + QPoint(90, 0));
     EXPECT_EQ(corner, first->pos());
-    // The same camera again opens no second one.
+    // The same camera again opens no second one: its pop-up starts the preview afresh.
     doubleClick(0);
     EXPECT_EQ(1, page->PreviewMgr()->Windows().size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_core.OperationRowsOfType(200).size() == starts + 2; }, 10000))
+        << "the shown camera's preview was not started again";
+    EXPECT_TRUE(first->isVisible());
     for (int i = 1; i < 5; ++i)
     {
         page->OnSpotPreview(i);
