@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGraphicsView>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -593,6 +595,70 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
     QCoreApplication::processEvents();
     CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
+}
+
+// The tree's menu stands on group rows only; its ticks tell whether every group is expanded or every
+// one shrunk, and its entries expand or shrink them all.
+TEST_F(ElectronicMapTest, TreeMenuTicksTheExpandStateAndExpandsOrShrinksEveryGroup)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    Open();
+    QTreeView* tree = page->Form().m_pGroupsTree;
+    auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage ticked = image(QIcon(QStringLiteral(":/images/public/CheckBox/checkbox.png")));
+    const QImage box = image(QIcon(QStringLiteral(":/images/public/CheckBox/uncheckbox.png")));
+    ASSERT_NE(ticked, box);
+    // A right click on the row: the texts and icons of the menu it opens (none: empty), whose entry
+    // of that text is then chosen.
+    struct Shown
+    {
+        QStringList texts;
+        QList<QImage> icons;
+    };
+    auto rightClick = [&](const QModelIndex& row, const QString& choose) {
+        Shown shown;
+        KestrelUiTest::ModalAnswer answer(
+            [&](QWidget* window) {
+                auto* menu = qobject_cast<QMenu*>(window);
+                QAction* chosen = nullptr;
+                for (QAction* action : menu->actions())
+                {
+                    shown.texts << action->text();
+                    shown.icons << image(action->icon());
+                    chosen = action->text() == choose ? action : chosen;
+                }
+                menu->close();
+                if (chosen != nullptr)
+                {
+                    chosen->trigger();
+                }
+            },
+            std::chrono::milliseconds(30000), "QMenu", true);
+        tree->scrollTo(row);
+        const QPoint at = tree->visualRect(row).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        return shown;
+    };
+    const QStringList entries{QStringLiteral("All Expand"), QStringLiteral("All Shrink")};
+
+    tree->expandAll();
+    EXPECT_TRUE(rightClick(Camera(kDemoRow, 1), QString()).texts.isEmpty()) << "a camera row has no menu";
+    EXPECT_TRUE(rightClick(Camera(kDemoRow, 0), QString()).texts.isEmpty()) << "a map row has no menu";
+    Shown all = rightClick(Group(kBRow), QString());
+    EXPECT_EQ(entries, all.texts);
+    EXPECT_EQ((QList<QImage>{ticked, box}), all.icons) << "every group expanded";
+
+    tree->collapseAll();
+    EXPECT_EQ((QList<QImage>{box, ticked}), rightClick(Group(kDemoRow), QString()).icons) << "every group shrunk";
+
+    tree->expand(Group(kDemoRow));
+    EXPECT_EQ((QList<QImage>{box, box}), rightClick(Group(kDemoRow), QStringLiteral("All Expand")).icons);
+    EXPECT_TRUE(tree->isExpanded(Group(kDemoRow)));
+    EXPECT_TRUE(tree->isExpanded(Group(kBRow)));
+    rightClick(Group(kBRow), QStringLiteral("All Shrink"));
+    EXPECT_FALSE(tree->isExpanded(Group(kDemoRow)));
+    EXPECT_FALSE(tree->isExpanded(Group(kBRow)));
 }
 
 // Double clicks in the tree and on the picture edit only a map in edit mode: a camera row adds its
