@@ -1354,6 +1354,55 @@ TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
     EXPECT_EQ(1, Spots(kDemoRow).size());
 }
 
+// Clearing alarms from the page: the clear button ends the blinking of the shown map's hot spots
+// but leaves its hot regions; a hot region's own command ends its blinking and the kept alarms of
+// the linked map's cameras, so that map opens without blinking; a new alarm blinks again.
+TEST_F(ElectronicMapTest, ClearingEndsTheAlarmsOfHotSpotsAndOfTheMapBehindARegion)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 1), QStringLiteral("Lobby B"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    Open();
+    Press(Group(kBRow));
+    ASSERT_FALSE(page->IsEditMode());
+    ASSERT_EQ(1, page->CameraNodeCount());
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    CCameraNode* spot = page->CameraNodes().at(0);
+    CHotRegionNode* region = page->HotRegionNodes().at(0);
+    const unsigned int channel = spot->GetHStream()->GetChannelLSH();
+    CEMapStreamAlarm* store = page->AlarmStore();
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 Motion Detection Alarm")});
+    ASSERT_TRUE(spot->IsAlarm());
+    ASSERT_TRUE(region->IsAlarm());
+
+    QTest::mouseClick(page->Form().m_pBtnClearAlarm, Qt::LeftButton);
+    EXPECT_FALSE(spot->IsAlarm());
+    EXPECT_TRUE(region->IsAlarm()) << "the clear button leaves the hot regions";
+
+    page->HotRegionClicked(0, false);
+    QMenu* menu = region->ContextMenu();
+    QAction* clear = nullptr;
+    for (QAction* action : menu->actions())
+    {
+        clear = action->text() == QStringLiteral("Clear Alarm") ? action : clear;
+    }
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_FALSE(region->IsAlarm());
+    Press(Group(kDemoRow));
+    ASSERT_EQ(1, page->CameraNodeCount());
+    EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm()) << "the linked map's camera kept its alarm";
+
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 Motion Detection Alarm")});
+    EXPECT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    QStringList entries = page->CameraNodes().at(0)->AlarmEntries();
+    entries.removeAll(QString());
+    EXPECT_EQ((QStringList{QStringLiteral("10:00:05 Motion Detection Alarm")}), entries) << "only the new alarm";
+}
+
 TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
 {
     AddMap(kBRow, small, QStringLiteral("B"));
