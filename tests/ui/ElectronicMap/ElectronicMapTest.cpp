@@ -1461,6 +1461,47 @@ TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWal
     EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
 }
 
+// A user switch: the pop-ups close before it; after it, a user without the map right finds the
+// page in view mode, while one who holds it keeps edit mode.
+TEST_F(ElectronicMapTest, AUserSwitchClosesThePopUpsAndEndsEditModeWithoutTheRight)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    Open();
+    const struct
+    {
+        const char* name;
+        bool mapRight;
+    } cases[] = {{"without_the_right", false}, {"with_the_right", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_core.LoginAs("admin"));
+        QTest::mouseClick(page->Form().m_pBtnViewMap, Qt::LeftButton);
+        page->OnSpotPreview(0);
+        ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+        QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+        ASSERT_TRUE(page->IsEditMode());
+
+        page->OnUpdateBeforeSwitchUser();
+        EXPECT_TRUE(page->PreviewMgr()->Windows().isEmpty());
+        const std::string name = std::string("switched_") + c.name;
+        CUser* user = m_core.AddUser(name, c.mapRight ? 1 : 2);
+        ASSERT_NE(user, nullptr);
+        user->DelAllPermises();
+        if (c.mapRight)
+        {
+            ASSERT_TRUE(user->SetPermis(402, CUser::s_uNoneParam));
+        }
+        ASSERT_TRUE(m_core.LoginAs(name));
+        page->OnUpdate();
+        EXPECT_EQ(c.mapRight, page->IsEditMode());
+        EXPECT_EQ(!c.mapRight, Map(kDemoRow).IsLockScale);
+        EXPECT_EQ(c.mapRight, page->Form().m_pFrameMapEditBtns->isVisibleTo(page));
+        EXPECT_EQ(!c.mapRight, page->Form().m_pFrameAlarm->isVisibleTo(page));
+    }
+}
+
 TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
