@@ -1282,6 +1282,50 @@ TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)
     EXPECT_TRUE(page->SelectedHotRegions().isEmpty());
 }
 
+// The modify dialog stands at the hot spot's top-right corner; near the screen's right and bottom
+// edges it goes to the spot's left and lines its bottom edge up with the spot's.
+TEST_F(ElectronicMapTest, ModifyDialogStandsBesideItsHotSpotWithinTheScreen)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 100, 100, Qt::red, 0));
+    Open();
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    page->HotspotClicked(0, false);
+    CCameraNode* spot = page->CameraNodes().at(0);
+    QPoint corner;
+    ASSERT_TRUE(spot->GetScreenPos(corner));
+    // Where the dialog opens on a screen of that size, and its size.
+    auto openOn = [&](QSize screen) {
+        qKestrel::SetScreenGeometrySource([screen] {
+            return QList<qKestrel::ScreenGeometry>{{QRect(QPoint(0, 0), screen), QRect(QPoint(0, 0), screen)}};
+        });
+        QRect placed;
+        KestrelUiTest::OnNextModal(
+            [&placed](QWidget* window) {
+                placed = window->geometry();
+                static_cast<QDialog*>(window)->reject();
+            },
+            "CEMapAddHotspot");
+        QMenu* menu = spot->ContextMenu();
+        for (QAction* action : menu->actions())
+        {
+            if (action->text() == QStringLiteral("Modify"))
+            {
+                action->trigger();
+            }
+        }
+        qKestrel::SetScreenGeometrySource({});
+        return placed;
+    };
+    const QRect roomy = openOn(QSize(corner.x() + 2000, corner.y() + 2000));
+    ASSERT_TRUE(roomy.isValid());
+    EXPECT_EQ(corner, roomy.topLeft());
+    const QRect cramped = openOn(QSize(corner.x() + 10, corner.y() + 10));
+    ASSERT_EQ(roomy.size(), cramped.size());
+    EXPECT_EQ(corner.x() - 90, cramped.right() + 1) << "its right edge meets the spot's left edge";
+    EXPECT_EQ(corner.y() + 80, cramped.bottom() + 1) << "its bottom edge lines up with the spot's";
+}
+
 TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
