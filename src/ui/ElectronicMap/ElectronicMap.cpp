@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QHideEvent>
@@ -244,13 +245,35 @@ void CElectronicMap::ClickedGroup(const QModelIndex& index)
 
 void CElectronicMap::GroupDoubleClicked(const QModelIndex& index)
 {
-    if (!m_bEditMode || !index.isValid())
+    const int kind = KindOf(index);
+    if (m_pEmapModel == nullptr || !index.isValid() || (kind != qKestrel::ITEM_STREAM && kind != qKestrel::ITEM_EMAP))
     {
         return;
     }
-    if (KindOf(index) == qKestrel::ITEM_EMAP)
+    try
     {
-        on_m_pBtnModifyMap_clicked();
+        // The row's map decides: a map that is locked stands in view mode and takes no edit.
+        tagEmapInfo info;
+        if (!m_pEmapModel->GetMapByGroup(index.parent(), &info) || info.IsLockScale)
+        {
+            return;
+        }
+        if (kind == qKestrel::ITEM_EMAP)
+        {
+            on_m_pBtnModifyMap_clicked();
+        }
+        else if (m_pEmapModel->HasHotspotByStreamIndex(index))
+        {
+            on_m_pBtnModifyCamera_clicked();
+        }
+        else
+        {
+            on_m_pBtnAddCamera_clicked();
+        }
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+        // The camera or the map went meanwhile.
     }
 }
 
@@ -489,6 +512,22 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 
 bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pMapScene && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
+    {
+        const auto* click = static_cast<QGraphicsSceneMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton || click->modifiers() == Qt::ControlModifier)
+        {
+            return true;
+        }
+        if (m_pMapScene->itemAt(click->scenePos(), QTransform()) == m_pMapNode)
+        {
+            // A double click on the picture itself edits the shown map.
+            ui.m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
+            ClickedGroup(m_curGroupIndex);
+            on_m_pBtnModifyMap_clicked();
+            return true;
+        }
+    }
     if (watched == ui.m_pFrameMap && event->type() == QEvent::Resize)
     {
         ResizeMapFrame();

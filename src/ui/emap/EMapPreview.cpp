@@ -175,8 +175,15 @@ void CEMapPreviewMgr::StartToPreview(CCameraNode* spot, const QPoint& at)
     {
         if (dialog->Entry() == stream)
         {
+            // Asked again: the pop-up moves to the point and its preview starts afresh, so a lost
+            // picture comes back; a failed start leaves it there without video, still this camera's.
             dialog->move(at);
-            dialog->BringToFront();
+            if (dialog->StartPreview(stream))
+            {
+                dialog->SetTitle(spot->GetCameraText());
+                dialog->ShowWnd();
+                dialog->BringToFront();
+            }
             return;
         }
     }

@@ -51,7 +51,8 @@ public:
     explicit CEMapPreviewMgr(QWidget* page);
     ~CEMapPreviewMgr() override;
 
-    // Opens (or raises) the pop-up of the hot spot's camera with its top-left at the point.
+    // Opens the pop-up of the hot spot's camera with its top-left at the point; the pop-up that shows
+    // the camera already moves there and starts its preview afresh.
     void StartToPreview(CCameraNode* spot, const QPoint& at);
     // The pop-up now shows another camera (a hot spot switched); closed when that start fails.
     void UpdatePreivewStream(const Kestrel::CHandle<Kestrel::CStream>& from,

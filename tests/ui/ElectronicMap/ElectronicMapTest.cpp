@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGraphicsView>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include <QSlider>
 #include <QTreeView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 
 #include "AlarmCenter.h"
 #include "AlarmMgr.h"
+#include "BaseDialog.h"
 #include "DragSource.h"
 #include "EMapAddHotspot.h"
 #include "EMapAddMap.h"
@@ -594,6 +598,144 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
 }
 
+// The tree's menu stands on group rows only; its ticks tell whether every group is expanded or every
+// one shrunk, and its entries expand or shrink them all.
+TEST_F(ElectronicMapTest, TreeMenuTicksTheExpandStateAndExpandsOrShrinksEveryGroup)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    Open();
+    QTreeView* tree = page->Form().m_pGroupsTree;
+    auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage ticked = image(QIcon(QStringLiteral(":/images/public/CheckBox/checkbox.png")));
+    const QImage box = image(QIcon(QStringLiteral(":/images/public/CheckBox/uncheckbox.png")));
+    ASSERT_NE(ticked, box);
+    // A right click on the row: the texts and icons of the menu it opens (none: empty), whose entry
+    // of that text is then chosen.
+    struct Shown
+    {
+        QStringList texts;
+        QList<QImage> icons;
+    };
+    auto rightClick = [&](const QModelIndex& row, const QString& choose) {
+        Shown shown;
+        KestrelUiTest::ModalAnswer answer(
+            [&](QWidget* window) {
+                auto* menu = qobject_cast<QMenu*>(window);
+                QAction* chosen = nullptr;
+                for (QAction* action : menu->actions())
+                {
+                    shown.texts << action->text();
+                    shown.icons << image(action->icon());
+                    chosen = action->text() == choose ? action : chosen;
+                }
+                menu->close();
+                if (chosen != nullptr)
+                {
+                    chosen->trigger();
+                }
+            },
+            std::chrono::milliseconds(30000), "QMenu", true);
+        tree->scrollTo(row);
+        const QPoint at = tree->visualRect(row).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        return shown;
+    };
+    const QStringList entries{QStringLiteral("All Expand"), QStringLiteral("All Shrink")};
+
+    tree->expandAll();
+    EXPECT_TRUE(rightClick(Camera(kDemoRow, 1), QString()).texts.isEmpty()) << "a camera row has no menu";
+    EXPECT_TRUE(rightClick(Camera(kDemoRow, 0), QString()).texts.isEmpty()) << "a map row has no menu";
+    Shown all = rightClick(Group(kBRow), QString());
+    EXPECT_EQ(entries, all.texts);
+    EXPECT_EQ((QList<QImage>{ticked, box}), all.icons) << "every group expanded";
+
+    tree->collapseAll();
+    EXPECT_EQ((QList<QImage>{box, ticked}), rightClick(Group(kDemoRow), QString()).icons) << "every group shrunk";
+
+    tree->expand(Group(kDemoRow));
+    EXPECT_EQ((QList<QImage>{box, box}), rightClick(Group(kDemoRow), QStringLiteral("All Expand")).icons);
+    EXPECT_TRUE(tree->isExpanded(Group(kDemoRow)));
+    EXPECT_TRUE(tree->isExpanded(Group(kBRow)));
+    rightClick(Group(kBRow), QStringLiteral("All Shrink"));
+    EXPECT_FALSE(tree->isExpanded(Group(kDemoRow)));
+    EXPECT_FALSE(tree->isExpanded(Group(kBRow)));
+}
+
+// Double clicks in the tree and on the picture edit only a map in edit mode: a camera row adds its
+// hot spot or modifies the placed one, a map row or the bare picture modifies the map.
+TEST_F(ElectronicMapTest, DoubleClicksEditTheMapOnlyInEditMode)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 40, 40, Qt::green, 0));
+    Open();
+    QTreeView* tree = page->Form().m_pGroupsTree;
+    tree->expand(Group(kDemoRow));
+    // The dialog each double click opens, by its title; none for an empty text.
+    auto titleOf = [](const std::function<void()>& gesture) {
+        QString title;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&title] {
+            if (auto* dialog = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget()))
+            {
+                title = dialog->GetTitle();
+                dialog->reject();
+            }
+        });
+        poll.start();
+        gesture();
+        // A dialog opened by the gesture has run and gone by now; a later one is no answer.
+        return title;
+    };
+    auto onRow = [tree](const QModelIndex& row) {
+        return [tree, row] {
+            tree->scrollTo(row);
+            // As the window system gives it: a click, then the second press as a double click.
+            const QPoint at = tree->visualRect(row).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &second);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+    };
+    auto onPicture = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+        return [this, button, keys] {
+            const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(QPointF(600, 300)));
+            ASSERT_EQ(page->MapNode(), View()->itemAt(at)) << "the point is on a hot spot or off the picture";
+            QTest::mouseDClick(View()->viewport(), button, keys, at);
+        };
+    };
+    const struct
+    {
+        const char* name;
+        bool editMode;
+        std::function<void()> gesture;
+        QString title;
+    } cases[] = {
+        {"view_unplaced_camera", false, onRow(Camera(kDemoRow, 2)), QString()},
+        {"view_placed_camera", false, onRow(Camera(kDemoRow, 1)), QString()},
+        {"view_map_row", false, onRow(Camera(kDemoRow, 0)), QString()},
+        {"view_picture", false, onPicture(Qt::LeftButton, Qt::NoModifier), QString()},
+        {"edit_unplaced_camera", true, onRow(Camera(kDemoRow, 2)), QStringLiteral("Add Hotspot")},
+        {"edit_placed_camera", true, onRow(Camera(kDemoRow, 1)), QStringLiteral("Modify Hotspot")},
+        {"edit_map_row", true, onRow(Camera(kDemoRow, 0)), QStringLiteral("Modify Map")},
+        {"edit_group_row", true, onRow(Group(kDemoRow)), QString()},
+        {"edit_picture", true, onPicture(Qt::LeftButton, Qt::NoModifier), QStringLiteral("Modify Map")},
+        {"edit_picture_with_control", true, onPicture(Qt::LeftButton, Qt::ControlModifier), QString()},
+        {"edit_picture_right_button", true, onPicture(Qt::RightButton, Qt::NoModifier), QString()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(c.editMode ? page->Form().m_pBtnEditEMap : page->Form().m_pBtnViewMap, Qt::LeftButton);
+        ASSERT_EQ(c.editMode, page->IsEditMode());
+        EXPECT_EQ(c.title, titleOf(c.gesture));
+        EXPECT_EQ(1, page->CameraNodeCount()) << "a refused dialog changes nothing";
+    }
+}
+
 TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
@@ -611,8 +753,10 @@ TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
         const QPoint at = View()->mapFromScene(spot->mapToScene(QPointF(45, 40)));
         QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
+    const size_t starts = m_core.OperationRowsOfType(200).size();
     doubleClick(0);
     ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_core.OperationRowsOfType(200).size() == starts + 1; }, 10000));
     CEMapPreviewPlayDlg* first = page->PreviewMgr()->Windows().at(0);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), first->Entry());
@@ -620,9 +764,12 @@ TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
     const QPoint corner = View()->viewport()->mapToGlobal(
         View()->mapFromScene(page->CameraNodes().at(0)->mapToScene(QPointF(0, 0))) + QPoint(90, 0));
     EXPECT_EQ(corner, first->pos());
-    // The same camera again opens no second one.
+    // The same camera again opens no second one: its pop-up starts the preview afresh.
     doubleClick(0);
     EXPECT_EQ(1, page->PreviewMgr()->Windows().size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_core.OperationRowsOfType(200).size() == starts + 2; }, 10000))
+        << "the shown camera's preview was not started again";
+    EXPECT_TRUE(first->isVisible());
     for (int i = 1; i < 5; ++i)
     {
         page->OnSpotPreview(i);
@@ -1167,6 +1314,50 @@ TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)
     EXPECT_TRUE(page->SelectedHotRegions().isEmpty());
 }
 
+// The modify dialog stands at the hot spot's top-right corner; near the screen's right and bottom
+// edges it goes to the spot's left and lines its bottom edge up with the spot's.
+TEST_F(ElectronicMapTest, ModifyDialogStandsBesideItsHotSpotWithinTheScreen)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 100, 100, Qt::red, 0));
+    Open();
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    page->HotspotClicked(0, false);
+    CCameraNode* spot = page->CameraNodes().at(0);
+    QPoint corner;
+    ASSERT_TRUE(spot->GetScreenPos(corner));
+    // Where the dialog opens on a screen of that size, and its size.
+    auto openOn = [&](QSize screen) {
+        qKestrel::SetScreenGeometrySource([screen] {
+            return QList<qKestrel::ScreenGeometry>{{QRect(QPoint(0, 0), screen), QRect(QPoint(0, 0), screen)}};
+        });
+        QRect placed;
+        KestrelUiTest::OnNextModal(
+            [&placed](QWidget* window) {
+                placed = window->geometry();
+                static_cast<QDialog*>(window)->reject();
+            },
+            "CEMapAddHotspot");
+        QMenu* menu = spot->ContextMenu();
+        for (QAction* action : menu->actions())
+        {
+            if (action->text() == QStringLiteral("Modify"))
+            {
+                action->trigger();
+            }
+        }
+        qKestrel::SetScreenGeometrySource({});
+        return placed;
+    };
+    const QRect roomy = openOn(QSize(corner.x() + 2000, corner.y() + 2000));
+    ASSERT_TRUE(roomy.isValid());
+    EXPECT_EQ(corner, roomy.topLeft());
+    const QRect cramped = openOn(QSize(corner.x() + 10, corner.y() + 10));
+    ASSERT_EQ(roomy.size(), cramped.size());
+    EXPECT_EQ(corner.x() - 90, cramped.right() + 1) << "its right edge meets the spot's left edge";
+    EXPECT_EQ(corner.y() + 80, cramped.bottom() + 1) << "its bottom edge lines up with the spot's";
+}
+
 TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
@@ -1237,6 +1428,55 @@ TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
     ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
     entry(page->CameraNodes().at(1)->ContextMenu(), QStringLiteral("Delete"))->trigger();
     EXPECT_EQ(1, Spots(kDemoRow).size());
+}
+
+// Clearing alarms from the page: the clear button ends the blinking of the shown map's hot spots
+// but leaves its hot regions; a hot region's own command ends its blinking and the kept alarms of
+// the linked map's cameras, so that map opens without blinking; a new alarm blinks again.
+TEST_F(ElectronicMapTest, ClearingEndsTheAlarmsOfHotSpotsAndOfTheMapBehindARegion)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 1), QStringLiteral("Lobby B"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    Open();
+    Press(Group(kBRow));
+    ASSERT_FALSE(page->IsEditMode());
+    ASSERT_EQ(1, page->CameraNodeCount());
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    CCameraNode* spot = page->CameraNodes().at(0);
+    CHotRegionNode* region = page->HotRegionNodes().at(0);
+    const unsigned int channel = spot->GetHStream()->GetChannelLSH();
+    CEMapStreamAlarm* store = page->AlarmStore();
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 Motion Detection Alarm")});
+    ASSERT_TRUE(spot->IsAlarm());
+    ASSERT_TRUE(region->IsAlarm());
+
+    QTest::mouseClick(page->Form().m_pBtnClearAlarm, Qt::LeftButton);
+    EXPECT_FALSE(spot->IsAlarm());
+    EXPECT_TRUE(region->IsAlarm()) << "the clear button leaves the hot regions";
+
+    page->HotRegionClicked(0, false);
+    QMenu* menu = region->ContextMenu();
+    QAction* clear = nullptr;
+    for (QAction* action : menu->actions())
+    {
+        clear = action->text() == QStringLiteral("Clear Alarm") ? action : clear;
+    }
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_FALSE(region->IsAlarm());
+    Press(Group(kDemoRow));
+    ASSERT_EQ(1, page->CameraNodeCount());
+    EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm()) << "the linked map's camera kept its alarm";
+
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 Motion Detection Alarm")});
+    EXPECT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    QStringList entries = page->CameraNodes().at(0)->AlarmEntries();
+    entries.removeAll(QString());
+    EXPECT_EQ((QStringList{QStringLiteral("10:00:05 Motion Detection Alarm")}), entries) << "only the new alarm";
 }
 
 TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
@@ -1356,6 +1596,47 @@ TEST_F(ElectronicMapTest, AlarmStoreKeepsTheThreeNewestTextsAndEachEndTakesOneAw
     EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
     store->OnCleanHotspotAlarm(alarm("10:00:04 e"));
     EXPECT_FALSE(page->HotRegionNodes().at(0)->IsAlarm());
+}
+
+// A user switch: the pop-ups close before it; after it, a user without the map right finds the
+// page in view mode, while one who holds it keeps edit mode.
+TEST_F(ElectronicMapTest, AUserSwitchClosesThePopUpsAndEndsEditModeWithoutTheRight)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    Open();
+    const struct
+    {
+        const char* name;
+        bool mapRight;
+    } cases[] = {{"without_the_right", false}, {"with_the_right", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_core.LoginAs("admin"));
+        QTest::mouseClick(page->Form().m_pBtnViewMap, Qt::LeftButton);
+        page->OnSpotPreview(0);
+        ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+        QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+        ASSERT_TRUE(page->IsEditMode());
+
+        page->OnUpdateBeforeSwitchUser();
+        EXPECT_TRUE(page->PreviewMgr()->Windows().isEmpty());
+        const std::string name = std::string("switched_") + c.name;
+        CUser* user = m_core.AddUser(name, c.mapRight ? 1 : 2);
+        ASSERT_NE(user, nullptr);
+        user->DelAllPermises();
+        if (c.mapRight)
+        {
+            ASSERT_TRUE(user->SetPermis(402, CUser::s_uNoneParam));
+        }
+        ASSERT_TRUE(m_core.LoginAs(name));
+        page->OnUpdate();
+        EXPECT_EQ(c.mapRight, page->IsEditMode());
+        EXPECT_EQ(!c.mapRight, Map(kDemoRow).IsLockScale);
+        EXPECT_EQ(c.mapRight, page->Form().m_pFrameMapEditBtns->isVisibleTo(page));
+        EXPECT_EQ(!c.mapRight, page->Form().m_pFrameAlarm->isVisibleTo(page));
+    }
 }
 
 TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)

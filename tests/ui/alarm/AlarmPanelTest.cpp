@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -26,6 +29,7 @@
 #include "AlarmTestSupport.h"
 #include "EventList.h"
 #include "EventModel.h"
+#include "NextModal.h"
 #include "PushButton.h"
 #include "TableView.h"
 #include "WarningDlg.h"
@@ -426,7 +430,26 @@ TEST_F(AlarmPanelTest, ClearingTheEventListAsksItsOwnQuestion)
     });
     qKestrel::AddToEventList(QStringLiteral("device went offline"), QDateTime::currentDateTime());
     ASSERT_TRUE(WaitFor([&] { return EventModel()->rowCount() == 1; }));
-    m_panel->OnClear();
+    // Through the table's menu, as a right click opens it: its one entry "Clear".
+    QStringList entries;
+    KestrelUiTest::OnNextModal(
+        [&entries](QWidget* window) {
+            auto* menu = static_cast<QMenu*>(window);
+            QAction* clear = nullptr;
+            for (QAction* action : menu->actions())
+            {
+                entries << action->text();
+                clear = action;
+            }
+            menu->close();
+            clear->trigger();
+        },
+        "QMenu", true);
+    CTableView* table = m_panel->Form().pAlarmView;
+    const QPoint at = table->viewport()->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &request);
+    EXPECT_EQ(entries, QStringList{QStringLiteral("Clear")});
     EXPECT_EQ(question, "Are you sure you want to clear event information?");
     EXPECT_EQ(EventModel()->rowCount(), 0);
 }
