@@ -5,7 +5,7 @@
 // shows what a device can send: each side has an emulator core of its own, so neither figure is the
 // other's emulator, and both see the same load of the machine. The files go to memory (tmpfs) where
 // it can, so that the disk does not set the figure. Without --minutes the span grows from
-// one hour until a raw read alone lasts about 3 s. Prints throughput, the client's CPU per megabyte
+// one hour until a raw read alone lasts about 4 s. Prints throughput, the client's CPU per megabyte
 // (the raw read's is its reading thread's; the downloader's the rest of the process) and each
 // emulator's CPU share; exits 1 when a goal is missed. Run by hand:
 //   bench_download [--minutes N] [--runs N] [--no-fail]
@@ -334,12 +334,14 @@ int main(int argc, char** argv)
     {
         return finish(1);
     }
-    // Without --minutes, a span long enough that the raw read lasts about 3 s, so that both transfers
-    // can be measured; grown again while a read falls short (a short read's start weighs more).
+    // Without --minutes, a span long enough that the raw read alone lasts about twice the shortest
+    // measurable transfer, so that both transfers stay above it even when the raw read runs faster
+    // beside the downloader than alone; grown again while a read falls short (a short read's start
+    // weighs more).
     const long longest = LongestSpan(files);
-    for (int step = 0; !minutesGiven && step < 5 && probe.wall < kMeasurableSeconds * 1.25 && seconds < longest; ++step)
+    for (int step = 0; !minutesGiven && step < 5 && probe.wall < kMeasurableSeconds * 1.5 && seconds < longest; ++step)
     {
-        const long grown = long(std::ceil(seconds * kMeasurableSeconds * 1.5 / std::max(probe.wall, 0.01)));
+        const long grown = long(std::ceil(seconds * kMeasurableSeconds * 2 / std::max(probe.wall, 0.01)));
         seconds = std::min(longest, grown);
         CoveredSpan(files, seconds, &begin);
         if (!RawRead(rawUser, begin, begin + seconds, rawChild, &probe))

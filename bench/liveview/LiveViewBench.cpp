@@ -12,7 +12,10 @@
 // rasteriser, "raster" the offscreen platform's raster surfaces. Each phase runs beside libavcodec
 // decoding the same streams alone (the emulator's loop, one thread per stream at the streams' frame
 // rate) on threads of its own at the same time, so that both meet the machine at one speed; the
-// phase's CPU is the process's less those threads':
+// phase's CPU is the process's less those threads'. Shown and hidden phases run three times each, in
+// turn; the reference is the least CPU decoding alone took in any of them (the page beside it only
+// adds to its cost, by up to a quarter when it is shown), and each figure is the median phase's,
+// printed with the spread of the three:
 //   - the page shown (decoding, delivery and drawing): the client's CPU, the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the page hidden (streams received and decoded, nothing drawn), then shown again: how long until
@@ -85,6 +88,7 @@ using namespace Kestrel;
 
 constexpr double kGoal = 1.3;         // the shown live view against decoding alone
 constexpr double kHiddenGoal = 1.05;  // the hidden live view against decoding alone
+constexpr int kPhaseRuns = 3;         // shown and hidden phases of each case, in turn
 constexpr double kPeerGoal = 0.5;     // the client and its X server share against mpv and its
 constexpr double kFullRate = 0.95;    // of the streams' picture rate, in the slowest window
 constexpr int kChannelsPerDvr = 4;
@@ -298,6 +302,37 @@ BesidePhase MeasureBeside(const Loops& loops, int seconds, Phase&& phase)
     out.rest = (KestrelBench::SelfCpuSeconds() - cpu0 - aloneCpu) / wall;
     out.alone = aloneCpu / double(seconds);
     return out;
+}
+
+// Phases of one kind against one reference: the median phase's ratio (judged) and the spread.
+struct PhaseFigures
+{
+    double ratio = 0;  // of the median phase
+    double least = 0;
+    double most = 0;
+    double leastAlone = 0;  // decoding alone beside these phases, CPU seconds a second
+    double mostAlone = 0;
+    size_t median = 0;  // index of the median phase
+};
+
+PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs, double alone)
+{
+    PhaseFigures f;
+    std::vector<std::pair<double, size_t>> ratios;
+    f.leastAlone = runs.front().alone;
+    f.mostAlone = runs.front().alone;
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        ratios.emplace_back(alone > 0 ? runs[i].rest / alone : 0, i);
+        f.leastAlone = std::min(f.leastAlone, runs[i].alone);
+        f.mostAlone = std::max(f.mostAlone, runs[i].alone);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    f.least = ratios.front().first;
+    f.most = ratios.back().first;
+    f.ratio = ratios[ratios.size() / 2].first;
+    f.median = ratios[ratios.size() / 2].second;
+    return f;
 }
 
 // The case's streams received through the SDK alone, each from its own login as the client does,
@@ -665,14 +700,41 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         surfaces.push_back(w->PreviewSurface());
     }
-    const BesidePhase shownBeside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase& out) {
-        out = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
-    });
-    page.hide();
-    const BesidePhase hiddenBeside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase& out) {
-        out = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
-    });
-    const double backMs = NextPictureAfterShow(page, surfaces);
+    // Shown and hidden phases in turn, kPhaseRuns of each, so that both meet the machine alike; the
+    // reference is the least CPU decoding alone took in any of them (the page beside it only ever
+    // adds to its cost), and each goal is judged on the median phase.
+    std::vector<BesidePhase> shownRuns;
+    std::vector<BesidePhase> hiddenRuns;
+    std::vector<double> backs;
+    for (int run = 0; run < kPhaseRuns; ++run)
+    {
+        if (run > 0)
+        {
+            QTest::qWait(1000);  // the page shown again settles
+        }
+        shownRuns.push_back(MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase& out) {
+            out = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
+        }));
+        page.hide();
+        hiddenRuns.push_back(MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase& out) {
+            out = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
+        }));
+        backs.push_back(NextPictureAfterShow(page, surfaces));
+    }
+    double alone = shownRuns.front().alone;
+    for (const std::vector<BesidePhase>* runs : {&shownRuns, &hiddenRuns})
+    {
+        for (const BesidePhase& b : *runs)
+        {
+            alone = std::min(alone, b.alone);
+        }
+    }
+    const PhaseFigures shownFigures = FiguresOf(shownRuns, alone);
+    const PhaseFigures hiddenFigures = FiguresOf(hiddenRuns, alone);
+    const BesidePhase& shownBeside = shownRuns[shownFigures.median];
+    const BesidePhase& hiddenBeside = hiddenRuns[hiddenFigures.median];
+    std::sort(backs.begin(), backs.end());
+    const double backMs = backs[backs.size() / 2];
     std::vector<KestrelBench::MpvCell> cells;
     for (CVideoSurface* s : surfaces)
     {
@@ -722,7 +784,6 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const KestrelBench::SurfacePhase& shown = shownBeside.surfaces;
     const double whole = shownBeside.rest;
     const double quiet = hiddenBeside.rest;
-    const double alone = (shownBeside.alone + hiddenBeside.alone) / 2;
     const double xshown = shown.xcpu / shown.seconds;
     std::vector<double> rates;
     for (long n : shown.shown)
@@ -737,8 +798,8 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         mean += r / double(rates.size());
     }
     const std::string drawing = KestrelBench::DrawingPath(gl);
-    const double ratio = shownBeside.Ratio();
-    const double hiddenRatio = hiddenBeside.Ratio();
+    const double ratio = shownFigures.ratio;
+    const double hiddenRatio = hiddenFigures.ratio;
     const double receivedRatio = received.alone > 0 ? receivedRest / received.alone : 0;
     const double convertRatio = received.alone > 0 ? convertCpu / double(seconds) / received.alone : 0;
     const double hiddenFloor = 1 + receivedRatio;
@@ -754,7 +815,7 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const char* shownVerdict =
         verdict(ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.Dropped() == 0);
     const char* hiddenVerdict = verdict(hiddenRatio > 0 && hiddenRatio <= kHiddenGoal);
-    const char* backVerdict = verdict(backMs >= 0 && backMs <= kBackGoalMs);
+    const char* backVerdict = verdict(backs.front() >= 0 && backMs <= kBackGoalMs);  // every phase came back
     const char* peerVerdict = !peer.measured ? "-" : verdict(peerRatio > 0 && peerRatio <= kPeerGoal);
     std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps (%s), windows %dx%d, %d s per phase\n", path.c_str(),
                 c.name, c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate,
@@ -774,11 +835,13 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     }
     std::printf("\n");
     std::printf(
-        "  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding, goal at most "
-        "%.2f: %s\n",
-        100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
-    std::printf("  shown again:          every window's next picture after %.1f ms (goal within %.0f ms): %s\n", backMs,
-                kBackGoalMs, backVerdict);
+        "  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding (%.2f-%.2f over "
+        "%d phases), goal at most %.2f: %s\n",
+        100 * quiet, hiddenRatio, hiddenFigures.least, hiddenFigures.most, kPhaseRuns, kHiddenGoal, hiddenVerdict);
+    std::printf(
+        "  shown again:          every window's next picture after %.1f ms (%.1f-%.1f over %d phases; goal within "
+        "%.0f ms): %s\n",
+        backMs, backs.front(), backs.back(), kPhaseRuns, kBackGoalMs, backVerdict);
     // Hidden, the streams come in batches, whose pictures decode for less than one by one: the
     // difference is the drawing and that.
     std::printf(
@@ -790,9 +853,10 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         std::printf("  X server while shown: %6.1f %%\n", 100 * xshown);
     }
     std::printf(
-        "  libavcodec alone:     %6.1f %% beside the shown view, %.1f %% beside the hidden one, %.1f %% beside "
-        "the SDK alone%s\n",
-        100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone,
+        "  libavcodec alone:     %6.1f %% (the least of %d phases; beside the shown view %.1f-%.1f %%, beside the "
+        "hidden one %.1f-%.1f %%), %.1f %% beside the SDK alone%s\n",
+        100 * alone, 2 * kPhaseRuns, 100 * shownFigures.leastAlone, 100 * shownFigures.mostAlone,
+        100 * hiddenFigures.leastAlone, 100 * hiddenFigures.mostAlone, 100 * received.alone,
         peer.measured ? (", " + std::to_string(int(100 * peer.alone + 0.5)) + " % beside mpv").c_str() : "");
     std::printf(
         "  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, each block handed to a thread of "
@@ -818,9 +882,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
             100 * client, 100 * whole, 100 * xshown, 100 * peer.Total(), peerRatio, kPeerGoal, peerVerdict);
     }
     std::printf(
-        "  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
-        "%s)\n",
-        ratio, kGoal, 100 * kFullRate, shownVerdict);
+        "  live view / decoding: %6.2f (%.2f-%.2f over %d phases; goal at most %.1f, every window at %.0f%% of its "
+        "rate, none replaced: %s)\n",
+        ratio, shownFigures.least, shownFigures.most, kPhaseRuns, kGoal, 100 * kFullRate, shownVerdict);
     std::fflush(stdout);
     if (!rowFile.empty())
     {

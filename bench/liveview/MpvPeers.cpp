@@ -14,6 +14,7 @@
 #include <cstring>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "EmulatorProcess.h"
 
@@ -45,10 +46,18 @@ bool CMpvPeers::Start(const std::vector<std::string>& files, const std::string& 
     }
     const pid_t owner = getpid();
     const std::string log = folder + "/mpv.log";
+    // A socket's path must fit the 108 bytes of its address wherever the program runs from: the
+    // sockets go to a short folder of their own under the runtime folder (or the temporary one).
+    m_socketFolder = ShortFolder();
+    if (m_socketFolder.empty())
+    {
+        *error = "no folder for mpv's control sockets";
+        return false;
+    }
     for (size_t i = 0; i < cells.size(); ++i)
     {
         const MpvCell& c = cells[i];
-        m_sockets.push_back(folder + "/mpv-" + std::to_string(i) + ".sock");
+        m_sockets.push_back(m_socketFolder + "/" + std::to_string(i) + ".sock");
         std::vector<std::string> args = {exe,
                                          "--no-config",
                                          "--msg-level=all=error",
@@ -138,7 +147,45 @@ void CMpvPeers::Stop()
         waitpid(pid, &status, 0);
     }
     m_pids.clear();
+    for (const std::string& socket : m_sockets)
+    {
+        unlink(socket.c_str());
+    }
     m_sockets.clear();
+    if (!m_socketFolder.empty())
+    {
+        rmdir(m_socketFolder.c_str());
+        m_socketFolder.clear();
+    }
+}
+
+std::string CMpvPeers::ShortFolder()
+{
+    // Room for "/kxmpv-XXXXXX/NNN.sock" and the terminating zero.
+    constexpr size_t kRoom = sizeof(sockaddr_un::sun_path) - 24;
+    std::vector<std::string> bases;
+    for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+    {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] == '/')
+        {
+            bases.emplace_back(value);
+        }
+    }
+    bases.emplace_back("/tmp");
+    for (const std::string& base : bases)
+    {
+        if (base.size() > kRoom)
+        {
+            continue;
+        }
+        std::string folder = base + "/kxmpv-XXXXXX";
+        if (mkdtemp(folder.data()) != nullptr)
+        {
+            return folder;
+        }
+    }
+    return std::string();
 }
 
 std::string CMpvPeers::Property(size_t i, const std::string& name) const

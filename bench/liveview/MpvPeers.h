@@ -33,7 +33,7 @@ public:
 
     // Starts one mpv per cell, cell i on files[i] (raw H.264 or H.265 in Annex B when `rawFormat`
     // names the demuxer, "h264" or "hevc", else any file mpv reads), their errors into folder's
-    // "mpv.log", their control sockets in folder; false with the reason when one did not start.
+    // "mpv.log", their control sockets in a short folder of their own; false with the reason when one did not start.
     bool Start(const std::vector<std::string>& files, const std::string& rawFormat, const std::vector<MpvCell>& cells,
                const std::string& folder, std::string* error);
     // Waits until every process shows video in its window (at most the seconds); false when one
@@ -51,7 +51,11 @@ private:
     // A property of process i through its control socket; empty when it does not answer.
     std::string Property(size_t i, const std::string& name) const;
 
+    // A new folder with a short path for the control sockets; empty when none could be made.
+    static std::string ShortFolder();
+
     std::vector<pid_t> m_pids;
     std::vector<std::string> m_sockets;
+    std::string m_socketFolder;  // made by Start, removed by Stop
 };
 }  // namespace KestrelBench

@@ -44,24 +44,27 @@ AVCodecID CodecOf(uint16_t videoCodec)
     }
 }
 
-// Start of the next Annex B start code at or after pos (size when none) and its length.
+// Start of the next Annex B start code at or after pos (size when none) and its length (3 or 4).
+// The search runs on memchr for the code's last byte, so long stretches of picture data cost
+// little.
 size_t FindStartCode(const uint8_t* p, size_t size, size_t pos, size_t& codeLength)
 {
-    for (size_t i = pos; i + 3 <= size; ++i)
+    size_t i = pos + 2;
+    while (i < size)
     {
-        if (p[i] == 0 && p[i + 1] == 0)
+        const void* one = std::memchr(p + i, 1, size - i);
+        if (one == nullptr)
         {
-            if (p[i + 2] == 1)
-            {
-                codeLength = 3;
-                return i;
-            }
-            if (i + 4 <= size && p[i + 2] == 0 && p[i + 3] == 1)
-            {
-                codeLength = 4;
-                return i;
-            }
+            break;
         }
+        i = size_t(static_cast<const uint8_t*>(one) - p);
+        if (p[i - 1] == 0 && p[i - 2] == 0)
+        {
+            const bool four = i >= pos + 3 && p[i - 3] == 0;
+            codeLength = four ? 4 : 3;
+            return i - codeLength + 1;
+        }
+        ++i;
     }
     codeLength = 0;
     return size;
@@ -104,6 +107,172 @@ std::vector<uint8_t> ParameterSets(AVCodecID codec, const uint8_t* p, size_t siz
     return out;
 }
 
+// Reads an H.264 sequence parameter set far enough for its decoder configuration record.
+class CBitReader
+{
+public:
+    CBitReader(const uint8_t* p, size_t size)
+    {
+        // Without the emulation prevention bytes (00 00 03 -> 00 00).
+        for (size_t i = 0; i < size; ++i)
+        {
+            if (i >= 2 && p[i] == 3 && p[i - 1] == 0 && p[i - 2] == 0 && m_zeros >= 2)
+            {
+                m_zeros = 0;
+                continue;
+            }
+            m_zeros = p[i] == 0 ? m_zeros + 1 : 0;
+            m_bytes.push_back(p[i]);
+        }
+    }
+    bool Bit(uint32_t& bit)
+    {
+        if (m_pos >= m_bytes.size() * 8)
+        {
+            return false;
+        }
+        bit = (m_bytes[m_pos / 8] >> (7 - m_pos % 8)) & 1;
+        ++m_pos;
+        return true;
+    }
+    bool Bits(int count, uint32_t& value)
+    {
+        value = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            uint32_t bit = 0;
+            if (!Bit(bit))
+            {
+                return false;
+            }
+            value = (value << 1) | bit;
+        }
+        return true;
+    }
+    // Unsigned Exp-Golomb code.
+    bool Ue(uint32_t& value)
+    {
+        int zeros = 0;
+        uint32_t bit = 0;
+        while (Bit(bit) && bit == 0)
+        {
+            if (++zeros > 31)
+            {
+                return false;
+            }
+        }
+        if (bit != 1)
+        {
+            return false;
+        }
+        uint32_t rest = 0;
+        if (!Bits(zeros, rest))
+        {
+            return false;
+        }
+        value = (uint32_t(1) << zeros) - 1 + rest;
+        return true;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_pos = 0;
+    int m_zeros = 0;
+};
+
+// The NAL units of an Annex B frame (start codes left out).
+template <typename Visit>
+void ForEachNal(const uint8_t* p, size_t size, Visit visit)
+{
+    size_t codeLength = 0;
+    size_t start = FindStartCode(p, size, 0, codeLength);
+    while (start < size)
+    {
+        const size_t nal = start + codeLength;
+        size_t nextLength = 0;
+        const size_t next = FindStartCode(p, size, nal, nextLength);
+        if (nal < next)
+        {
+            visit(p + nal, next - nal);
+        }
+        start = next;
+        codeLength = nextLength;
+    }
+}
+
+// The H.264 decoder configuration record ("avcC") of the parameter sets of a key frame; empty when
+// the frame holds no usable sequence and picture parameter set. With it the muxer takes frames
+// whose NAL units carry 4-byte lengths, as MP4 stores them, and needs no start code search of its
+// own.
+std::vector<uint8_t> AvcConfig(const uint8_t* p, size_t size)
+{
+    std::vector<std::pair<const uint8_t*, size_t>> sps;
+    std::vector<std::pair<const uint8_t*, size_t>> pps;
+    ForEachNal(p, size, [&](const uint8_t* nal, size_t length) {
+        const int type = nal[0] & 0x1f;
+        if (type == 7 && length >= 4 && length <= 0xffff && sps.size() < 31)
+        {
+            sps.emplace_back(nal, length);
+        }
+        else if (type == 8 && length <= 0xffff && pps.size() < 255)
+        {
+            pps.emplace_back(nal, length);
+        }
+    });
+    if (sps.empty() || pps.empty())
+    {
+        return {};
+    }
+    const uint8_t* first = sps.front().first;
+    std::vector<uint8_t> out = {1, first[1], first[2], first[3], 0xff, uint8_t(0xe0 | sps.size())};
+    const auto put = [&out](const std::pair<const uint8_t*, size_t>& set) {
+        out.push_back(uint8_t(set.second >> 8));
+        out.push_back(uint8_t(set.second));
+        out.insert(out.end(), set.first, set.first + set.second);
+    };
+    for (const auto& set : sps)
+    {
+        put(set);
+    }
+    out.push_back(uint8_t(pps.size()));
+    for (const auto& set : pps)
+    {
+        put(set);
+    }
+    const uint8_t profile = first[1];
+    if (profile == 100 || profile == 110 || profile == 122 || profile == 144)
+    {
+        // The high profiles' chroma format and bit depths, from the sequence parameter set.
+        CBitReader bits(first + 4, sps.front().second - 4);
+        uint32_t id = 0;
+        uint32_t chroma = 0;
+        uint32_t separate = 0;
+        uint32_t lumaDepth = 0;
+        uint32_t chromaDepth = 0;
+        if (!bits.Ue(id) || !bits.Ue(chroma) || chroma > 3 || (chroma == 3 && !bits.Bit(separate)) ||
+            !bits.Ue(lumaDepth) || lumaDepth > 7 || !bits.Ue(chromaDepth) || chromaDepth > 7)
+        {
+            return {};
+        }
+        out.push_back(uint8_t(0xfc | chroma));
+        out.push_back(uint8_t(0xf8 | lumaDepth));
+        out.push_back(uint8_t(0xf8 | chromaDepth));
+        out.push_back(0);
+    }
+    return out;
+}
+
+// An Annex B frame with each start code replaced by the 4-byte length of its NAL unit.
+void ToLengthPrefixed(const uint8_t* p, size_t size, std::vector<uint8_t>& out)
+{
+    out.clear();
+    ForEachNal(p, size, [&out](const uint8_t* nal, size_t length) {
+        const uint8_t prefix[4] = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+        out.insert(out.end(), prefix, prefix + 4);
+        out.insert(out.end(), nal, nal + length);
+    });
+}
+
 // MPEG-4 part 2: the configuration headers in front of the first picture (VOP start code 0xB6).
 std::vector<uint8_t> Mpeg4Config(const uint8_t* p, size_t size)
 {
@@ -136,7 +305,9 @@ struct CMp4File::Impl
     int64_t frameMs = 40;
     int64_t firstStamp = 0;
     int64_t lastPts = -1;
-    int64_t shift = 0;  // added to time stamps that went back (a restarted stream clock)
+    int64_t shift = 0;            // added to time stamps that went back (a restarted stream clock)
+    bool lengthPrefixed = false;  // H.264 stored with an "avcC" record: frames converted here
+    std::vector<uint8_t> frame;   // the frame converted, reused
 
     static int WritePacket(void* opaque, uint8_t* buf, int size)
     {
@@ -234,7 +405,16 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     error = 0;
     const AVCodecID codec = CodecOf(info.videoCodec);
     std::vector<uint8_t> extra;
-    if (codec == AV_CODEC_ID_H264 || codec == AV_CODEC_ID_HEVC)
+    if (codec == AV_CODEC_ID_H264)
+    {
+        extra = AvcConfig(keyFrame, size);
+        d.lengthPrefixed = !extra.empty();
+        if (extra.empty())
+        {
+            extra = ParameterSets(codec, keyFrame, size);
+        }
+    }
+    else if (codec == AV_CODEC_ID_HEVC)
     {
         extra = ParameterSets(codec, keyFrame, size);
     }
@@ -346,13 +526,24 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
         d.shift += d.lastPts + d.frameMs - pts;
         pts = d.lastPts + d.frameMs;
     }
+    // The frame is handed over without a copy (a packet without a buffer of its own: the muxer
+    // copies what it keeps).
     av_packet_unref(d.packet);
-    if (av_new_packet(d.packet, int(size)) < 0)
+    if (d.lengthPrefixed)
     {
-        error = ENOMEM;
-        return false;
+        ToLengthPrefixed(payload, size, d.frame);
+        if (d.frame.empty() || d.frame.size() > size_t(INT32_MAX))
+        {
+            return true;  // no NAL unit in it: nothing to store
+        }
+        d.packet->data = d.frame.data();
+        d.packet->size = int(d.frame.size());
     }
-    std::memcpy(d.packet->data, payload, size);
+    else
+    {
+        d.packet->data = const_cast<uint8_t*>(payload);
+        d.packet->size = int(size);
+    }
     d.packet->stream_index = d.stream->index;
     d.packet->pts = av_rescale_q(pts, kMs, d.stream->time_base);
     d.packet->dts = d.packet->pts;

@@ -378,17 +378,21 @@ bool CStreamParser::LastHeader(StreamInfo& info) const
 
 int64_t CTimeLine::Place(uint64_t stamp, int64_t period)
 {
-    const int64_t raw = TimeStampOf(stamp);
     if (!m_started)
     {
         m_started = true;
-        m_lastRaw = raw;
-        m_last = raw;
-        return raw;
+        m_lastRaw = stamp;
+        m_last = 0;
+        return 0;
     }
-    const int64_t step = IsClockBreak(m_lastRaw, raw) ? std::clamp<int64_t>(period, 1, kMaxDuration) : raw - m_lastRaw;
-    m_lastRaw = raw;
-    m_last += step;
+    // The gap is taken between the raw stamps, so a clock that starts anywhere (even near the top
+    // of the 64-bit range) runs on as it does from zero.
+    const uint64_t gap = stamp - m_lastRaw;
+    const int64_t step = stamp >= m_lastRaw && gap <= uint64_t(kMaxClockStep)
+                             ? int64_t(gap)
+                             : std::clamp<int64_t>(period, 1, kMaxDuration);
+    m_lastRaw = stamp;
+    m_last = std::min(m_last + step, kMaxTimeStamp);
     return m_last;
 }
 

@@ -221,9 +221,10 @@ inline bool IsClockBreak(int64_t previous, int64_t next)
     return next < previous || next - previous > kMaxClockStep;
 }
 
-// One time line over a stream whose clock may break: the stream's own stamps while its clock runs
-// on, and across a break the time line goes on from the stamp before it by one frame period, so
-// the line always rises and its span is what was played. One thread at a time.
+// One time line over a stream whose clock may break: it starts at 0 with the first stamp and
+// follows the steps of the stream's own clock while it runs on (whatever value the clock starts
+// at); across a break it goes on from the place before by one frame period, so the line always
+// rises, stays within 0..kMaxTimeStamp, and its span is what was played. One thread at a time.
 class CTimeLine
 {
 public:
@@ -233,8 +234,8 @@ public:
 
 private:
     bool m_started = false;
-    int64_t m_lastRaw = 0;  // the stream's stamp before, clamped
-    int64_t m_last = 0;     // its place on the line
+    uint64_t m_lastRaw = 0;  // the stream's stamp before, as it came
+    int64_t m_last = 0;      // its place on the line
 };
 
 // Incremental parser: takes the data in chunks of any size and yields whole packets. Garbage,

@@ -1004,7 +1004,9 @@ void CSession::NoteDecoding(bool decoded)
 
 void CSession::NoteEnd()
 {
-    if (m_undecodedRun > 0 && !m_decodedAny)
+    // A file that reaches its end without a single picture (pictures that fail to decode, or none
+    // that can be played at all) says so, or its window would stay black without a word.
+    if (!m_decodedAny && (m_undecodedRun > 0 || IsFile()))
     {
         TellDecodeFailure();
     }

@@ -296,3 +296,128 @@ TEST_F(PlayKitDecodeFailure, UndecodablePicturesAreToldOnce)
         ASSERT_TRUE(PlayKit_CloseFile(m_port));
     }
 }
+
+namespace {
+// Writes the stream header and data of s as one file in the test's folder.
+std::string WriteStreamFile(const std::string& name, const Stream& s)
+{
+    const std::string path = KestrelTest::ProgramDir() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(s.header.data()), std::streamsize(s.header.size()));
+    out.write(reinterpret_cast<const char*>(s.data.data()), std::streamsize(s.data.size()));
+    return path;
+}
+
+// Calls change(packet, header) for every packet of s in order.
+template <typename Change>
+void ForEachPacket(Stream& s, Change change)
+{
+    size_t start = 0;
+    for (size_t end : s.packetEnds)
+    {
+        uint8_t* packet = s.data.data() + start;
+        KxStream::PacketHeader h;
+        ASSERT_TRUE(KxStream::ParsePacketHeader(packet, KxStream::kPacketHeaderSize, h));
+        change(packet, h);
+        start = end;
+    }
+}
+
+KxStream::FrameTime TimeOf(const KxStream::PacketHeader& h)
+{
+    KxStream::FrameTime t;
+    t.year = h.year;
+    t.month = h.month;
+    t.day = h.day;
+    t.hour = h.hour;
+    t.minute = h.minute;
+    t.second = h.second;
+    return t;
+}
+
+using PlayKitFileClock = CPortTest;
+}  // namespace
+
+// A recording whose clock starts at any value plays from its first picture: duration, position and
+// played time are measured from it, and every picture is shown.
+TEST_F(PlayKitFileClock, RecordingWhoseClockStartsHighPlaysFromItsFirstPicture)
+{
+    const uint64_t starts[] = {uint64_t(1) << 48, uint64_t(1) << 62, ~uint64_t(0) - 1000};
+    for (const uint64_t first : starts)
+    {
+        SCOPED_TRACE(first);
+        ResetRecord(m_port);
+        Stream s = MakeStream(50, kBase);
+        ForEachPacket(s, [&](uint8_t* packet, const KxStream::PacketHeader& h) {
+            KxStream::PatchPacketHeader(packet, h.packetNumber, first + h.timeStamp, TimeOf(h));
+        });
+        const std::string path = WriteStreamFile("high_clock.mp4", s);
+        ASSERT_TRUE(PlayKit_OpenFile(m_port, path.c_str())) << PlayKit_GetLastError(m_port);
+        EndRecord end;
+        std::atomic<int> told{0};
+        ASSERT_TRUE(PlayKit_SetFileEndCallback(m_port, OnEnd, &end));
+        ASSERT_TRUE(PlayKit_SetDecodeFailCallback(m_port, OnDecodeFail, &told));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordDisplay));
+        EXPECT_EQ(PlayKit_GetFileTime(m_port), 2u);
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        // At its own pace the position moves through the file.
+        ASSERT_TRUE(WaitFor([&] { return PlayKit_GetPlayPos(m_port) > 0.1f; }));
+        EXPECT_LT(PlayKit_GetPlayPos(m_port), 1.0f);
+        ASSERT_TRUE(PlayKit_Fast(m_port) && PlayKit_Fast(m_port));
+        ASSERT_TRUE(WaitFor([&] { return end.ends.load() == 1; }));
+        EXPECT_EQ(Record(m_port).count.load(), 50);
+        EXPECT_EQ(Record(m_port).stamp.load(), 49 * 40);
+        EXPECT_FLOAT_EQ(PlayKit_GetPlayPos(m_port), 49.0f * 40 / 2000);
+        EXPECT_EQ(PlayKit_GetPlayedTime(m_port), 1u);
+        EXPECT_EQ(told.load(), 0);
+        ASSERT_TRUE(PlayKit_Stop(m_port));
+        ASSERT_TRUE(PlayKit_CloseFile(m_port));
+    }
+}
+
+// A file with nothing that can be played opens, has no length, and at its end tells that its
+// pictures cannot be shown instead of ending black without a word.
+TEST_F(PlayKitFileClock, FileWithNothingToPlayTellsWhy)
+{
+    struct Row
+    {
+        const char* name;
+        void (*spoil)(Stream&);
+    };
+    const Row rows[] = {
+        {"stream_header_only", [](Stream& s) { s.data.clear(); }},
+        {"every_payload_fails_its_check",
+         [](Stream& s) {
+             ForEachPacket(s, [](uint8_t* packet, const KxStream::PacketHeader&) {
+                 packet[KxStream::kPacketHeaderSize] ^= 0x5A;
+             });
+         }},
+        {"every_header_fails_its_check",
+         [](Stream& s) {
+             ForEachPacket(s, [](uint8_t* packet, const KxStream::PacketHeader&) {
+                 packet[offsetof(KxStream::PacketHeader, headerCrc)] ^= 0x5A;
+             });
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        Stream s = MakeStream(20, kBase);
+        row.spoil(s);
+        const std::string path = WriteStreamFile(std::string(row.name) + ".mp4", s);
+        ASSERT_TRUE(PlayKit_OpenFile(m_port, path.c_str())) << PlayKit_GetLastError(m_port);
+        EndRecord end;
+        std::atomic<int> told{0};
+        ASSERT_TRUE(PlayKit_SetFileEndCallback(m_port, OnEnd, &end));
+        ASSERT_TRUE(PlayKit_SetDecodeFailCallback(m_port, OnDecodeFail, &told));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordDisplay));
+        EXPECT_EQ(PlayKit_GetFileTime(m_port), 0u);
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        ASSERT_TRUE(WaitFor([&] { return end.ends.load() == 1 && told.load() == 1; }));
+        EXPECT_EQ(Record(m_port).count.load(), 0);
+        ASSERT_TRUE(PlayKit_Stop(m_port));
+        ASSERT_TRUE(PlayKit_CloseFile(m_port));
+        EXPECT_EQ(told.load(), 1);
+    }
+}

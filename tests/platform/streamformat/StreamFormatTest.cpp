@@ -660,7 +660,7 @@ TEST(StreamParser, RandomGarbageAndRandomChunksStillGiveEveryPacket)
     }
 }
 
-TEST(StreamClock, StampsAreClampedAndTheTimeLineRisesAcrossBreaks)
+TEST(StreamClock, StampsAreClampedAndTheTimeLineRisesFromTheFirstStampAcrossBreaks)
 {
     EXPECT_EQ(KxStream::TimeStampOf(uint64_t(1) << 63), KxStream::kMaxTimeStamp);
     EXPECT_EQ(KxStream::TimeStampOf(1234), 1234);
@@ -671,12 +671,19 @@ TEST(StreamClock, StampsAreClampedAndTheTimeLineRisesAcrossBreaks)
         std::vector<uint64_t> stamps;
         std::vector<int64_t> placed;  // with a frame period of 40
     } rows[] = {
-        {"running_clock_keeps_its_stamps", {1000, 1040, 1080}, {1000, 1040, 1080}},
-        {"standing_clock_stands", {1000, 1000, 1040}, {1000, 1000, 1040}},
+        {"running_clock_from_its_first_stamp", {1000, 1040, 1080}, {0, 40, 80}},
+        {"standing_clock_stands", {1000, 1000, 1040}, {0, 0, 40}},
         {"overflow_goes_on_by_one_frame", {0, uint64_t(1) << 63, 5, 45}, {0, 40, 80, 120}},
-        {"largest_stamps", {~uint64_t(0), ~uint64_t(0)}, {KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp}},
+        {"clock_starting_at_2^48",
+         {uint64_t(1) << 48, (uint64_t(1) << 48) + 40, (uint64_t(1) << 48) + 80},
+         {0, 40, 80}},
+        {"clock_starting_at_2^62",
+         {uint64_t(1) << 62, (uint64_t(1) << 62) + 40, (uint64_t(1) << 62) + 1040},
+         {0, 40, 1040}},
+        {"clock_running_over_the_top", {~uint64_t(0) - 39, ~uint64_t(0), 40}, {0, 39, 79}},
+        {"largest_stamps", {~uint64_t(0), ~uint64_t(0)}, {0, 0}},
         {"leap_beyond_ten_minutes", {0, 600000, 1200001, 1200041}, {0, 600000, 600040, 600080}},
-        {"clock_back", {5000, 40, 80}, {5000, 5040, 5080}},
+        {"clock_back", {5000, 40, 80}, {0, 40, 80}},
     };
     for (const Row& row : rows)
     {

@@ -640,30 +640,52 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     EXPECT_EQ(player.GetPlayFileName(), clip + ".missing.mp4");
 }
 
-// A recording in our format whose pictures no decoder can read plays no longer silently black: the
-// player says that its pictures cannot be decoded.
-TEST_F(LocalPlayerTest, FileWithUndecodablePicturesIsSaid)
+// A recording in our format with nothing to show (pictures no decoder can read, only a stream
+// header, packets that all fail their checks) plays no longer silently black: the player says that
+// its pictures cannot be decoded.
+TEST_F(LocalPlayerTest, FileWithNothingToShowIsSaid)
 {
-    previewtest::TestStream stream = previewtest::MakeStream(20, m_start);
-    previewtest::GarblePictures(stream);
-    const std::string path = KestrelTest::ProgramDir() + "/garbled.mp4";
-    ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
+    const QString said = QStringLiteral("The pictures of the video file cannot be decoded.");
+    struct Row
+    {
+        const char* name;
+        void (*spoil)(previewtest::TestStream&);
+    };
+    const Row rows[] = {
+        {"garbled", [](previewtest::TestStream& s) { previewtest::GarblePictures(s); }},
+        {"header_only", [](previewtest::TestStream& s) { s.packets.clear(); }},
+        {"checks_fail",
+         [](previewtest::TestStream& s) {
+             for (std::vector<uint8_t>& packet : s.packets)
+             {
+                 packet.back() ^= 0x5A;
+             }
+         }},
+    };
     NewPlayer();
-    ASSERT_TRUE(Play(path));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Notice() == QStringLiteral("The pictures of the video file cannot be decoded."); }, kWaitMs))
-        << Notice().toStdString();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        previewtest::TestStream stream = previewtest::MakeStream(20, m_start);
+        row.spoil(stream);
+        const std::string path = KestrelTest::ProgramDir() + "/" + row.name + ".mp4";
+        ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
+        m_player->SetPlayFileName(path);
+        QTest::mouseClick(Child("m_pBtnPlay"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Notice() == said; }, kWaitMs)) << Notice().toStdString();
+        if (CInformationDlg* notice = CInformationDlg::Current())
+        {
+            notice->close();
+        }
+        QTest::mouseClick(Child("m_pBtnStop"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return IsStopLook(); }, kWaitMs));
+    }
 
     // A good clip afterwards plays without the notice.
-    CInformationDlg* notice = CInformationDlg::Current();
-    if (notice != nullptr)
-    {
-        notice->close();
-    }
     const std::string clip = RecordClip(20);
     ASSERT_TRUE(Play(clip));
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsStopLook(); }, kWaitMs));
-    EXPECT_NE(Notice(), QStringLiteral("The pictures of the video file cannot be decoded."));
+    EXPECT_NE(Notice(), said);
 }
 
 TEST_F(LocalPlayerTest, SoundButtonsFollowThePlayersSoundStates)

@@ -1,0 +1,207 @@
+// H.264 copied into MP4: the stored decoder configuration and frames that decode as they came,
+// whatever profile and start codes the stream uses.
+
+#include "Mp4File.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+}
+
+namespace {
+struct Encoded
+{
+    std::vector<std::vector<uint8_t>> frames;
+    std::vector<bool> key;
+};
+
+// frames pictures of a moving pattern, Annex B with the parameter sets before each key frame.
+Encoded Encode(const char* preset, const char* profile, int frames)
+{
+    Encoded out;
+    const AVCodec* encoder = avcodec_find_encoder_by_name("libx264");
+    AVCodecContext* ctx = encoder ? avcodec_alloc_context3(encoder) : nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* pkt = av_packet_alloc();
+    bool ok = ctx && frame && pkt;
+    if (ok)
+    {
+        ctx->width = 160;
+        ctx->height = 96;
+        ctx->time_base = AVRational{1, 25};
+        ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+        ctx->gop_size = 10;
+        ctx->max_b_frames = 0;
+        av_opt_set(ctx->priv_data, "preset", preset, 0);
+        av_opt_set(ctx->priv_data, "profile", profile, 0);
+        av_opt_set(ctx->priv_data, "x264-params",
+                   "keyint=10:min-keyint=10:scenecut=0:bframes=0:repeat-headers=1:log=-1", 0);
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = ctx->width;
+        frame->height = ctx->height;
+        ok = avcodec_open2(ctx, encoder, nullptr) == 0 && av_frame_get_buffer(frame, 0) == 0;
+    }
+    for (int i = 0; ok && i <= frames; ++i)
+    {
+        if (i < frames)
+        {
+            ok = av_frame_make_writable(frame) == 0;
+            for (int p = 0; ok && p < 3; ++p)
+            {
+                for (int y = 0; y < (p ? 48 : 96); ++y)
+                {
+                    for (int x = 0; x < (p ? 80 : 160); ++x)
+                    {
+                        frame->data[p][y * frame->linesize[p] + x] = uint8_t((x * 3 + y * 5 + i * 7) ^ (p * 60));
+                    }
+                }
+            }
+            frame->pts = i;
+        }
+        ok = ok && avcodec_send_frame(ctx, i < frames ? frame : nullptr) == 0;
+        while (ok && avcodec_receive_packet(ctx, pkt) == 0)
+        {
+            out.frames.emplace_back(pkt->data, pkt->data + pkt->size);
+            out.key.push_back((pkt->flags & AV_PKT_FLAG_KEY) != 0);
+            av_packet_unref(pkt);
+        }
+    }
+    av_packet_free(&pkt);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+    return ok ? out : Encoded();
+}
+
+// Every 4-byte start code written as a 3-byte one.
+void ShortenStartCodes(Encoded& e)
+{
+    for (std::vector<uint8_t>& f : e.frames)
+    {
+        std::vector<uint8_t> out;
+        for (size_t i = 0; i < f.size(); ++i)
+        {
+            if (i + 3 < f.size() && f[i] == 0 && f[i + 1] == 0 && f[i + 2] == 0 && f[i + 3] == 1)
+            {
+                continue;  // the leading zero of a 4-byte code
+            }
+            out.push_back(f[i]);
+        }
+        f.swap(out);
+    }
+}
+
+struct Read
+{
+    bool opened = false;
+    bool avcRecord = false;  // the stored configuration is an "avcC" record
+    int profile = -1;        // profile_idc of the record
+    int decoded = 0;
+    int damaged = 0;
+};
+
+Read ReadBack(const std::string& path)
+{
+    Read r;
+    AVFormatContext* fmt = nullptr;
+    if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0)
+    {
+        return r;
+    }
+    const AVCodecParameters* par = fmt->nb_streams > 0 ? fmt->streams[0]->codecpar : nullptr;
+    const AVCodec* decoder = par ? avcodec_find_decoder(par->codec_id) : nullptr;
+    AVCodecContext* ctx = decoder ? avcodec_alloc_context3(decoder) : nullptr;
+    if (ctx && avcodec_parameters_to_context(ctx, par) == 0 && avcodec_open2(ctx, decoder, nullptr) == 0)
+    {
+        r.opened = true;
+        r.avcRecord = par->extradata_size > 6 && par->extradata[0] == 1;
+        r.profile = r.avcRecord ? par->extradata[1] : -1;
+        AVPacket* pkt = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        const auto drain = [&] {
+            while (avcodec_receive_frame(ctx, frame) == 0)
+            {
+                ++r.decoded;
+                r.damaged += frame->decode_error_flags != 0 || (frame->flags & AV_FRAME_FLAG_CORRUPT) != 0;
+                av_frame_unref(frame);
+            }
+        };
+        while (av_read_frame(fmt, pkt) >= 0)
+        {
+            r.damaged += avcodec_send_packet(ctx, pkt) < 0;
+            av_packet_unref(pkt);
+            drain();
+        }
+        avcodec_send_packet(ctx, nullptr);
+        drain();
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+    }
+    avcodec_free_context(&ctx);
+    avformat_close_input(&fmt);
+    return r;
+}
+}  // namespace
+
+TEST(Mp4File, H264IsStoredWithItsConfigurationRecordAndEveryFrameDecodes)
+{
+    struct Row
+    {
+        const char* name;
+        const char* preset;
+        const char* profile;
+        bool shortCodes;
+        int storedProfile;
+    };
+    const Row rows[] = {
+        {"baseline", "ultrafast", "baseline", false, 66},
+        {"main", "veryfast", "main", false, 77},
+        {"high", "veryfast", "high", false, 100},
+        {"high_with_3_byte_start_codes", "veryfast", "high", true, 100},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Encoded e = Encode(row.preset, row.profile, 30);
+        ASSERT_EQ(e.frames.size(), 30u);
+        ASSERT_TRUE(e.key[0]);
+        if (row.shortCodes)
+        {
+            ShortenStartCodes(e);
+        }
+        const std::string path = KestrelTest::ProgramDir() + "/" + row.name + ".mp4";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        KxStream::StreamInfo info;
+        info.videoCodec = KxStream::kVideoH264;
+        info.width = 160;
+        info.height = 96;
+        KxStream::FrameTime time;
+        time.year = 2026;
+        time.month = 6;
+        time.day = 1;
+        KxLocalStore::CMp4File mp4;
+        int error = 0;
+        ASSERT_TRUE(mp4.Open(fd, info, e.frames[0].data(), uint32_t(e.frames[0].size()), time, error)) << error;
+        for (size_t i = 0; i < e.frames.size(); ++i)
+        {
+            ASSERT_TRUE(mp4.Write(e.frames[i].data(), uint32_t(e.frames[i].size()), i * 40, e.key[i], error)) << i;
+        }
+        ASSERT_TRUE(mp4.Close(error)) << error;
+        const Read r = ReadBack(path);
+        ASSERT_TRUE(r.opened);
+        EXPECT_TRUE(r.avcRecord);
+        EXPECT_EQ(r.profile, row.storedProfile);
+        EXPECT_EQ(r.decoded, 30);
+        EXPECT_EQ(r.damaged, 0);
+    }
+}
