@@ -8,11 +8,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -28,6 +30,10 @@ Q_LOGGING_CATEGORY(lcTextFit, "kestrel.textfit", QtWarningMsg)
 namespace qKestrel {
 namespace {
 // Reach the style options the widgets build for their own painting.
+struct PushAccess : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
 struct ToolAccess : QToolButton
 {
     using QToolButton::initStyleOption;
@@ -56,6 +62,8 @@ constexpr const char* kOwnFontProperty = "kestrelFitOwnFont";
 constexpr const char* kBaseWrapProperty = "kestrelFitBaseWrap";
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
+// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
+constexpr int kGlyphEdge = 2;
 constexpr qreal kStep = 0.5;
 
 // Pixels the widget's text needs and has, across and down; empty when the widget shows no text
@@ -129,7 +137,13 @@ bool MeasurePushButton(QPushButton* button, CRoom& room)
     {
         return false;
     }
+    // The style sheet's padding clips the label: the contents, and the slack of a glyph's edge on
+    // either side, are the room.
+    QStyleOptionButton opt;
+    (button->*(&PushAccess::initStyleOption))(&opt);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
     QRect has = button->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
+    has.setWidth(qMin(has.width(), contents.width() + 2 * kGlyphEdge));
     if (!button->icon().isNull())
     {
         has.setWidth(has.width() - button->iconSize().width() - 4);
@@ -434,6 +448,51 @@ private:
 
 CTextFitFilter* g_filter = nullptr;
 
+// A window of a fixed size grows to what its layout needs once a widget in it grew, up to its
+// screen's size.
+void GrowWindowFor(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (window == widget || window->layout() == nullptr)
+    {
+        return;
+    }
+    // What each laid-out parent lacks (a parent's own minimum may hide its layout's from the window's).
+    int moreAcross = 0;
+    int moreDown = 0;
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+    {
+        if (parent->layout() != nullptr)
+        {
+            parent->layout()->invalidate();
+            const QSize need = parent->layout()->totalMinimumSize();
+            moreAcross = qMax(moreAcross, need.width() - parent->width());
+            moreDown = qMax(moreDown, need.height() - parent->height());
+        }
+        if (parent == window)
+        {
+            break;
+        }
+    }
+    const QSize screen = window->screen() != nullptr ? window->screen()->availableSize() : QSize(100000, 100000);
+    const int across = qMin(window->width() + moreAcross, screen.width());
+    const int down = qMin(window->height() + moreDown, screen.height());
+    if (across > window->width())
+    {
+        qCInfo(lcTextFit) << NameOf(window) << "grows across from" << window->width() << "to" << across;
+        window->setMaximumWidth(qMax(window->maximumWidth(), across));
+        window->setMinimumWidth(qMax(window->minimumWidth(), across));
+        window->resize(across, window->height());
+    }
+    if (down > window->height())
+    {
+        qCInfo(lcTextFit) << NameOf(window) << "grows down from" << window->height() << "to" << down;
+        window->setMaximumHeight(qMax(window->maximumHeight(), down));
+        window->setMinimumHeight(qMax(window->minimumHeight(), down));
+        window->resize(window->width(), down);
+    }
+}
+
 bool Fit(QWidget* widget);
 }  // namespace
 
@@ -553,6 +612,7 @@ bool Fit(QWidget* widget)
             widget->resize(widget->width(), down);
         }
     }
+    GrowWindowFor(widget);
     return true;
 }
 }  // namespace

@@ -72,6 +72,8 @@ struct DelegateAccess : QStyledItemDelegate
 const QChar kEllipsis(0x2026);
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
+// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
+constexpr int kGlyphEdge = 2;
 
 QString PlainOf(const QString& text)
 {
@@ -497,7 +499,10 @@ private:
             (push->*(&PushAccess::initStyleOption))(&opt);
             CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
             // The label is centred and may run into the padding; the frame clips it across.
+            // The style sheet's padding clips it: the contents and a glyph's edge on either side.
+            const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
             QRect room = push->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
+            room.setWidth(qMin(room.width(), contents.width() + 2 * kGlyphEdge));
             if (!opt.icon.isNull() && !text.isEmpty())
             {
                 room.setWidth(room.width() - opt.iconSize.width() - 4);
