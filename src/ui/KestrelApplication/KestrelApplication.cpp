@@ -45,6 +45,7 @@
 #include "TextConvert.h"
 #include "ToolTip.h"
 #include "UiFonts.h"
+#include "TextFit.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"
 #include "UserMgr.h"
@@ -101,6 +102,7 @@ CKestrelApplication::CKestrelApplication(const QString& id, int& argc, char** ar
     qKestrel::InstallScriptFallbacks();
     setFont(qKestrel::GetLanguageFont(ClientPropertyMgr::LANGUAGE_ENGLISH));
     SetStyle();
+    qKestrel::InstallTextFitting(this);
     InitGuiModel();
     KestrelShell::RegisterShellParts();
     connect(this, &CKestrelApplication::SignalExitMessage, this, &CKestrelApplication::OnExitMessage);

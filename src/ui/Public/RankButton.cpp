@@ -10,6 +10,8 @@ CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
     const QString texts[3] = {tr("Low"), tr("Middle"), tr("High")};
     m_pLayout = new QGridLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
+    // Three levels share the bar's width: their texts get all of it but a thin edge.
+    m_pLayout->setSpacing(2);
     for (int i = 0; i < 3; ++i)
     {
         m_pRankBtn[i] = new CPushButton(texts[i], this);
@@ -17,7 +19,7 @@ CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
         m_pRankBtn[i]->setMaximumHeight(9000);
         m_pLayout->addWidget(m_pRankBtn[i], 0, i);
     }
-    setStyleSheet(QStringLiteral("QFrame{border:transparent;}"));
+    setStyleSheet(QStringLiteral("QFrame{border:transparent;} QPushButton{padding: 2px 1px;}"));
     connect(m_pRankBtn[0], &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
     connect(m_pRankBtn[1], &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
     connect(m_pRankBtn[2], &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);

@@ -1,5 +1,6 @@
 // The cut-text check itself, on a small window with one fault of each kind it finds and the same
 // widgets laid out so that everything shows: each fault is found once, the good window gives none.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include "CutTextCheck.h"
+#include "TextFit.h"
 
 namespace CutTextTest {
 namespace {
@@ -138,18 +140,73 @@ TEST(CutTextCheck, AWindowWhereEverythingShowsGivesNone)
     EXPECT_TRUE(found.isEmpty()) << Described(found).toStdString();
 }
 
-// A tool tip with the whole text makes a cut cell, box or tab readable.
-TEST(CutTextCheck, AToolTipWithTheWholeTextIsEnough)
+// A tool tip with the whole text excuses a cut only where data is shown: a view's cell, or a box
+// marked as showing data. The program's own texts (a box's choice, a tab, a button) must show
+// whole, whatever their tool tips hold.
+TEST(CutTextCheck, AToolTipExcusesOnlyData)
 {
     CFixture fixture(true);
     fixture.combo->setToolTip(fixture.combo->currentText());
     fixture.model.item(0, 0)->setToolTip(kLongName);
     fixture.tabs->setTabToolTip(0, QStringLiteral("Tampering"));
+    auto* planted = new QPushButton(QStringLiteral("Register"), &fixture.window);
+    planted->setObjectName(QStringLiteral("planted"));
+    planted->setToolTip(QStringLiteral("Register"));
+    planted->setGeometry(300, 220, 30, 28);
+    planted->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    {
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+        SCOPED_TRACE(Described(found).toStdString());
+        EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 0);
+        EXPECT_EQ(Count(found, CCutText::Combo), 1);
+        EXPECT_EQ(Count(found, CCutText::Tab), 1);
+        EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("#planted")), 1);
+    }
+    // The box marked as showing data, the view as showing the program's texts.
+    qKestrel::MarkDataText(fixture.combo);
+    qKestrel::MarkDataText(fixture.table, false);
     const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+    SCOPED_TRACE(Described(found).toStdString());
     EXPECT_EQ(Count(found, CCutText::Combo), 0);
-    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 0);
-    EXPECT_EQ(Count(found, CCutText::Tab), 0);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 1);
+}
+
+// A window with one cut button, checked in Russian under a ledger with the given exceptions.
+void CheckCutButtonInRussian(const QList<KestrelUiTest::CCutTextException>& exceptions)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new QPushButton(QStringLiteral("Зарегистрироваться"), &window);
+    button->setObjectName(QStringLiteral("pLoginBtn"));
+    button->setGeometry(10, 10, 40, 28);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+    {
+        ADD_FAILURE() << "the window did not show";
+        return;
+    }
+    KestrelUiTest::StartExceptionLedger(QStringLiteral("ru"));
+    KestrelUiTest::ExpectNoCutTexts(&window, exceptions);
+    KestrelUiTest::FinishExceptionLedger();
+}
+
+void CheckWithAnExceptionOfAnotherLanguage()
+{
+    CheckCutButtonInRussian({{"pLoginBtn", nullptr, "Thai only", 0, "th ko"}});
+}
+
+void CheckWithAStaleException()
+{
+    CheckCutButtonInRussian({{"pLoginBtn", nullptr, "holds"}, {"pGoneBtn", nullptr, "no such button any more"}});
+}
+
+// An exception holds in the languages it names, and one that matches nothing fails the case.
+TEST(CutTextCheck, ExceptionsHoldInTheirLanguagesAndMustStillMatch)
+{
+    CheckCutButtonInRussian({{"pLoginBtn", nullptr, "Russian and Greek", 0, "gr ru"}});
+    EXPECT_NONFATAL_FAILURE(CheckWithAnExceptionOfAnotherLanguage(), "needs");
+    EXPECT_NONFATAL_FAILURE(CheckWithAStaleException(), "pGoneBtn");
 }
 // An exception of a fixed height holds for a text cut in height in a widget of that height only:
 // not for the same widget cut across, nor for one of another height.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,9 @@
 
 #include "ActiveDeviceDialog.h"
 #include "AdvancedResolutionCfg.h"
+#include "CalendarModel.h"
+#include "CalendarPopup.h"
+#include "CalendarWidget.h"
 #include "CapabilityApp.h"
 #include "Device.h"
 #include "KXNetSDK.h"
@@ -74,6 +79,8 @@
 #include "StreamStateWnd.h"
 #include "TestSupport.h"
 #include "UserConfig.h"
+#include "UserDataProcess.h"
+#include "UserMgr.h"
 #include "UserLoginDialog.h"
 #include "WarningDlg.h"
 #include "WindowTitle.h"
@@ -92,6 +99,55 @@ TEST_P(CutTextDialogs, LoginAndLock)
         CUserLoginDialog dialog(type, nullptr);
         CheckDialog(&dialog);
     }
+}
+
+// The first start: no user yet, so the login dialog registers the super user.
+TEST_P(CutTextDialogs, RegisterTheFirstUser)
+{
+    Kestrel::CUserMgr* users = Kestrel::CSingleton<Kestrel::CUserMgr>::Instance();
+    Kestrel::CUserDataProcess::DeleteAll();
+    users->UninitUserMgr();
+    users->InitUserMgr();
+    std::vector<Kestrel::CUser*> left;
+    users->GetAllUsers(left);
+    ASSERT_TRUE(left.empty());
+    CUserLoginDialog dialog(CUserLoginDialog::LOGIN_START, nullptr);
+    ASSERT_FALSE(dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditUserName"))->isHidden())
+        << "not the register form";
+    CheckDialog(&dialog);
+    Grab(&dialog, QStringLiteral("CUserLoginDialog-register"));
+}
+
+// The calendar on its own through the year, and in the date-time field's pop-up: the month and year
+// whole, day names that tell the days apart, the week from the locale's first day, every row shown.
+TEST_P(CutTextDialogs, Calendar)
+{
+    const QLocale locale(GetParam().language, GetParam().territory);
+    CCalendarWidget calendar;
+    calendar.setLocale(locale);
+    calendar.SetSelectedDate(QDate(2026, 12, 30));
+    calendar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    Grab(&calendar, QStringLiteral("CCalendarWidget"));
+    for (int month = 1; month <= 12; ++month)
+    {
+        SCOPED_TRACE(testing::Message() << "month " << month);
+        calendar.SetCurrentPage(2026, month);
+        KestrelUiTest::ExpectNoCutTexts(&calendar);
+    }
+    QStringList names;
+    for (int column = 0; column < 7; ++column)
+    {
+        names << calendar.Model()->data(calendar.Model()->index(0, column), Qt::DisplayRole).toString();
+    }
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << names.join(' ').toStdString();
+    EXPECT_EQ(calendar.Model()->DayOfWeekForColumn(0), locale.firstDayOfWeek());
+    const QRect lastRow = calendar.View()->visualRect(calendar.Model()->index(6, 0));
+    EXPECT_LE(lastRow.bottom(), calendar.View()->viewport()->rect().bottom()) << "the last row is cut";
+
+    CComplexCalendarTimePopup popup(nullptr);
+    popup.SetDateTime(QDateTime(QDate(2026, 9, 30), QTime(10, 20, 30)));
+    CheckDialog(&popup);
 }
 
 TEST_P(CutTextDialogs, Guide)
@@ -115,8 +171,7 @@ TEST_P(CutTextDialogs, DeviceDialogs)
         Kestrel::tagDeviceData record;
         CActiveDeviceDialog dialog(nullptr, &record);
         dialog.SetTitle(QStringLiteral("Activate"));
-        CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"},
-                              {"QLabel#label_", nullptr, "the form's labels are at most 20 px high", 20}});
+        CheckDialog(&dialog);
         // The rule has a tool tip, yet its lines all show.
         auto* rule = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"));
         ASSERT_NE(rule, nullptr);
@@ -212,7 +267,7 @@ TEST_P(CutTextDialogs, DiscoveryComeback)
     std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
     std::strcpy(info.szIpv4Address, "192.168.100.200");
     CLddpComebackDlg dialog(nullptr, &info);
-    CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+    CheckDialog(&dialog);
 }
 
 TEST_P(CutTextDialogs, GroupAndCameraNames)
@@ -250,10 +305,7 @@ TEST_P(CutTextDialogs, SystemOptions)
     {
         SCOPED_TRACE(page);
         dialog.OnShowSystemOption(page);
-        CheckDialog(&dialog, {{"InfoLabel", nullptr,
-                               "a page's explanation is fixed at 600 x 60, 50 px inside its padding: two Thai lines "
-                               "need 54 and show whole, their marks inside the border",
-                               50}});
+        CheckDialog(&dialog);
         Grab(&dialog, QStringLiteral("CSystemOptionWidget-%1").arg(page));
     }
 }
@@ -289,8 +341,7 @@ TEST_P(CutTextDialogs, LiveViewDialogs)
 {
     {
         CCustomLayoutEdit dialog(nullptr);
-        CheckDialog(&dialog,
-                    {{"QLabel#m_pLabelLayoutName", nullptr, "the form fixes the name caption at 120 x 20", 20}});
+        CheckDialog(&dialog);
     }
     {
         CStreamStateWnd dialog(nullptr);
@@ -338,7 +389,7 @@ TEST_P(CutTextDialogs, PtzPanel)
         {
             SCOPED_TRACE(testing::Message() << "page " << page);
             panel.Form().m_pTabWidget->setCurrentIndex(page);
-            CheckDialog(&panel, kPtzPanelKnown);
+            CheckDialog(&panel);
             Grab(&panel, QStringLiteral("CPTZControlWnd-%1").arg(page));
         }
     }
@@ -499,7 +550,7 @@ TEST_P(CutTextDialogs, FisheyeDialogs)
         SCOPED_TRACE(playback ? "playback" : "live");
         FishEyeDialog dialog(nullptr, playback);
         dialog.resize(1024, 768);
-        CheckDialog(&dialog, {{"btnHideCutWidget", "icon", "the panel's fold bar is a fixed 10 x 39 separator"}});
+        CheckDialog(&dialog);
     }
     {
         EditPatrolDlg dialog(nullptr);
@@ -591,7 +642,7 @@ TEST_P(CutTextDialogs, NvrParameters)
         picker.SetTitle(QStringLiteral("Add Channels"));
         picker.ShowChannel();
         ASSERT_GT(picker.Form().m_ptableWidgetStream->GetRowCount(), 0);
-        CheckDialog(&picker, {{"QLabel#label", nullptr, "the form places its label at 81 x 20", 20}});
+        CheckDialog(&picker);
     }
     {
         CNVRChannelInfoWidget info(nullptr);
@@ -656,21 +707,7 @@ TEST_P(CutTextDialogs, CompressionDialog)
         ASSERT_GT(dialog.Form().m_pcomboBox_MaxBitrate->count(), 0);
         ASSERT_GT(dialog.Form().m_pcomboBox_FrameRate->count(), 0);
         // The form fixes these labels' widths (130, and at least 150) below what their texts need.
-        const QList<CCutTextException> known = {
-            {"label_7", "Video Encode Type:", "the form gives the label 130 px"},
-            {"m_plabel_VideoEncComplexity", "Video Encode Complexity:", "the form gives the label 150 px"},
-            {"QLabel#m_plabel_VideoEncComplexity and", nullptr,
-             "the dialog is fixed at 382 px, narrower than its rows: the list covers the end of a long caption (cut, "
-             "its tool tip gives it whole)"},
-            {"QLineEdit#m_plineEdit_customise and", nullptr,
-             "the dialog is fixed at 382 px, the row's 130 + 160 + 60 px and margins need 414: the unit's label "
-             "covers the field's end (the field's tool tip gives the range)"},
-            // Nine rows of 22 px and their spacing of 8 do not fit the fixed 342 px: a taller line
-            // than the form's takes 19 or 20 px a row, its marks still inside the row.
-            {"QLabel", nullptr, "the dialog is fixed at 382 x 342; its rows get 19 px", 19},
-            {"QLabel", nullptr, "the dialog is fixed at 382 x 342; its rows get 20 px", 20},
-        };
-        CheckDialog(&dialog, known);
+        CheckDialog(&dialog);
         Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));
     }
 }

@@ -104,12 +104,9 @@ TEST_P(CutTextPages, ControlPanel)
 
 TEST_P(CutTextPages, LiveViews)
 {
-    const QList<CCutTextException> known = {
-        {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
-    };
     for (int type : {2, 16})
     {
-        CheckPage(type, known);
+        CheckPage(type);
     }
     // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, and its
     // numbers carry their tool tips.
@@ -149,18 +146,15 @@ TEST_P(CutTextPages, LiveViewPlayingWithThePtzPanel)
     QWidget* panelWindow = panel->PanelWidget();
     Settle([panelWindow] { return panelWindow != nullptr && panelWindow->isVisible(); });
     Grab(MainWindow(), QStringLiteral("page-2-playing"));
-    const QList<CCutTextException> known = {
-        {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
-    };
     {
         SCOPED_TRACE("playing");
-        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
     }
     if (panelWindow != nullptr && panelWindow->isVisible())
     {
         SCOPED_TRACE("PTZ panel");
         Grab(panelWindow->window(), QStringLiteral("page-2-ptz-panel"));
-        KestrelUiTest::ExpectNoCutTexts(panelWindow->window(), kPtzPanelKnown);
+        KestrelUiTest::ExpectNoCutTexts(panelWindow->window());
     }
     wnd->StopPreview();
 }
@@ -199,28 +193,25 @@ TEST_P(CutTextPages, LiveViewFileBrowsers)
     }
     ASSERT_NE(live, nullptr);
     Kestrel::CHandle<Kestrel::CGroup> group = m_core.Group();
-    const QList<CCutTextException> known = {
-        {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
-    };
     live->BottomBar()->DisplaySnapshot(group);
     Settle([] { return true; });
     Grab(MainWindow(), QStringLiteral("page-2-snapshots"));
     {
         SCOPED_TRACE("snapshots");
-        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
     }
     live->BottomBar()->DisplayLocalClip(group);
     Settle([] { return true; });
     Grab(MainWindow(), QStringLiteral("page-2-clips"));
     {
         SCOPED_TRACE("clips");
-        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
     }
 }
 
 TEST_P(CutTextPages, CameraImport)
 {
-    CheckPage(6, {{"CPageInfo/CPushButton", nullptr, "the gallery's page buttons are fixed at 20 x 20", 20}});
+    CheckPage(6);
 }
 
 TEST_P(CutTextPages, UserManagement)
@@ -386,12 +377,7 @@ TEST_P(CutTextPlayback, Playback)
         return true;
     }));
     Grab(MainWindow(), QStringLiteral("page-5"));
-    const QList<CCutTextException> known = {
-        {"CCalendarWidget#m_pCalendarWidget", nullptr,
-         "the left column is given its 208 px; the calendar's month and year headers share it"},
-        {"QLabel#m_pTitlelabel", nullptr, "a play window's title strip is 18 px high", 18},
-    };
-    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
     // The smart-search frame the page keeps for its windows, shown on its own.
     QFrame* frame = page->Private()->m_pDynamicFrame;
     ASSERT_NE(frame, nullptr);
@@ -460,12 +446,7 @@ TEST_P(CutTextPlayback, PlaybackTags)
         return !rows.isEmpty() && !rows.front()->GetSegments().value(qKestrel::TIME_LEVEL_TAG).isEmpty();
     }));
     Grab(MainWindow(), QStringLiteral("page-5-tags"));
-    const QList<CCutTextException> known = {
-        {"CCalendarWidget#m_pCalendarWidget", nullptr,
-         "the left column is given its 208 px; the calendar's month and year headers share it"},
-        {"QLabel#m_pTitlelabel", nullptr, "a play window's title strip is 18 px high", 18},
-    };
-    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
     CPlaybackTagToolBar* bar = page->Private()->m_pTagToolBar;
     bar->move(wnd->mapToGlobal(QPoint(wnd->width() - bar->width() - 4, wnd->height() - 60)));
     CheckDialog(bar);
@@ -506,11 +487,7 @@ TEST_P(CutTextPages, LocalLog)
     ASSERT_TRUE(Settle(
         [page] { return page->SearchThread().isFinished() && page->Form().pLocalLogTreeView->GetRowCount() > 0; }));
     Grab(MainWindow(), QStringLiteral("page-7"));
-    const QList<CCutTextException> known = {
-        {"CDateTimeEdit#pStartTime", nullptr, "the page gives its date-time editors 160 px"},
-        {"CDateTimeEdit#pEndTime", nullptr, "the page gives its date-time editors 160 px"},
-    };
-    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
 }
 
 // The camera settings view on each of its pages, showing the PTZ camera, and its copy dialog.
@@ -523,7 +500,6 @@ TEST_P(CutTextPages, CameraSettings)
     QToolButton* const buttons[] = {view->Form().btnPicture,   view->Form().btnQuality, view->Form().btnShedule,
                                     view->Form().btnOSD,       view->Form().btnMotion,  view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
-    const QList<CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
     {
         if (!buttons[n]->isEnabled())
@@ -534,7 +510,7 @@ TEST_P(CutTextPages, CameraSettings)
         ASSERT_EQ(view->CurrentPage(), n + 1);
         SCOPED_TRACE(testing::Message() << "settings page " << n + 1);
         Grab(MainWindow(), QStringLiteral("camera-settings-%1").arg(n + 1));
-        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
     }
     StreamCfgCopy copy(view);
     copy.SetTitle(QStringLiteral("Copy to"));
@@ -600,11 +576,10 @@ TEST_P(CutTextPages, CameraSettingsDrawingPages)
     auto& form = view->Form();
     // Leaving a page edited here drops the edits.
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
-    const QList<CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     const auto check = [&](const QString& name) {
         SCOPED_TRACE(name.toStdString());
         Grab(MainWindow(), QStringLiteral("camera-settings-drawing-") + name);
-        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
     };
 
     form.btnOSD->click();
@@ -696,7 +671,7 @@ TEST_P(CutTextPictureEffects, CameraSettingsPicture)
                form.m_pSlider_Sharpness->value() == 50;
     }));
     Grab(MainWindow(), QStringLiteral("camera-settings-picture-effects"));
-    KestrelUiTest::ExpectNoCutTexts(MainWindow(), StreamConfigCutTexts::kFixedTooSmall);
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
     view->IsClose();
     view->OnClose();

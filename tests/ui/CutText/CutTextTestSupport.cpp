@@ -1,5 +1,7 @@
 #include "CutTextTestSupport.h"
 
+#include "CutTextKnown.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +13,7 @@
 
 #include "BaseDragFrame.h"
 #include "BaseFrame.h"
+#include "ClientConfigMgr.h"
 #include "ClientPropertyMgr.h"
 #include "ClientRestoreMgr.h"
 #include "InformationDlg.h"
@@ -23,6 +26,7 @@
 #include "PageShell.h"
 #include "ShellParts.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "UiFonts.h"
 #include "UiHelper.h"
 #include "UiSingleton.h"
@@ -34,6 +38,11 @@ const QRect kScreen(0, 0, 1024, 768);
 // The language of the running case, for the screenshots' names; empty for English.
 QString g_language;
 
+ClientConfig* Translator()
+{
+    return Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR);
+}
+
 QString StagedTranslations()
 {
     return QDir::cleanPath(QString::fromStdString(KestrelTest::StagedDir()) +
@@ -41,19 +50,27 @@ QString StagedTranslations()
 }
 }  // namespace
 
-const CScreenLanguage kScreenLanguages[7] = {
+const CScreenLanguage kScreenLanguages[12] = {
     {"en", "Kestrel_en.qm", "qt_en_CN.qm", ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD, QLocale::English,
-     QLocale::UnitedStates, true},
-    {"ru", "Kestrel_ru.qm", "qt_ru.qm", ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, QLocale::Russian, QLocale::Russia,
-     true},
-    {"gr", "Kestrel_gr.qm", nullptr, ClientPropertyMgr::LANGUAGE_GREEK_STANDARD, QLocale::Greek, QLocale::Greece, true},
-    {"du", "Kestrel_du.qm", "qt_du.qm", ClientPropertyMgr::LANGUAGE_DUTCH_STANDARD, QLocale::Dutch,
-     QLocale::Netherlands, true},
-    {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France,
-     true},
-    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand, true},
+     QLocale::UnitedStates},
     {"zh", "Kestrel_zh.qm", "qt_zh_CN.qm", ClientPropertyMgr::LANGUAGE_CHINESE_STANDARD, QLocale::Chinese,
-     QLocale::China, true},
+     QLocale::China},
+    {"gr", "Kestrel_gr.qm", nullptr, ClientPropertyMgr::LANGUAGE_GREEK_STANDARD, QLocale::Greek, QLocale::Greece},
+    {"du", "Kestrel_du.qm", "qt_du.qm", ClientPropertyMgr::LANGUAGE_DUTCH_STANDARD, QLocale::Dutch,
+     QLocale::Netherlands},
+    {"cz", "Kestrel_cz.qm", "qt_cz.qm", ClientPropertyMgr::LANGUAGE_CZECH_STANDARD, QLocale::Czech,
+     QLocale::CzechRepublic},
+    {"sl", "Kestrel_sl.qm", "qt_sl.qm", ClientPropertyMgr::LANGUAGE_SLOVAK_STANDARD, QLocale::Slovak,
+     QLocale::Slovakia},
+    {"fr", "Kestrel_fr.qm", "qt_fr.qm", ClientPropertyMgr::LANGUAGE_FRENCH_STANDARD, QLocale::French, QLocale::France},
+    {"it", "Kestrel_it.qm", "qt_it.qm", ClientPropertyMgr::LANGUAGE_ITALIAN_STANDARD, QLocale::Italian, QLocale::Italy},
+    {"ru", "Kestrel_ru.qm", "qt_ru.qm", ClientPropertyMgr::LANGUAGE_RUSSIAN_STANDARD, QLocale::Russian,
+     QLocale::Russia},
+    {"ko", "Kestrel_ko.qm", "qt_ko.qm", ClientPropertyMgr::LANGUAGE_KOREAN_STANDARD, QLocale::Korean,
+     QLocale::SouthKorea},
+    {"th", "Kestrel_th.qm", nullptr, ClientPropertyMgr::LANGUAGE_THAI_STANDARD, QLocale::Thai, QLocale::Thailand},
+    {"zh_TW", "Kestrel_zh_TW.qm", "qt_zh_TW.qm", ClientPropertyMgr::LANGUAGE_CHINESE_TW_STANDARD, QLocale::Chinese,
+     QLocale::Taiwan},
 };
 
 void PrintTo(const CScreenLanguage& language, std::ostream* out)
@@ -80,12 +97,6 @@ CShellScreenTest::~CShellScreenTest() = default;
 
 void CShellScreenTest::SetUp()
 {
-    const char* asked = std::getenv("KESTREL_SCREEN_LANGUAGES");
-    if (m_pLanguage != nullptr && !m_pLanguage->fitted && (asked == nullptr || std::string(asked) != "all"))
-    {
-        GTEST_SKIP() << "the screens do not fit the texts of " << m_pLanguage->name
-                     << " yet (KESTREL_SCREEN_LANGUAGES=all runs these cases)";
-    }
     // The language comes first, as at the program's start: the shared models take their texts
     // when they are made.
     m_oldLocale = qKestrel::GetGuiLocale();
@@ -107,6 +118,15 @@ void CShellScreenTest::SetUp()
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()) + QStringLiteral("CPushButton \n{ \noutline:none;\n}"));
     KestrelShell::RegisterShellParts();
+    // The program fits its texts to their widgets as it shows them.
+    qKestrel::InstallTextFitting(qApp);
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string suite = info->test_suite_name();
+    std::string name = info->name();
+    suite = suite.substr(suite.find('/') + 1);
+    name = name.substr(0, name.find('/'));
+    KestrelUiTest::StartExceptionLedger(QString::fromLatin1(m_pLanguage != nullptr ? m_pLanguage->name : "en"),
+                                        KnownCutsOf((suite + '.' + name).c_str()));
     // The live views of this case, not the process's: a case's main window takes its views with it.
     for (int type : {2, 16, 17, 18})
     {
@@ -131,6 +151,7 @@ void CShellScreenTest::TearDown()
     {
         return;
     }
+    KestrelUiTest::FinishExceptionLedger();
     // The live view's play windows are the container's.
     if (CMainViewContainer* live = m_pLiveViews.get())
     {
@@ -179,8 +200,13 @@ void CShellScreenTest::TearDown()
     qKestrel::SetPageStore(nullptr);
     qKestrel::SetLiveViewHost(nullptr);
     qKestrel::SetPageShellFactory(nullptr);
+    qKestrel::RemoveTextFitting(qApp);
     qApp->setStyleSheet(QString());
     QApplication::setFont(m_oldFont);
+    if (ClientConfig* translator = Translator())
+    {
+        translator->SetValue(m_oldTranslator);
+    }
     for (const std::unique_ptr<QTranslator>& catalogue : {std::cref(m_pCatalogue), std::cref(m_pToolkitCatalogue)})
     {
         if (catalogue != nullptr)
@@ -254,6 +280,12 @@ void CShellScreenTest::InstallLanguage(const CScreenLanguage& language)
         }
     }
     qKestrel::InitGuiLocale(QLocale(language.language, language.territory));
+    // The client's language, as "Translator" of Setup.xml chooses it (the calendar takes its locale).
+    if (ClientConfig* translator = Translator())
+    {
+        m_oldTranslator = translator->GetValue();
+        translator->SetValue(QString::number(language.languageType % ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD));
+    }
     g_language = language.languageType == ClientPropertyMgr::LANGUAGE_ENGLISH_STANDARD
                      ? QString()
                      : QString::fromLatin1(language.name);

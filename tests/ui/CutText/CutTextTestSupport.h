@@ -38,15 +38,11 @@ struct CScreenLanguage
     int languageType;
     QLocale::Language language;
     QLocale::Territory territory;
-    // The screens fit this language's texts; the cases of another language run only when
-    // KESTREL_SCREEN_LANGUAGES=all asks for them (they name what does not fit yet).
-    bool fitted;
 };
 void PrintTo(const CScreenLanguage& language, std::ostream* out);
 
-// English, the languages whose texts run longest (Russian, Greek, Dutch, French), Thai, whose
-// script and font differ most, and Chinese, drawn by the fallback font of the CJK scripts.
-extern const CScreenLanguage kScreenLanguages[7];
+// The client's twelve languages, in the order of its language types.
+extern const CScreenLanguage kScreenLanguages[12];
 
 class CShellScreenTest : public KestrelUiTest::CScreenTest
 {
@@ -80,6 +76,7 @@ private:
     QPointer<CMainWindow> m_pWindow;
     std::unique_ptr<CMainViewContainer> m_pLiveViews;
     QFont m_oldFont;
+    QString m_oldTranslator;
     QLocale m_oldLocale;
     std::unique_ptr<QTranslator> m_pCatalogue;
     std::unique_ptr<QTranslator> m_pToolkitCatalogue;
@@ -96,9 +93,4 @@ std::string LanguageName(const testing::TestParamInfo<CScreenLanguage>& info);
 
 bool Settle(const std::function<bool()>& condition);
 
-// The PTZ panel at the 205 px the live view gives it: its right column of buttons is wider.
-inline const QList<KestrelUiTest::CCutTextException> kPtzPanelKnown = {
-    {"QFrame#frame_12/CPushButton", nullptr, "the panel's right column is 3 px wider than its 205 px"},
-    {"QFrame#frame_13/CPushButton", nullptr, "the panel's right column is 3 px wider than its 205 px"},
-};
 }  // namespace CutTextTest

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "TextFit.h"
 #include "WidgetTexts.h"
 
 namespace KestrelUiTest {
@@ -71,6 +72,8 @@ struct DelegateAccess : QStyledItemDelegate
 const QChar kEllipsis(0x2026);
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
+// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
+constexpr int kGlyphEdge = 2;
 
 QString PlainOf(const QString& text)
 {
@@ -96,9 +99,32 @@ bool TipHolds(const QString& tip, const QString& text)
     return cut >= 0 && whole.size() > cut && whole.startsWith(shown.left(cut).trimmed());
 }
 
+// Whether the widget shows data: the nearest data property on it or its parents within the
+// window, else whether it is an item view (or the list of a combo box that shows data).
+bool ShowsData(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget())
+    {
+        const QVariant data = w->property(qKestrel::kDataTextProperty);
+        if (data.isValid())
+        {
+            return data.toBool();
+        }
+    }
+    return qobject_cast<const QAbstractItemView*>(widget) != nullptr &&
+           qobject_cast<const QHeaderView*>(widget) == nullptr;
+}
+
+// A cut text is excused only for data whose tool tip holds it whole.
+bool Excused(const QWidget* widget, const QString& tip, const QString& text)
+{
+    return ShowsData(widget) && TipHolds(tip, text);
+}
+
+// Elided by the program: the toolkit's ellipsis ("Copy to ..." with three full stops is a whole text).
 bool CutByProgram(const QString& text)
 {
-    return text.contains(kEllipsis) || text.trimmed().endsWith(QLatin1String("..."));
+    return text.contains(kEllipsis);
 }
 
 // Pixels a parent may cut off a child, or two siblings share, before a user sees it: the
@@ -261,7 +287,7 @@ private:
     void CheckRoom(CCutText::Kind kind, const QWidget* widget, const QString& text, const QFontMetrics& fm,
                    const QRect& room, bool wrap)
     {
-        if (text.trimmed().isEmpty() || TipHolds(widget->toolTip(), text))
+        if (text.trimmed().isEmpty() || Excused(widget, widget->toolTip(), text))
         {
             return;
         }
@@ -294,7 +320,7 @@ private:
         const QMargins margins = edit->textMargins();
         const QRect room = edit->contentsRect().adjusted(margins.left() + 2, 0, -margins.right() - 2, 0);
         const QString text = edit->text();
-        if (text.trimmed().isEmpty() || TipHolds(field->toolTip(), text))
+        if (text.trimmed().isEmpty() || Excused(field, field->toolTip(), text))
         {
             return;
         }
@@ -374,7 +400,7 @@ private:
             room.setLeft(room.left() + opt.iconSize.width() + 4);
         }
         const QString text = combo->currentText();
-        if (!text.trimmed().isEmpty() && !TipHolds(combo->toolTip(), text))
+        if (!text.trimmed().isEmpty() && !Excused(combo, combo->toolTip(), text))
         {
             // The style draws the label a pixel inside the field on either side.
             const int need = combo->fontMetrics().horizontalAdvance(text) + 2;
@@ -401,7 +427,7 @@ private:
                 const QRect rect = list->visualRect(index);
                 if (!rect.isEmpty())
                 {
-                    CheckCell(list, index, rect, where);
+                    CheckCell(list, index, rect, where, combo);
                 }
             }
         }
@@ -436,7 +462,7 @@ private:
             CheckRoom(CCutText::Label, label, text, label->fontMetrics(), room, label->wordWrap());
             return;
         }
-        if (TipHolds(label->toolTip(), text))
+        if (Excused(label, label->toolTip(), text))
         {
             return;
         }
@@ -473,7 +499,10 @@ private:
             (push->*(&PushAccess::initStyleOption))(&opt);
             CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
             // The label is centred and may run into the padding; the frame clips it across.
+            // The style sheet's padding clips it: the contents and a glyph's edge on either side.
+            const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
             QRect room = push->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
+            room.setWidth(qMin(room.width(), contents.width() + 2 * kGlyphEdge));
             if (!opt.icon.isNull() && !text.isEmpty())
             {
                 room.setWidth(room.width() - opt.iconSize.width() - 4);
@@ -492,7 +521,7 @@ private:
             {
                 CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
             }
-            if (textShown && !TipHolds(tool->toolTip(), text))
+            if (textShown && !Excused(tool, tool->toolTip(), text))
             {
                 const QSize need = style->sizeFromContents(
                     QStyle::CT_ToolButton, &opt,
@@ -552,7 +581,7 @@ private:
             (bar->*(&TabAccess::initStyleOption))(&opt, i);
             const QString text = WithoutMnemonic(bar->tabText(i));
             CheckIcon(bar, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("tab icon") : text);
-            if (text.isEmpty() || TipHolds(bar->tabToolTip(i), text))
+            if (text.isEmpty() || Excused(bar, bar->tabToolTip(i), text))
             {
                 continue;
             }
@@ -583,7 +612,7 @@ private:
             }
             const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
             const QString tip = model->headerData(section, header->orientation(), Qt::ToolTipRole).toString();
-            if (text.trimmed().isEmpty() || TipHolds(tip, text))
+            if (text.trimmed().isEmpty() || Excused(header, tip, text))
             {
                 continue;
             }
@@ -666,7 +695,9 @@ private:
         }
     }
 
-    void CheckCell(QAbstractItemView* view, const QModelIndex& index, const QRect& rect, const QString& where)
+    // The cell's text is data by the view's say, or for a pop-up list by its combo box's.
+    void CheckCell(QAbstractItemView* view, const QModelIndex& index, const QRect& rect, const QString& where,
+                   const QWidget* owner = nullptr)
     {
         QStyleOptionViewItem opt;
         (view->*(&ViewAccess::initViewItemOption))(&opt);
@@ -679,6 +710,11 @@ private:
         else
         {
             opt.text = index.data(Qt::DisplayRole).toString();
+            const QVariant font = index.data(Qt::FontRole);
+            if (font.canConvert<QFont>())
+            {
+                opt.font = font.value<QFont>();
+            }
         }
         if ((opt.features & QStyleOptionViewItem::HasDecoration) && !m_checkedColumns.contains(index.column()))
         {
@@ -692,7 +728,8 @@ private:
             }
         }
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.trimmed().isEmpty() || TipHolds(index.data(Qt::ToolTipRole).toString(), text))
+        const bool data = owner != nullptr ? ShowsData(owner) : ShowsData(view);
+        if (text.trimmed().isEmpty() || (data && TipHolds(index.data(Qt::ToolTipRole).toString(), text)))
         {
             return;
         }
@@ -816,6 +853,65 @@ QList<CCutText> FindCutTexts(QWidget* window)
     return walker.m_found;
 }
 
+namespace {
+bool Matches(const CCutText& item, const CCutTextException& exception)
+{
+    const QString where = QString::fromUtf8(exception.where ? exception.where : "");
+    const QString text = QString::fromUtf8(exception.text ? exception.text : "");
+    const bool height = exception.height == 0 || (item.down && item.room == exception.height);
+    return (where.isEmpty() || item.where.contains(where)) && (text.isEmpty() || item.text.contains(text)) && height;
+}
+
+// An exception as the ledger knows it: by what it says, whatever list it stands in.
+QString KeyOf(const CCutTextException& exception)
+{
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5")
+        .arg(QString::fromUtf8(exception.where ? exception.where : ""),
+             QString::fromUtf8(exception.text ? exception.text : ""),
+             QString::fromUtf8(exception.reason ? exception.reason : ""))
+        .arg(exception.height)
+        .arg(QString::fromUtf8(exception.languages ? exception.languages : "every language"));
+}
+
+struct CLedger
+{
+    bool open = false;
+    QString language;
+    QList<CCutTextException> caseExceptions;
+    // Each exception given while open, in order, and whether it matched a finding.
+    QList<QPair<QString, bool>> seen;
+
+    void Note(const CCutTextException& exception, bool matched)
+    {
+        const QString key = KeyOf(exception);
+        for (QPair<QString, bool>& entry : seen)
+        {
+            if (entry.first == key)
+            {
+                entry.second = entry.second || matched;
+                return;
+            }
+        }
+        seen.append({key, matched});
+    }
+};
+
+CLedger& Ledger()
+{
+    static CLedger ledger;
+    return ledger;
+}
+
+bool HoldsIn(const CCutTextException& exception, const QString& language)
+{
+    if (exception.languages == nullptr || language.isEmpty())
+    {
+        return true;
+    }
+    return QString::fromUtf8(exception.languages).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(language);
+}
+}  // namespace
+
 QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCutTextException>& exceptions)
 {
     QList<CCutText> left;
@@ -824,11 +920,7 @@ QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCut
         bool known = false;
         for (const CCutTextException& exception : exceptions)
         {
-            const QString where = QString::fromUtf8(exception.where ? exception.where : "");
-            const QString text = QString::fromUtf8(exception.text ? exception.text : "");
-            const bool height = exception.height == 0 || (item.down && item.room == exception.height);
-            if ((where.isEmpty() || item.where.contains(where)) && (text.isEmpty() || item.text.contains(text)) &&
-                height)
+            if (Matches(item, exception))
             {
                 known = true;
                 break;
@@ -842,15 +934,58 @@ QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCut
     return left;
 }
 
+void StartExceptionLedger(const QString& language, const QList<CCutTextException>& caseExceptions)
+{
+    Ledger() = CLedger{true, language, caseExceptions, {}};
+}
+
+void FinishExceptionLedger()
+{
+    const CLedger ledger = Ledger();
+    Ledger() = CLedger{};
+    for (const QPair<QString, bool>& entry : ledger.seen)
+    {
+        if (!entry.second)
+        {
+            ADD_FAILURE() << "a known exception matches nothing any more (" << ledger.language.toStdString()
+                          << "): " << entry.first.toStdString();
+        }
+    }
+}
+
 void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exceptions)
 {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible()) << "the window is not shown";
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
-    const QList<CCutText> left =
-        WithoutExceptions(WithoutExceptions(FindCutTexts(window), kStyleSheetHeights), exceptions);
-    for (const CCutText& item : left)
+    // Laid out, and the texts fitted to the sizes the layouts give (a fit may ask for another round).
+    for (int round = 0; round < 3; ++round)
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+    CLedger& ledger = Ledger();
+    QList<CCutTextException> holding;
+    for (const CCutTextException& exception : exceptions + ledger.caseExceptions)
+    {
+        if (!ledger.open || HoldsIn(exception, ledger.language))
+        {
+            holding.append(exception);
+        }
+    }
+    const QList<CCutText> found = WithoutExceptions(FindCutTexts(window), kStyleSheetHeights);
+    if (ledger.open)
+    {
+        for (const CCutTextException& exception : holding)
+        {
+            bool matched = false;
+            for (const CCutText& item : found)
+            {
+                matched = matched || Matches(item, exception);
+            }
+            ledger.Note(exception, matched);
+        }
+    }
+    for (const CCutText& item : WithoutExceptions(found, holding))
     {
         ADD_FAILURE() << item.Describe().toStdString();
     }

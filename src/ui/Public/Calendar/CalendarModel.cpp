@@ -1,8 +1,11 @@
 #include "CalendarModel.h"
 
 #include "CalendarDateValidator.h"
+#include "TextFit.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -168,6 +171,76 @@ void CCalendarModel::CellForDate(const QDate& date, int* row, int* column) const
     }
 }
 
+namespace qKestrel {
+namespace {
+// The first `count` letters of the name, a letter's marks kept with it.
+QString Letters(const QString& name, int count)
+{
+    int end = 0;
+    for (int letters = 0; end < name.size() && letters < count; ++letters)
+    {
+        ++end;
+        while (end < name.size() && (name.at(end).isMark() || name.at(end).isLowSurrogate()))
+        {
+            ++end;
+        }
+    }
+    return name.left(end);
+}
+
+bool AllApart(const QStringList& names)
+{
+    for (int a = 0; a < names.size(); ++a)
+    {
+        if (names.at(a).isEmpty() || names.indexOf(names.at(a), a + 1) > 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+QStringList CalendarLetterDayNames(const QLocale& locale)
+{
+    QStringList letters;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+    {
+        const QString standalone = locale.standaloneDayName(day, QLocale::NarrowFormat);
+        letters << (standalone == locale.dayName(day, QLocale::NarrowFormat) ? Letters(standalone, 1) : standalone);
+    }
+    if (AllApart(letters))
+    {
+        return letters;
+    }
+    QStringList shortNames;
+    int longest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+    {
+        QString name = locale.standaloneDayName(day, QLocale::ShortFormat);
+        while (name.endsWith(QLatin1Char('.')))
+        {
+            name.chop(1);
+        }
+        shortNames << name;
+        longest = qMax(longest, int(name.size()));
+    }
+    for (int count = 2; count < longest; ++count)
+    {
+        QStringList cut;
+        for (const QString& name : shortNames)
+        {
+            cut << Letters(name, count);
+        }
+        if (AllApart(cut))
+        {
+            return cut;
+        }
+    }
+    return shortNames;
+}
+}  // namespace qKestrel
+
 QString CCalendarModel::DayName(Qt::DayOfWeek day) const
 {
     const QLocale locale = m_pView != nullptr ? m_pView->locale() : QLocale();
@@ -178,16 +251,32 @@ QString CCalendarModel::DayName(Qt::DayOfWeek day) const
         case ShortDayNames:
             return locale.dayName(day, QLocale::ShortFormat);
         case SingleLetterDayNames:
-        {
-            const QString standalone = locale.standaloneDayName(day, QLocale::NarrowFormat);
-            if (standalone == locale.dayName(day, QLocale::NarrowFormat))
-            {
-                return standalone.left(1);
-            }
-            return standalone;
-        }
+            return qKestrel::CalendarLetterDayNames(locale).value(day - 1);
         default:
             return QString();
+    }
+}
+
+QFont CCalendarModel::DayNameFont(const QFont& font) const
+{
+    // The column less the item's text margins on either side.
+    const int room = (m_pView != nullptr ? m_pView->columnWidth(m_firstColumn) : kDayColumnWidth) - 6;
+    QFont fitted = font;
+    qreal points = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : QFontInfo(fitted).pointSizeF();
+    for (;;)
+    {
+        const QFontMetrics metrics(fitted);
+        int widest = 0;
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        {
+            widest = qMax(widest, metrics.horizontalAdvance(DayName(static_cast<Qt::DayOfWeek>(day))));
+        }
+        if (widest <= room || points <= qKestrel::kTextFitFloorPoints)
+        {
+            return fitted;
+        }
+        points = qMax(qKestrel::kTextFitFloorPoints, points - 0.5);
+        fitted.setPointSizeF(points);
     }
 }
 
@@ -217,6 +306,10 @@ QTextCharFormat CCalendarModel::FormatForCell(int row, int column) const
     if (header)
     {
         format.merge(m_headerFormat);
+        if (row == 0 && m_firstRow == 1)
+        {
+            format.setFont(DayNameFont(format.font()));
+        }
     }
     if (column >= m_firstColumn && column < m_firstColumn + 7)
     {

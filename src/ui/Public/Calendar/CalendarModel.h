@@ -7,9 +7,11 @@
 #include <QAbstractTableModel>
 #include <QBasicTimer>
 #include <QDate>
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QTableView>
 #include <QTextCharFormat>
 
@@ -17,6 +19,14 @@ class CCalendarView;
 class CCalendarDateValidator;
 class QFrame;
 class QLabel;
+
+namespace qKestrel {
+// The header's day names in the single-letter format, Monday first: the locale's narrow names (a
+// name that is no other than the narrow one cut to its first letter); where two days would read
+// alike ("S M T W T F S"), the locale's short names cut to the fewest letters, two at least, that
+// keep all seven apart ("Su Mo Tu We Th Fr Sa", "пн вт ср чт пт сб вс").
+QStringList CalendarLetterDayNames(const QLocale& locale);
+}  // namespace qKestrel
 
 class CCalendarModel : public QAbstractTableModel
 {
@@ -53,6 +63,10 @@ public:
     int ColumnForFirstOfMonth(const QDate& date) const;
     QString DayName(Qt::DayOfWeek day) const;
     QTextCharFormat FormatForCell(int row, int column) const;
+    // The font of the header row: the given one, made smaller (not under 8 pt) until the widest
+    // day name fits its column.
+    QFont DayNameFont(const QFont& font) const;
+    static constexpr int kDayColumnWidth = 25;
 
     void SetDate(const QDate& date);
     QDate Date() const { return m_date; }

@@ -3,6 +3,7 @@
 #include "CalendarModel.h"
 #include "Config/ClientPropertyMgr.h"
 #include "Singleton.h"
+#include "TextFit.h"
 #include "UiHelper.h"
 
 #include <QCursor>
@@ -75,7 +76,14 @@ void CCalendarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     const char* picture = index.column() == 0 ? kWeekLeft : (index.column() == 6 ? kWeekRight : kWeekMiddle);
     DrawScaled(painter, option.rect, picture);
+    const QVariant font = index.data(Qt::FontRole);
+    painter->save();
+    if (font.canConvert<QFont>())
+    {
+        painter->setFont(font.value<QFont>());
+    }
     painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
 }
 
 void CCalendarDelegate::paintCell(QPainter* painter, const QRect& rect, const QDate& date) const
@@ -150,12 +158,14 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     m_pView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The header's own minimum follows the font and would widen the columns past the grid.
-    m_pView->horizontalHeader()->setMinimumSectionSize(25);
+    m_pView->horizontalHeader()->setMinimumSectionSize(CCalendarModel::kDayColumnWidth);
     for (int section = 0; section <= 7; ++section)
     {
-        m_pView->horizontalHeader()->resizeSection(section, 25);
+        m_pView->horizontalHeader()->resizeSection(section, CCalendarModel::kDayColumnWidth);
     }
     m_pView->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Nor may a tall script's line make the rows taller than the grid: the last one would be cut.
+    m_pView->verticalHeader()->setMinimumSectionSize(1);
     m_pView->horizontalHeader()->setSectionsClickable(false);
     m_pView->verticalHeader()->setSectionsClickable(false);
     m_pView->setMouseTracking(true);
@@ -169,6 +179,11 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     m_pModel->SetWeekNumbersShown(false);
     m_pModel->SetHorHeaderFormat(CCalendarModel::SingleLetterDayNames);
     m_pModel->SetOtherDayShown(true);
+    // The week starts on the day the client's language starts it.
+    if (Kestrel::CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty() != nullptr)
+    {
+        m_pModel->SetFirstColumnDay(locale().firstDayOfWeek());
+    }
 
     m_pNavigator = new CCalendarTextNavigator(this);
 
@@ -213,6 +228,9 @@ void CCalendarWidget::CreateNavigationBar()
         button->setAutoRaise(true);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
         button->setIcon(QIcon(QString::fromLatin1(icon)));
+        // The arrows are 12 px; narrow buttons leave the bar's width to the month and year.
+        button->setIconSize(QSize(12, 12));
+        button->setFixedWidth(16);
         return button;
     };
     m_pPrevMonth = makeButton("qt_calendar_prevmonth", kArrowPre);
@@ -225,7 +243,9 @@ void CCalendarWidget::CreateNavigationBar()
     m_pMonthLabel = new QLabel(m_pNavBarBackground);
     m_pMonthLabel->setObjectName(QStringLiteral("qt_calendar_m_monthlabel"));
     m_pMonthLabel->setStyleSheet(QStringLiteral("background:transparent;"));
-    m_pMonthLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // The month takes what the bar leaves; a long name gets a smaller font (FitNavigationBar).
+    m_pMonthLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    m_pMonthLabel->setAlignment(Qt::AlignCenter);
     m_pMonthLabel->setFont(bold);
     m_pYearLabel = new QLabel(m_pNavBarBackground);
     m_pYearLabel->setObjectName(QStringLiteral("qt_calendar_m_yearlabel"));
@@ -619,6 +639,15 @@ void CCalendarWidget::UpdateNavigationBar()
 {
     m_pMonthLabel->setText(locale().standaloneMonthName(m_pModel->ShownMonth(), QLocale::LongFormat));
     m_pYearLabel->setText(QString::number(m_pModel->ShownYear()));
+    FitNavigationBar();
+}
+
+void CCalendarWidget::FitNavigationBar()
+{
+    layout()->activate();
+    m_pNavBarBackground->layout()->activate();
+    qKestrel::FitText(m_pMonthLabel);
+    qKestrel::FitText(m_pYearLabel);
 }
 
 void CCalendarWidget::UpdateMenu()
@@ -905,6 +934,13 @@ bool CCalendarWidget::event(QEvent* event)
     else if (event->type() == QEvent::Leave)
     {
         OnCallJudgePos();
+    }
+    else if (event->type() == QEvent::LocaleChange && m_pModel != nullptr)
+    {
+        // Another language: its first day of the week, its month names.
+        SetFirstDayOfWeek(locale().firstDayOfWeek());
+        UpdateNavigationBar();
+        m_pView->viewport()->update();
     }
     return QWidget::event(event);
 }

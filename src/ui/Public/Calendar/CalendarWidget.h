@@ -191,6 +191,8 @@ private:
     void Update();
     void ShowMonth(int year, int month);
     void UpdateNavigationBar();
+    // The month and year labels at the bar's widths, their fonts made smaller for a long name.
+    void FitNavigationBar();
     void UpdateMenu();
     void UpdateCurrentPage(const QDate& date);
 

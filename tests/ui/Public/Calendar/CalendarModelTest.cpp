@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -169,4 +171,59 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"backspace_retypes", "yyyy-MM-dd", "2024129<1", QDate(2024, 12, 1)},
                     TypedCase{"month_capped", "yyyy-MM-dd", "202419", QDate(2024, 12, 1)}),
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+}  // namespace
+
+namespace {
+struct DayNamesCase
+{
+    const char* name;
+    QLocale locale;
+    // Monday to Sunday.
+    const char* names;
+};
+
+// Single letters where they tell the days apart; where two days would read alike, the short names
+// cut to the fewest letters (two at least) that keep them apart.
+TEST(CalendarDayNamesTest, LettersThatTellTheDaysApart)
+{
+    const DayNamesCase cases[] = {
+        {"english_letters_repeat", QLocale(QLocale::English, QLocale::UnitedStates), "Mo Tu We Th Fr Sa Su"},
+        {"russian_letters_repeat", QLocale(QLocale::Russian, QLocale::Russia), "пн вт ср чт пт сб вс"},
+        {"chinese_letters_differ", QLocale(QLocale::Chinese, QLocale::China), "一 二 三 四 五 六 日"},
+        {"korean_letters_differ", QLocale(QLocale::Korean, QLocale::SouthKorea), "월 화 수 목 금 토 일"},
+    };
+    for (const DayNamesCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qKestrel::CalendarLetterDayNames(c.locale).join(QLatin1Char(' ')).toLower(),
+                  QString::fromUtf8(c.names).toLower());
+    }
+    // Thai's narrow names share their first letters: each day keeps its whole short name.
+    const QStringList thai = qKestrel::CalendarLetterDayNames(QLocale(QLocale::Thai, QLocale::Thailand));
+    EXPECT_EQ(QSet<QString>(thai.begin(), thai.end()).size(), 7) << thai.join(QLatin1Char(' ')).toStdString();
+}
+
+// The week starts on the first day of the calendar's language, and the month's name and the year
+// show whole in the navigation bar in that language.
+TEST(CalendarLocaleTest, TheWeekAndTheBarFollowTheLanguage)
+{
+    CCalendarWidget calendar;
+    calendar.SetSelectedDate(QDate(2026, 9, 15));
+    for (const QLocale& locale :
+         {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::Greek, QLocale::Greece)})
+    {
+        SCOPED_TRACE(locale.name().toStdString());
+        calendar.setLocale(locale);
+        EXPECT_EQ(calendar.FirstDayOfWeek(), locale.firstDayOfWeek());
+        EXPECT_EQ(calendar.Model()->DayOfWeekForColumn(0), locale.firstDayOfWeek());
+        for (const char* name : {"qt_calendar_m_monthlabel", "qt_calendar_m_yearlabel"})
+        {
+            auto* label = calendar.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+    }
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,12 +12,12 @@
 #include <memory>
 
 #include "FittedCaption.h"
+#include "TextFit.h"
 #include "ToolkitTestSupport.h"
 
 namespace {
 using ToolkitTest::WaitFor;
 
-const QChar kEllipsis(0x2026);
 const QString kLong = QStringLiteral("Planning d'enregistrement des captures :");
 
 class FittedCaption : public ToolkitTest::WidgetTest
@@ -69,11 +70,13 @@ struct CaptionCase
     const char* name;
     Kind kind;
     int width;
-    QString text;
-    QString ownTip;
-    bool cut;
-    // The tool tip afterwards.
-    QString tip;
+    // What becomes of the font: kept, made smaller above the floor, or the floor with a wider widget.
+    enum
+    {
+        Kept,
+        Smaller,
+        Grown,
+    } outcome;
 };
 
 QString TextOf(const QWidget* widget)
@@ -85,140 +88,123 @@ QString TextOf(const QWidget* widget)
     return qobject_cast<const QAbstractButton*>(widget)->text();
 }
 
-TEST_F(FittedCaption, CutsOnlyWhatDoesNotFitAndKeepsTheWholeTextInTheTip)
+// The caption shows whole whatever the room: a smaller font, down to 8 points, then a wider widget;
+// never an ellipsis, never a tool tip in its place.
+TEST_F(FittedCaption, ShowsTheWholeCaptionInASmallerFontOrAWiderWidget)
 {
     const CaptionCase cases[] = {
-        {"short label", Kind::Label, 130, QStringLiteral("Camera:"), QString(), false, QString()},
-        {"long label", Kind::Label, 130, kLong, QString(), true, kLong},
-        {"long button", Kind::Push, 90, QStringLiteral("Enregistrer tout"), QString(), true,
-         QStringLiteral("Enregistrer tout")},
-        {"long check box", Kind::Check, 120, QStringLiteral("Avertissement sur le moniteur"), QString(), true,
-         QStringLiteral("Avertissement sur le moniteur")},
-        {"own tip while it fits", Kind::Push, 90, QStringLiteral("Save"), QStringLiteral("Saves the page"), false,
-         QStringLiteral("Saves the page")},
-        {"own tip without the text", Kind::Label, 60, kLong, QStringLiteral("Schedule"), true,
-         kLong + QStringLiteral("\nSchedule")},
-        {"own tip holding the text", Kind::Label, 60, QStringLiteral("Main Stream(Event):"),
-         QStringLiteral("Main Stream(Event): Middle"), true, QStringLiteral("Main Stream(Event): Middle")},
+        {"label_fits", Kind::Label, 380, CaptionCase::Kept},
+        {"label_smaller", Kind::Label, 250, CaptionCase::Smaller},
+        {"label_grows", Kind::Label, 60, CaptionCase::Grown},
+        {"button_fits", Kind::Push, 380, CaptionCase::Kept},
+        {"button_smaller", Kind::Push, 260, CaptionCase::Smaller},
+        {"button_grows", Kind::Push, 60, CaptionCase::Grown},
+        {"check_smaller", Kind::Check, 280, CaptionCase::Smaller},
     };
-    QList<QPair<const CaptionCase*, QWidget*>> widgets;
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    m_window->setFont(font);
+    m_window->resize(400, 400);
+    QList<QWidget*> widgets;
     for (const CaptionCase& c : cases)
     {
-        QWidget* widget = nullptr;
-        switch (c.kind)
-        {
-            case Kind::Label:
-                widget = Add<QLabel>(c.width, c.text);
-                break;
-            case Kind::Push:
-                widget = Add<QPushButton>(c.width, c.text);
-                break;
-            case Kind::Check:
-                widget = Add<QCheckBox>(c.width, c.text);
-                break;
-        }
-        widget->setToolTip(c.ownTip);
-        widgets.append({&c, widget});
+        QWidget* widget = c.kind == Kind::Label  ? static_cast<QWidget*>(Add<QLabel>(c.width, kLong))
+                          : c.kind == Kind::Push ? static_cast<QWidget*>(Add<QPushButton>(c.width, kLong))
+                                                 : static_cast<QWidget*>(Add<QCheckBox>(c.width, kLong));
+        widgets << widget;
     }
     qKestrel::KeepFixedCaptionsFitted(m_window.get());
     Show();
-    for (const auto& [c, widget] : widgets)
+    for (int n = 0; n < widgets.size(); ++n)
     {
-        SCOPED_TRACE(c->name);
-        const QString shown = TextOf(widget);
-        EXPECT_EQ(widget->toolTip(), c->tip);
-        if (!c->cut)
+        const CaptionCase& c = cases[n];
+        QWidget* widget = widgets[n];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextOf(widget), kLong);
+        EXPECT_TRUE(widget->toolTip().isEmpty());
+        const qreal points = widget->font().pointSizeF();
+        switch (c.outcome)
         {
-            EXPECT_EQ(shown, c->text);
-            continue;
+            case CaptionCase::Kept:
+                EXPECT_EQ(points, 12);
+                EXPECT_EQ(widget->width(), c.width);
+                break;
+            case CaptionCase::Smaller:
+                EXPECT_LT(points, 12);
+                EXPECT_GT(points, qKestrel::kTextFitFloorPoints);
+                EXPECT_EQ(widget->width(), c.width);
+                break;
+            case CaptionCase::Grown:
+                // At the floor when it grew; a little over it where the grown width left room.
+                EXPECT_LE(points, qKestrel::kTextFitFloorPoints + 1);
+                ASSERT_TRUE(WaitFor([widget, c] { return widget->width() > c.width; }));
+                EXPECT_LE(widget->fontMetrics().horizontalAdvance(kLong), widget->width());
+                break;
         }
-        ASSERT_TRUE(shown.endsWith(kEllipsis)) << shown.toStdString();
-        EXPECT_TRUE(c->text.startsWith(shown.chopped(1))) << shown.toStdString();
-        EXPECT_LE(widget->fontMetrics().boundingRect(shown).width(), c->width);
     }
 }
 
-TEST_F(FittedCaption, FollowsTheWidthAndTextsSetLater)
+// A text set later is fitted again, and a caption that fits again takes its own font back.
+TEST_F(FittedCaption, FollowsTextsSetLater)
 {
-    QLabel* label = Add<QLabel>(60, kLong);
-    qKestrel::KeepCaptionFitted(label);
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    m_window->setFont(font);
+    QLabel* label = Add<QLabel>(250, kLong);
+    qKestrel::KeepFixedCaptionsFitted(m_window.get());
     Show();
-    ASSERT_TRUE(label->text().endsWith(kEllipsis));
-
-    // Room for the whole text: it shows whole and the tip goes.
-    label->setFixedWidth(label->fontMetrics().boundingRect(kLong).width() + 10);
-    ASSERT_TRUE(WaitFor([label] { return label->text() == kLong; }));
-    EXPECT_TRUE(label->toolTip().isEmpty());
-
-    // A text the program sets is the new whole caption, cut again where it does not fit.
-    label->setFixedWidth(60);
-    const QString later = QStringLiteral("Sensibilité de détection (4)");
-    label->setText(later);
-    ASSERT_TRUE(WaitFor([label] { return label->text().endsWith(kEllipsis); }));
-    EXPECT_EQ(label->toolTip(), later);
-    EXPECT_TRUE(later.startsWith(label->text().chopped(1)));
-
-    // A tool tip the program gives the cut caption joins the whole text; taking it back leaves
-    // the whole text.
-    label->setToolTip(QStringLiteral("Reading failed."));
-    EXPECT_EQ(label->toolTip(), later + QStringLiteral("\nReading failed."));
-    label->setToolTip(QString());
-    EXPECT_EQ(label->toolTip(), later);
-
-    // Fitting twice is fitting once.
+    ASSERT_LT(label->font().pointSizeF(), 12);
+    label->setText(QStringLiteral("Camera:"));
+    ASSERT_TRUE(WaitFor([label] { return label->font().pointSizeF() == 12; }));
+    label->setText(kLong);
+    ASSERT_TRUE(WaitFor([label] { return label->font().pointSizeF() < 12; }));
     qKestrel::KeepCaptionFitted(label);
     EXPECT_EQ(label->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-TEST_F(FittedCaption, DropsTheClosingColonBeforeCuttingTheWords)
-{
-    const QString bare = QStringLiteral("Caméra");
-    QLabel* probe = Add<QLabel>(0, bare);
-    const int room = probe->fontMetrics().boundingRect(bare).width() + 1;
-    QLabel* french = Add<QLabel>(room, bare + QString(QChar(0x00A0)) + QLatin1Char(':'));
-    QLabel* english = Add<QLabel>(room, QStringLiteral("Caméras:"));
-    qKestrel::KeepFixedCaptionsFitted(m_window.get());
-    Show();
-    EXPECT_EQ(french->text(), bare);
-    EXPECT_EQ(french->toolTip(), bare + QString(QChar(0x00A0)) + QLatin1Char(':'));
-    // Without its colon it still does not fit: the words are cut.
-    EXPECT_TRUE(english->text().endsWith(kEllipsis)) << english->text().toStdString();
-    EXPECT_EQ(english->toolTip(), QStringLiteral("Caméras:"));
-}
-
-TEST_F(FittedCaption, LeavesWidgetsThatGrowAndTextsOfOtherKinds)
+TEST_F(FittedCaption, LeavesWidgetsThatGrow)
 {
     QLabel* growing = Add<QLabel>(0, kLong);
-    QLabel* rich = Add<QLabel>(60, QStringLiteral("<b>%1</b>").arg(kLong));
-    QLabel* wrapped = Add<QLabel>(60, kLong);
-    wrapped->setWordWrap(true);
     qKestrel::KeepFixedCaptionsFitted(m_window.get());
     Show();
-    for (QLabel* label : {growing, rich, wrapped})
-    {
-        EXPECT_FALSE(label->text().contains(kEllipsis)) << label->text().toStdString();
-        EXPECT_TRUE(label->toolTip().isEmpty());
-    }
+    EXPECT_EQ(growing->text(), kLong);
+    EXPECT_FALSE(growing->testAttribute(Qt::WA_SetFont));
 }
 
-TEST_F(FittedCaption, ComboBoxShowsACutTextInItsTip)
+// A box of the program's choices shows its current text whole; a box of data shows a cut text in
+// its tool tip (unless it has one of its own).
+TEST_F(FittedCaption, ComboBoxesFitOrShowTheirDataInTheTip)
 {
-    auto* combo = new QComboBox(m_window.get());
-    combo->setFixedWidth(100);
-    combo->addItems({QStringLiteral("Low"), QStringLiteral("Transparent, non clignotant")});
-    m_window->layout()->addWidget(combo);
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    m_window->setFont(font);
+    const QStringList items = {QStringLiteral("Low"), QStringLiteral("Transparent, non clignotant")};
+    auto* choices = new QComboBox(m_window.get());
+    choices->setFixedWidth(180);
+    choices->addItems(items);
+    m_window->layout()->addWidget(choices);
+    auto* data = new QComboBox(m_window.get());
+    data->setFixedWidth(100);
+    data->addItems(items);
+    qKestrel::MarkDataText(data);
+    m_window->layout()->addWidget(data);
     auto* own = new QComboBox(m_window.get());
     own->setFixedWidth(100);
-    own->addItem(QStringLiteral("Transparent, non clignotant"));
+    own->addItem(items.at(1));
     own->setToolTip(QStringLiteral("OSD attribute"));
+    qKestrel::MarkDataText(own);
     m_window->layout()->addWidget(own);
     qKestrel::KeepFixedCaptionsFitted(m_window.get());
     Show();
-    EXPECT_TRUE(combo->toolTip().isEmpty());
-    combo->setCurrentIndex(1);
-    EXPECT_EQ(combo->toolTip(), QStringLiteral("Transparent, non clignotant"));
-    combo->setCurrentIndex(0);
-    EXPECT_TRUE(combo->toolTip().isEmpty());
+    EXPECT_EQ(choices->font().pointSizeF(), 12);
+    choices->setCurrentIndex(1);
+    EXPECT_LT(choices->font().pointSizeF(), 12);
+    EXPECT_TRUE(choices->toolTip().isEmpty());
+    EXPECT_TRUE(data->toolTip().isEmpty());
+    data->setCurrentIndex(1);
+    EXPECT_EQ(data->toolTip(), items.at(1));
+    data->setCurrentIndex(0);
+    EXPECT_TRUE(data->toolTip().isEmpty());
     EXPECT_EQ(own->toolTip(), QStringLiteral("OSD attribute"));
 }
 }  // namespace

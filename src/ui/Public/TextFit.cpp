@@ -1,0 +1,619 @@
+#include "TextFit.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcTextFit, "kestrel.textfit", QtWarningMsg)
+
+namespace qKestrel {
+namespace {
+// Reach the style options the widgets build for their own painting.
+struct PushAccess : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+struct ToolAccess : QToolButton
+{
+    using QToolButton::initStyleOption;
+};
+struct CheckAccess : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct RadioAccess : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+struct ComboAccess : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+struct TabAccess : QTabBar
+{
+    using QTabBar::tabSizeHint;
+};
+
+// The font the widget had before it was fitted, and whether it was its own (set on it) or its
+// parent's.
+constexpr const char* kBaseFontProperty = "kestrelFitBaseFont";
+constexpr const char* kOwnFontProperty = "kestrelFitOwnFont";
+constexpr const char* kBaseWrapProperty = "kestrelFitBaseWrap";
+// A push button's frame, where the style sheet draws its border.
+constexpr int kButtonFrame = 2;
+// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
+constexpr int kGlyphEdge = 2;
+constexpr qreal kStep = 0.5;
+
+// Pixels the widget's text needs and has, across and down; empty when the widget shows no text
+// of its own that fitting can help.
+struct CRoom
+{
+    int needAcross = 0;
+    int hasAcross = 0;
+    int needDown = 0;
+    int hasDown = 0;
+    // Its height is the style sheet's and holds a taller line centred (check boxes).
+    bool acrossOnly = false;
+
+    bool Fits() const { return needAcross <= hasAcross && (acrossOnly || needDown <= hasDown); }
+};
+
+QString WithoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    return text;
+}
+
+bool Shown(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+QRect LineNeed(const QFontMetrics& fm, const QString& text)
+{
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text);
+}
+
+bool MeasureLabel(QLabel* label, CRoom& room)
+{
+    const QString text = label->text();
+    if (!label->pixmap().isNull() || !Shown(text))
+    {
+        return false;
+    }
+    const QRect has =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    room.hasAcross = has.width();
+    room.hasDown = has.height();
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich)
+    {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        doc.setTextWidth(label->wordWrap() ? has.width() : -1);
+        room.needAcross = label->wordWrap() ? qMin(has.width(), qCeil(doc.idealWidth())) : qCeil(doc.idealWidth());
+        room.needDown = qCeil(doc.size().height()) - 1;
+        return true;
+    }
+    const QRect need = label->wordWrap()
+                           ? label->fontMetrics().boundingRect(QRect(0, 0, has.width(), 100000), Qt::TextWordWrap, text)
+                           : LineNeed(label->fontMetrics(), text);
+    room.needAcross = need.width();
+    room.needDown = need.height();
+    return true;
+}
+
+bool MeasurePushButton(QPushButton* button, CRoom& room)
+{
+    const QString text = WithoutMnemonic(button->text());
+    if (!Shown(text))
+    {
+        return false;
+    }
+    // The style sheet's padding clips the label: the contents, and the slack of a glyph's edge on
+    // either side, are the room.
+    QStyleOptionButton opt;
+    (button->*(&PushAccess::initStyleOption))(&opt);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    QRect has = button->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
+    has.setWidth(qMin(has.width(), contents.width() + 2 * kGlyphEdge));
+    if (!button->icon().isNull())
+    {
+        has.setWidth(has.width() - button->iconSize().width() - 4);
+    }
+    const QRect need = LineNeed(button->fontMetrics(), text);
+    room = CRoom{need.width(), has.width(), need.height(), has.height()};
+    return true;
+}
+
+bool MeasureToolButton(QToolButton* tool, CRoom& room)
+{
+    const QString text = WithoutMnemonic(tool->text());
+    QStyleOptionToolButton opt;
+    (tool->*(&ToolAccess::initStyleOption))(&opt);
+    const bool iconShown = !opt.icon.isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+    const bool textShown = Shown(text) && (tool->toolButtonStyle() != Qt::ToolButtonIconOnly || opt.icon.isNull());
+    if (!textShown)
+    {
+        return false;
+    }
+    const QFontMetrics fm = tool->fontMetrics();
+    const bool beside = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    const bool under = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+    const QSize need =
+        tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt,
+                                        QSize(fm.horizontalAdvance(text) + (beside ? opt.iconSize.width() + 4 : 0),
+                                              fm.height() + (under ? opt.iconSize.height() + 4 : 0)),
+                                        tool);
+    room = CRoom{need.width(), tool->width(), need.height(), tool->height()};
+    room.acrossOnly = !under;
+    return true;
+}
+
+bool MeasureCheck(QAbstractButton* button, CRoom& room)
+{
+    const QString text = WithoutMnemonic(button->text());
+    if (!Shown(text))
+    {
+        return false;
+    }
+    QStyleOptionButton opt;
+    QStyle::SubElement contents = QStyle::SE_CheckBoxContents;
+    if (auto* check = qobject_cast<QCheckBox*>(button))
+    {
+        (check->*(&CheckAccess::initStyleOption))(&opt);
+    }
+    else if (auto* radio = qobject_cast<QRadioButton*>(button))
+    {
+        (radio->*(&RadioAccess::initStyleOption))(&opt);
+        contents = QStyle::SE_RadioButtonContents;
+    }
+    else
+    {
+        return false;
+    }
+    QRect has = button->style()->subElementRect(contents, &opt, button);
+    if (!opt.icon.isNull())
+    {
+        has.setWidth(has.width() - opt.iconSize.width() - 4);
+    }
+    const QRect need = LineNeed(button->fontMetrics(), text);
+    room = CRoom{need.width(), has.width(), need.height(), has.height()};
+    room.acrossOnly = true;
+    return true;
+}
+
+bool MeasureCombo(QComboBox* combo, CRoom& room)
+{
+    const QString text = combo->currentText();
+    if (combo->isEditable() || !Shown(text))
+    {
+        return false;
+    }
+    QStyleOptionComboBox opt;
+    (combo->*(&ComboAccess::initStyleOption))(&opt);
+    QRect has = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    if (!opt.currentIcon.isNull())
+    {
+        has.setLeft(has.left() + opt.iconSize.width() + 4);
+    }
+    // The style draws the label a pixel inside the field on either side.
+    room = CRoom{combo->fontMetrics().horizontalAdvance(text) + 2, has.width(), 0, 0};
+    room.acrossOnly = true;
+    return true;
+}
+
+bool MeasureField(QAbstractSpinBox* field, CRoom& room)
+{
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    if (edit == nullptr || !Shown(edit->text()))
+    {
+        return false;
+    }
+    const QMargins margins = edit->textMargins();
+    const QRect has = edit->contentsRect().adjusted(margins.left() + 2, 0, -margins.right() - 2, 0);
+    room = CRoom{edit->fontMetrics().horizontalAdvance(edit->text()), has.width(), 0, 0};
+    room.acrossOnly = true;
+    return true;
+}
+
+bool MeasureTabs(QTabBar* bar, CRoom& room)
+{
+    int need = 0;
+    for (int i = 0; i < bar->count(); ++i)
+    {
+        if (bar->isTabVisible(i))
+        {
+            need += (bar->*(&TabAccess::tabSizeHint))(i).width();
+        }
+    }
+    if (need == 0)
+    {
+        return false;
+    }
+    int has = bar->width();
+    if (auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget()))
+    {
+        has = tabs->width();
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner})
+        {
+            const QWidget* widget = tabs->cornerWidget(corner);
+            has -= widget != nullptr && widget->isVisible() ? widget->width() : 0;
+        }
+    }
+    room = CRoom{need, has, 0, 0};
+    room.acrossOnly = true;
+    return true;
+}
+
+// The room of the widget's text at its present font; false for a widget fitting leaves alone.
+bool Measure(QWidget* widget, CRoom& room)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+        return MeasureLabel(label, room);
+    }
+    if (auto* push = qobject_cast<QPushButton*>(widget))
+    {
+        return MeasurePushButton(push, room);
+    }
+    if (auto* tool = qobject_cast<QToolButton*>(widget))
+    {
+        return MeasureToolButton(tool, room);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    {
+        return MeasureCheck(button, room);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    {
+        return MeasureCombo(combo, room);
+    }
+    if (auto* field = qobject_cast<QAbstractSpinBox*>(widget))
+    {
+        return MeasureField(field, room);
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(widget))
+    {
+        return MeasureTabs(bar, room);
+    }
+    return false;
+}
+
+bool Fitted(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QTabBar*>(widget);
+}
+
+bool LeftAlone(const QWidget* widget)
+{
+    return widget->isWindow() || IsDataText(widget);
+}
+
+qreal PointsOf(const QFont& font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
+QFont AtPoints(const QFont& base, qreal points)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    return font;
+}
+
+void SetFittedFont(QWidget* widget, const QFont& font)
+{
+    if (widget->font() != font)
+    {
+        widget->setFont(font);
+    }
+}
+
+// The widget's font as it was before fitting, remembered at the first fit.
+QFont BaseFont(QWidget* widget, bool& own)
+{
+    const QVariant stored = widget->property(kBaseFontProperty);
+    if (stored.isValid())
+    {
+        own = widget->property(kOwnFontProperty).toBool();
+        return own ? stored.value<QFont>() : (widget->parentWidget() ? widget->parentWidget()->font() : QFont());
+    }
+    own = widget->testAttribute(Qt::WA_SetFont);
+    widget->setProperty(kOwnFontProperty, own);
+    widget->setProperty(kBaseFontProperty, widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+        widget->setProperty(kBaseWrapProperty, label->wordWrap());
+    }
+    return widget->font();
+}
+
+void RestoreBase(QWidget* widget, const QFont& base, bool own)
+{
+    if (own)
+    {
+        SetFittedFont(widget, base);
+    }
+    else if (widget->testAttribute(Qt::WA_SetFont))
+    {
+        widget->setFont(QFont());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+        const QVariant wrap = widget->property(kBaseWrapProperty);
+        if (wrap.isValid() && label->wordWrap() != wrap.toBool())
+        {
+            label->setWordWrap(wrap.toBool());
+        }
+    }
+}
+
+QString NameOf(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) +
+           (name.isEmpty() ? QString() : QLatin1Char('#') + name);
+}
+
+class CTextFitFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+            case QEvent::Show:
+            case QEvent::Resize:
+            case QEvent::LanguageChange:
+            case QEvent::StyleChange:
+                break;
+            default:
+                return false;
+        }
+        if (!watched->isWidgetType())
+        {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        if (Fitted(widget) && !LeftAlone(widget))
+        {
+            Queue(widget);
+        }
+        return false;
+    }
+
+private:
+    void Queue(QWidget* widget)
+    {
+        m_pending.emplace_back(widget);
+        if (!m_queued)
+        {
+            m_queued = true;
+            QMetaObject::invokeMethod(
+                this, [this] { Flush(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void Flush()
+    {
+        m_queued = false;
+        // The layouts first, so that each widget is measured at the size it is given.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QPointer<QWidget>> pending;
+        pending.swap(m_pending);
+        for (const QPointer<QWidget>& widget : pending)
+        {
+            if (widget != nullptr && widget->isVisible())
+            {
+                FitText(widget);
+            }
+        }
+    }
+
+    std::vector<QPointer<QWidget>> m_pending;
+    bool m_queued = false;
+};
+
+CTextFitFilter* g_filter = nullptr;
+
+// A window of a fixed size grows to what its layout needs once a widget in it grew, up to its
+// screen's size.
+void GrowWindowFor(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (window == widget || window->layout() == nullptr)
+    {
+        return;
+    }
+    // What each laid-out parent lacks (a parent's own minimum may hide its layout's from the window's).
+    int moreAcross = 0;
+    int moreDown = 0;
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+    {
+        if (parent->layout() != nullptr)
+        {
+            parent->layout()->invalidate();
+            const QSize need = parent->layout()->totalMinimumSize();
+            moreAcross = qMax(moreAcross, need.width() - parent->width());
+            moreDown = qMax(moreDown, need.height() - parent->height());
+        }
+        if (parent == window)
+        {
+            break;
+        }
+    }
+    const QSize screen = window->screen() != nullptr ? window->screen()->availableSize() : QSize(100000, 100000);
+    const int across = qMin(window->width() + moreAcross, screen.width());
+    const int down = qMin(window->height() + moreDown, screen.height());
+    if (across > window->width())
+    {
+        qCInfo(lcTextFit) << NameOf(window) << "grows across from" << window->width() << "to" << across;
+        window->setMaximumWidth(qMax(window->maximumWidth(), across));
+        window->setMinimumWidth(qMax(window->minimumWidth(), across));
+        window->resize(across, window->height());
+    }
+    if (down > window->height())
+    {
+        qCInfo(lcTextFit) << NameOf(window) << "grows down from" << window->height() << "to" << down;
+        window->setMaximumHeight(qMax(window->maximumHeight(), down));
+        window->setMinimumHeight(qMax(window->minimumHeight(), down));
+        window->resize(window->width(), down);
+    }
+}
+
+bool Fit(QWidget* widget);
+}  // namespace
+
+void MarkDataText(QWidget* widget, bool data)
+{
+    widget->setProperty(kDataTextProperty, data);
+}
+
+bool IsDataText(const QWidget* widget)
+{
+    return widget->property(kDataTextProperty).toBool();
+}
+
+void InstallTextFitting(QApplication* application)
+{
+    if (g_filter == nullptr)
+    {
+        g_filter = new CTextFitFilter(application);
+        application->installEventFilter(g_filter);
+    }
+}
+
+void RemoveTextFitting(QApplication* application)
+{
+    if (g_filter != nullptr)
+    {
+        application->removeEventFilter(g_filter);
+        delete g_filter;
+        g_filter = nullptr;
+    }
+}
+
+bool FitText(QWidget* widget)
+{
+    // A widget's own handling of the font changes made here may ask for a fit again: not meanwhile.
+    static QSet<const QWidget*> fitting;
+    if (widget == nullptr || LeftAlone(widget) || !Fitted(widget) || fitting.contains(widget))
+    {
+        return false;
+    }
+    fitting.insert(widget);
+    const bool changed = Fit(widget);
+    fitting.remove(widget);
+    return changed;
+}
+
+namespace {
+bool Fit(QWidget* widget)
+{
+    CRoom room;
+    const bool fittedBefore = widget->property(kBaseFontProperty).isValid();
+    if (!fittedBefore && (!Measure(widget, room) || room.Fits()))
+    {
+        return false;
+    }
+    bool own = false;
+    const QFont base = BaseFont(widget, own);
+    const QFont before = widget->font();
+    RestoreBase(widget, base, own);
+    if (!Measure(widget, room) || room.Fits())
+    {
+        return widget->font() != before;
+    }
+    // A smaller font, down to the floor.
+    const qreal points = PointsOf(base);
+    for (qreal size = points - kStep; size >= kTextFitFloorPoints - 0.01; size -= kStep)
+    {
+        SetFittedFont(widget, AtPoints(base, size));
+        if (Measure(widget, room) && room.Fits())
+        {
+            return true;
+        }
+    }
+    // Words wrapped where the label's height holds their lines.
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->text().contains(QLatin1Char(' ')))
+    {
+        label->setWordWrap(true);
+        for (qreal size = points; size >= kTextFitFloorPoints - 0.01; size -= kStep)
+        {
+            SetFittedFont(widget, AtPoints(base, size));
+            if (Measure(widget, room) && room.Fits())
+            {
+                return true;
+            }
+        }
+        RestoreBase(widget, base, own);
+    }
+    // The widget grows to its text at the floor (a tab bar is as wide as its tab widget lets it be).
+    if (qobject_cast<QTabBar*>(widget) != nullptr)
+    {
+        return true;
+    }
+    if (points > kTextFitFloorPoints)
+    {
+        SetFittedFont(widget, AtPoints(base, kTextFitFloorPoints));
+    }
+    Measure(widget, room);
+    const int across = widget->width() + qMax(0, room.needAcross - room.hasAcross);
+    const int down = widget->height() + (room.acrossOnly ? 0 : qMax(0, room.needDown - room.hasDown));
+    if (across > widget->width())
+    {
+        qCInfo(lcTextFit) << NameOf(widget) << "grows across from" << widget->width() << "to" << across;
+        widget->setMaximumWidth(qMax(widget->maximumWidth(), across));
+        widget->setMinimumWidth(across);
+        if (widget->parentWidget() != nullptr && widget->parentWidget()->layout() == nullptr)
+        {
+            widget->resize(across, widget->height());
+        }
+    }
+    if (down > widget->height())
+    {
+        qCInfo(lcTextFit) << NameOf(widget) << "grows down from" << widget->height() << "to" << down;
+        widget->setMaximumHeight(qMax(widget->maximumHeight(), down));
+        widget->setMinimumHeight(down);
+        if (widget->parentWidget() != nullptr && widget->parentWidget()->layout() == nullptr)
+        {
+            widget->resize(widget->width(), down);
+        }
+    }
+    GrowWindowFor(widget);
+    return true;
+}
+}  // namespace
+}  // namespace qKestrel

@@ -1,0 +1,39 @@
+#pragma once
+// Makes the program's own texts fit the room their widgets are given, in every language. A label,
+// button, check box, tab bar, combo box or date and number field whose text needs more room than
+// it has takes a smaller font, in half points, down to a legible floor of 8 points; a label that
+// still does not fit wraps its words where its height allows; what still does not fit makes its
+// widget grow to the text's width at the floor. A text that fits again takes its own font back.
+//
+// Texts that show data (names, paths, times, values from a device, a file, the database or the
+// user) are left alone: their widget carries the data property, elides the text and shows it
+// whole in its tool tip.
+//
+// InstallTextFitting puts one filter on the application: a widget is fitted after it is shown,
+// resized or translated (queued, once per round of events). FitText fits one widget at once.
+//
+// Threads: GUI thread only.
+
+#include <QtGlobal>
+
+class QApplication;
+class QWidget;
+
+namespace qKestrel {
+// The smallest font a text is made smaller to.
+constexpr qreal kTextFitFloorPoints = 8.0;
+// The dynamic property (bool) of a widget that shows data rather than the program's own text.
+constexpr const char* kDataTextProperty = "kestrelDataText";
+
+// Marks the widget as showing data (see above).
+void MarkDataText(QWidget* widget, bool data = true);
+bool IsDataText(const QWidget* widget);
+
+// Installs the fitting filter on the application (once; later calls do nothing).
+void InstallTextFitting(QApplication* application);
+// Removes it again (tests that install it for a case).
+void RemoveTextFitting(QApplication* application);
+
+// Fits the widget's text now; true when it changed the widget's font, wrapping or width.
+bool FitText(QWidget* widget);
+}  // namespace qKestrel
