@@ -58,6 +58,10 @@ void TellRefusal(const QString& subject, uint64_t error)
         return;
     }
     const KestrelDeviceManage::LoginRefusalReport report = KestrelDeviceManage::ReportLoginRefusal(error);
+    if (!report.told)
+    {
+        return;
+    }
     QString sentence = subject + QLatin1Char(' ');
     if (report.afterLoginsFailed)
     {

@@ -628,7 +628,8 @@ bool CAddDvrDialog::ShowLoginRefusal(const CHandle<CDevice>& device)
 {
     const KestrelDeviceManage::LoginRefusalReport report =
         KestrelDeviceManage::ReportLoginRefusal(device->GetLastErrorCode());
-    if (CBusinessInterfaceMgr* facade = Facade())
+    CBusinessInterfaceMgr* facade = Facade();
+    if (facade != nullptr && report.told)
     {
         facade->ShowLoginErrorInfo(device, Text(device->GetDeviceData().Name),
                                    report.afterLoginsFailed ? QObject::tr("logins failed.") : QString(),

@@ -166,9 +166,11 @@ LoginRefusalReport ReportLoginRefusal(uint64_t error)
     constexpr uint32_t kOtherLanguage = 0x80108;
     constexpr uint32_t kWrongPassword = 1;
     constexpr uint32_t kUserLocked = 153;
+    constexpr uint32_t kNotActivated = 250;
     const uint32_t library = static_cast<uint32_t>(error >> 32) & 0xFFFFu;
     const uint32_t code = static_cast<uint32_t>(error & 0xFFFFFFFFu);
     LoginRefusalReport report;
+    report.told = !(library == kDeviceSdk && code == kNotActivated);
     report.afterLoginsFailed = library != kClient;
     report.importAllowed = !(library == kClient && code == kOtherLanguage) &&
                            !(library == kDeviceSdk && (code == kWrongPassword || code == kUserLocked));

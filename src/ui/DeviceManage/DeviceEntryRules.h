@@ -102,13 +102,15 @@ DeviceEntryError CheckPort(unsigned short port);
 QString BatchFailureText(const QStringList& failed, bool reachMax);
 
 // How the add and modify dialogs tell a login refused right after they created or changed a device
-// or NVR. Every refusal is told. The client's own (another language, not an encoding device or not
+// or NVR. Every refusal is told but a device's that is not activated yet: the device page lists it
+// as inactive and offers its activation. The client's own (another language, not an encoding device or not
 // an NVR, the same device twice, no address) read whole after the name; the device's own after
 // "logins failed.". A singly added device is still imported into a group unless the device refused
 // its language or its user name and password: the import's login would fail the same way, and a
 // refused password counts once more against the account.
 struct LoginRefusalReport
 {
+    bool told = true;
     bool afterLoginsFailed = false;
     bool importAllowed = true;
 };

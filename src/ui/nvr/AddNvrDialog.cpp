@@ -199,7 +199,8 @@ void CAddNvrDialog::ShowLoginRefusal(const CHandle<CNVR>& nvr)
 {
     const KestrelDeviceManage::LoginRefusalReport report =
         KestrelDeviceManage::ReportLoginRefusal(nvr->GetLastErrorCode());
-    if (CBusinessInterfaceMgr* facade = Facade())
+    CBusinessInterfaceMgr* facade = Facade();
+    if (facade != nullptr && report.told)
     {
         facade->ShowLoginErrorInfo(nvr, Text(nvr->GetName().c_str()),
                                    report.afterLoginsFailed ? QObject::tr("logins failed.") : QString(),

@@ -13,7 +13,7 @@ namespace KestrelE2E {
 namespace {
 using KestrelTest::WithoutMnemonic;
 
-// Month and day names of the locale, long and short, in lower case.
+// Month and day names of the locale, long, short and narrow, in lower case.
 QSet<QString> CalendarWords(const QLocale& locale)
 {
     QSet<QString> out;
@@ -26,6 +26,19 @@ QSet<QString> CalendarWords(const QLocale& locale)
         for (int day = 1; day <= 7; ++day)
         {
             out << locale.dayName(day, format).toLower() << locale.standaloneDayName(day, format).toLower();
+        }
+    }
+    // The calendar's header cuts the short day names to the fewest letters, at least two, that
+    // still tell the days apart ("lu" of "lun.").
+    for (int day = 1; day <= 7; ++day)
+    {
+        for (const QString& name : {locale.dayName(day, QLocale::ShortFormat).toLower(),
+                                    locale.standaloneDayName(day, QLocale::ShortFormat).toLower()})
+        {
+            for (int letters = 2; letters < name.size(); ++letters)
+            {
+                out << name.left(letters);
+            }
         }
     }
     out.remove(QString());

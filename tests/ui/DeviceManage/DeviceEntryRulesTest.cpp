@@ -328,8 +328,8 @@ TEST(DeviceEntryRulesTest, BatchCredentials)
     }
 }
 // How a refused login after an add or a modify is told: the client's own refusals whole after the
-// name, the device's after "logins failed."; the import goes on unless the device refused the
-// language or the user name and password.
+// name, the device's after "logins failed." (not an inactive device's, which the page lists as such); the import goes
+// on unless the device refused the language or the user name and password.
 TEST(DeviceEntryRulesTest, LoginRefusalReports)
 {
     const auto error = [](uint32_t module, uint32_t library, uint32_t code) {
@@ -339,24 +339,26 @@ TEST(DeviceEntryRulesTest, LoginRefusalReports)
     {
         const char* name;
         uint64_t error;
+        bool told;
         bool afterLoginsFailed;
         bool importAllowed;
     } rows[] = {
-        {"wrong_password", error(2, 1, 1), true, false},
-        {"user_locked", error(2, 1, 153), true, false},
-        {"no_connection", error(2, 1, 7), true, true},
-        {"time_out", error(2, 1, 10), true, true},
-        {"not_activated", error(2, 1, 250), true, true},
-        {"other_language", error(2, 0, 0x80108), false, false},
-        {"not_encoder", error(2, 0, 0x1010A), false, true},
-        {"device_exists", error(2, 0, 0x1010B), false, true},
-        {"address_not_resolved", error(2, 0, 0x10102), false, true},
-        {"not_an_nvr", error(2, 0, 0x50109), false, true},
+        {"wrong_password", error(2, 1, 1), true, true, false},
+        {"user_locked", error(2, 1, 153), true, true, false},
+        {"no_connection", error(2, 1, 7), true, true, true},
+        {"time_out", error(2, 1, 10), true, true, true},
+        {"not_activated", error(2, 1, 250), false, true, true},
+        {"other_language", error(2, 0, 0x80108), true, false, false},
+        {"not_encoder", error(2, 0, 0x1010A), true, false, true},
+        {"device_exists", error(2, 0, 0x1010B), true, false, true},
+        {"address_not_resolved", error(2, 0, 0x10102), true, false, true},
+        {"not_an_nvr", error(2, 0, 0x50109), true, false, true},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
         const LoginRefusalReport report = ReportLoginRefusal(row.error);
+        EXPECT_EQ(report.told, row.told);
         EXPECT_EQ(report.afterLoginsFailed, row.afterLoginsFailed);
         EXPECT_EQ(report.importAllowed, row.importAllowed);
     }

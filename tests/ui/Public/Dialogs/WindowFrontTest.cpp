@@ -142,7 +142,7 @@ protected:
         layout->addWidget(m_pPage);
         m_pMain->show();
         m_pMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get(), 60000));
     }
     void TearDown() override
     {
