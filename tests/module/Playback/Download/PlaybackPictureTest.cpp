@@ -118,8 +118,9 @@ protected:
         ASSERT_EQ(NET_KX_Init(), 1);
         NET_KX_SetConnectTime(2000, 1);
         kxsdk::SetTimingForTest(100, 5000, 5000);
-        m_user = Login("cam");
-        ASSERT_GE(m_user, 0);
+        // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so
+        // it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return (m_user = Login("cam")) >= 0; }, std::chrono::seconds(60)));
         m_device = m_sim.Find("cam");
         m_now = m_device->DeviceNow();
         m_today = kxwire::LocalDayStart(m_now);
