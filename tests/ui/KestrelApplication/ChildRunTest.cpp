@@ -107,7 +107,9 @@ CRun RunClient(const std::string& folder, const QStringList& settings)
     {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "the client did not end";
+        ADD_FAILURE() << "the client did not end; it wrote:\n"
+                      << process.readAllStandardOutput().toStdString() << "\nand on its error channel:\n"
+                      << process.readAllStandardError().toStdString();
         return run;
     }
     Collect(QString::fromUtf8(process.readAllStandardOutput()), run);
