@@ -84,7 +84,7 @@ endfunction()
 # at other dates and in other zones; TIME_CASES labels only the cases whose names match the
 # expression (check_time_labels fails when a program that reads the clock has neither). OWN_MAIN: the
 # sources bring main (which calls SetUpProgramDir). PROPERTIES: more CTest properties of every case
-# (after the defaults, so they win).
+# (after the defaults, so they win). Besides its cases, the program runs once whole (<name>.WholeProgram).
 function(kestrel_add_test name)
   cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "TIME_CASES" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -129,6 +129,13 @@ function(kestrel_add_test name)
   set_property(TARGET ${name} PROPERTY KESTREL_TEST_LINKS ${ARG_LIBS})
   list(APPEND properties ${ARG_PROPERTIES})
   kestrel_discover_tests(${name} PROPERTIES ${properties})
+  # The whole program once more as one process (<name>.WholeProgram, label whole_program): what a case
+  # leaves behind for the next (a singleton's state, files in the program folder, the pointer) shows
+  # here, while the one process per case above hides it. It reads the clock as its cases do, but the
+  # date checks run the cases alone, so it carries no time label.
+  set(whole ${properties} LABELS whole_program TIMEOUT 900)
+  add_test(NAME ${name}.WholeProgram COMMAND ${name})
+  set_tests_properties(${name}.WholeProgram PROPERTIES ${whole})
 endfunction()
 
 # The targets defined in a folder and all folders below it.

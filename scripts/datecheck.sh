@@ -5,7 +5,8 @@
 #   scripts/datecheck.sh [date...]      (default: every date below)
 # Dates: year_end (local 2027-12-31 23:59:50), year_end_30 (local 2027-12-31 23:59:30), leap_day
 # (2028-02-29 23:59:50), spring and autumn (10 s before Berlin's clocks change on 2027-03-28 and
-# 2027-10-31), autumn_inside (Berlin's repeated hour, 2027-10-31 02:30 summer time), spring_after and
+# 2027-10-31), autumn_inside and autumn_inside_second (Berlin's repeated hour, 2027-10-31 02:30 in
+# its first pass, summer time, and in its second, after the clocks went back), spring_after and
 # autumn_after (noon in Berlin the next day). Each runs in every zone of KESTREL_DATE_ZONES (default:
 # UTC, Europe/Berlin, Asia/Shanghai, America/New_York). KESTREL_DATE_TESTS, a ctest -R expression,
 # runs only those of the cases. KESTREL_BUILD_DIR names the tree (default build/; the normal g++
@@ -28,9 +29,10 @@ declare -A dates=(
   [spring_after]="2027-03-29 12:00:00 +0200"
   [autumn]="2027-10-31 02:59:50 +0200"
   [autumn_inside]="2027-10-31 02:30:00 +0200"
+  [autumn_inside_second]="2027-10-31 02:30:00 +0100"
   [autumn_after]="2027-11-01 12:00:00 +0100"
 )
-order=(year_end year_end_30 leap_day spring spring_after autumn autumn_inside autumn_after)
+order=(year_end year_end_30 leap_day spring spring_after autumn autumn_inside autumn_inside_second autumn_after)
 
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=("${order[@]}")

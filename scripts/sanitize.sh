@@ -21,7 +21,8 @@ steps=("$@")
 # device manager's lookups and deletions beside the calls in flight,
 # and below them the runtime, the player, the device SDK, the stream-media client and the LAN
 # discovery library; above them the shared item models, which core threads notify, and the play
-# windows' pieces (video surface, observers).
+# windows' pieces (video surface, observers); and the checker's self-test (a planted race is reported,
+# Qt's own posting is not).
 # tests/ui/alarm is left out: the panel's tests paint through Qt's own thread pool and hand pooled
 # alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
 # (its reports name only Qt's allocations and the records' reuse after delivery).
@@ -36,6 +37,7 @@ tsan_folders=(
   tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
   tests/module/InfoMgr/DeviceMgr
+  tests/sanitizers
 )
 # The GL tests (the first-run and PTZ walks among them) run with Mesa's software driver loaded from the start
 # (env.sh's KESTREL_GL_PRELOAD): libGL would unload it before exit, and what the driver keeps could
@@ -45,6 +47,9 @@ gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.
 web_tests='^(VardConnectWebTest|CloudLoginPageTest)\.'
+# Each test program's run as one process (the normal tree runs them) would double the sanitizer runs;
+# these run the cases, each in a process of its own.
+whole_programs='^whole_program$'
 # The run command's smoke test runs scripts/build.sh on its tree, which would configure this one anew;
 # it runs in the normal tree only.
 run_tests='^RunScript\.'
@@ -87,11 +92,12 @@ run_asan() {
   configure_asan || return 1
   cd "$asan_dir"
   local status=0
-  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests|$run_tests" || status=1
+  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests|$run_tests" \
+    -LE "$whole_programs" || status=1
   LD_PRELOAD="$KESTREL_GL_PRELOAD" ASAN_OPTIONS="$asan_options" ctest --output-on-failure --timeout 600 -R "$gl_tests" \
-    || status=1
+    -LE "$whole_programs" || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
-    -R "$web_tests" || status=1
+    -R "$web_tests" -LE "$whole_programs" || status=1
   cd "$here"
   return $status
 }
@@ -105,7 +111,8 @@ run_tsan() {
   cmake --build "$tsan_dir" --target "${targets[@]}" -- -j"$jobs" || return 1
   local status=0
   for folder in "${tsan_folders[@]}"; do
-    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 -E "$tsan_excluded" || status=1
+    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 -E "$tsan_excluded" \
+      -LE "$whole_programs" || status=1
   done
   return $status
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CoreHelper.h"
+#include "KXLocalTime.h"
 #include "LogService.h"
 #include "RemoteFindFile.h"
 #include "StorageStream.h"
@@ -135,7 +136,9 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& found, long begi
     condition.byFileType = static_cast<uint8_t>(pictureType);
     condition.byNeedCard = cardNumber.empty() ? 0 : 1;
     std::memcpy(condition.sCardNum, cardNumber.data(), std::min(cardNumber.size(), sizeof(condition.sCardNum)));
-    condition.struStopTime = ToNetTime(end);  // zeros for a negative end
+    // The fields of a repeated hour's second pass name its first pass, an hour before the end asked
+    // for: the device is asked up to the end of the repeated hour, and what lies past the end is dropped.
+    condition.struStopTime = ToNetTime(long(kxwire::SecondAfterRepeatedPass(end)));
 
     bool ok = true;
     long from = begin;
@@ -164,6 +167,11 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& found, long begi
         }
         from = next;
     }
+    const auto pastTheEnd =
+        std::stable_partition(m_vecPicture.begin(), m_vecPicture.end(),
+                              [end](const CPictureFile* picture) { return picture->m_tTime <= end; });
+    std::for_each(pastTheEnd, m_vecPicture.end(), [](CPictureFile* picture) { delete picture; });
+    m_vecPicture.erase(pastTheEnd, m_vecPicture.end());
     found = m_vecPicture;
     m_vecLocalPath.assign(m_vecPicture.size(), std::string());
     return ok;

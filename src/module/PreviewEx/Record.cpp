@@ -15,13 +15,41 @@ namespace Kestrel {
 namespace {
 tagRecFileInfo g_stRecFileInfo = {{0, 0, 0, 0}, 1, 0};
 
-// The process's storage object, made by the first recorder and freed at exit.
+// The process's storage object, made by the first recorder, made again for the folder of the settings
+// when a recorder starts while no other lives and the folder changed, and freed at exit.
+// Threads: Follow from a recorder's constructor (the owners' thread) while no recorder lives; the
+// members are read by live recorders only, so no reader sees them change.
 struct CRecordInit
 {
     CLocalStorage* pLocalStorage = nullptr;
     std::string strFolder;  // the storage folder
 
-    CRecordInit()
+    CRecordInit() { Make(); }
+    ~CRecordInit() { Free(); }
+
+    static std::string ConfiguredFolder()
+    {
+        CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+        tagStorePath folder = {};
+        if (cfg != nullptr)
+        {
+            snprintf(folder.szPath, sizeof(folder.szPath), "%s", cfg->GetVideoFile().c_str());
+        }
+        return folder.szPath;
+    }
+
+    // A new folder in the settings takes effect with the next recording, once no recorder lives.
+    void Follow()
+    {
+        if (pLocalStorage != nullptr && ConfiguredFolder() == strFolder)
+        {
+            return;
+        }
+        Free();
+        Make();
+    }
+
+    void Make()
     {
         CLocalStorage* storage = nullptr;
         if (NewLocalStorageClass(&storage) != 0 || storage == nullptr)
@@ -35,11 +63,10 @@ struct CRecordInit
         info.byCycleWrite = 1;
         info.byRes2 = 0;
         info.fnMsgCallBack = CRecord::RecordMsgCallBack;
-        CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
-        if (cfg != nullptr)
+        if (CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg() != nullptr)
         {
             tagStorePath folder = {};
-            snprintf(folder.szPath, sizeof(folder.szPath), "%s", cfg->GetVideoFile().c_str());
+            snprintf(folder.szPath, sizeof(folder.szPath), "%s", ConfiguredFolder().c_str());
             info.vecStorePath.push_back(folder);
             strFolder = folder.szPath;
         }
@@ -55,7 +82,8 @@ struct CRecordInit
         }
         pLocalStorage = storage;
     }
-    ~CRecordInit()
+
+    void Free()
     {
         if (pLocalStorage != nullptr)
         {
@@ -130,7 +158,16 @@ std::set<CRecord*>& LiveRecorders()
 CRecord::CRecord()
 {
     memset(m_szFileName, 0, sizeof(m_szFileName));
-    Storage();
+    bool alone = false;
+    {
+        OSAL_MutexGuard lock(LiveLock());
+        alone = LiveRecorders().empty();
+    }
+    // Outside the lock: the storage's message thread, which ends with the storage, takes it.
+    if (alone)
+    {
+        Init().Follow();
+    }
     OSAL_MutexGuard lock(LiveLock());
     LiveRecorders().insert(this);
 }

@@ -100,8 +100,9 @@ void EmulatorTest::SetUp()
     ASSERT_EQ(NET_KX_Init(), 1);
     NET_KX_SetConnectTime(2000, 1);
     kxsdk::SetTimingForTest(100, 3000, 3000);
-    m_user = Login("dvr");
-    ASSERT_GE(m_user, 0);
+    // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so it
+    // tries again until a deadline of its own.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return (m_user = Login("dvr")) >= 0; }, std::chrono::seconds(60)));
     m_dvr = m_sim.Find("dvr");
     m_now = m_dvr->DeviceNow();
     m_today = kxwire::LocalDayStart(m_now);

@@ -132,7 +132,13 @@ TEST_F(UndecodableRecordingTest, PlaybackTellsThatThePicturesCannotBeDecoded)
     ASSERT_TRUE(player.StartPlayback(long(m_begin)));
     ASSERT_TRUE(
         KestrelTest::WaitFor([&] { return log.Count(State::StateDecodeFailed) == 1; }, std::chrono::seconds(10)));
-    EXPECT_TRUE(player.IsPlayback());
+    std::string states;
+    for (int32_t state : log.States())
+    {
+        states += std::to_string(state) + " ";
+    }
+    // Pictures that are not decoded are not waited for: the span may already have played to its end.
+    EXPECT_TRUE(player.IsPlayback() || log.Count(State::StatePlayEnd) == 1) << "states: " << states;
     EXPECT_EQ(log.Count(State::StatePlayException), 0);
     player.StopPlayback(false);
 }

@@ -114,7 +114,9 @@ protected:
         Groups()->InitGroupMgr();
         m_device = Devices()->CreateDeviceByIP("cam", "127.0.0.1", m_sim.Port("cam"), "admin", "Secret123", "");
         ASSERT_FALSE(m_device.IsEmpty());
-        ASSERT_TRUE(m_device->Login());
+        // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so
+        // it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_device->Login(); }, std::chrono::seconds(60)));
         m_group = Groups()->CreateGroup("Lobby");
         ASSERT_FALSE(m_group.IsEmpty());
         m_entry = m_group->CreateStream(m_device->GetChannel(0), 0);

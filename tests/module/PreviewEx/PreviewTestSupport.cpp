@@ -226,6 +226,19 @@ void SettingsTest::SetUp()
 void SettingsTest::TearDown()
 {
     Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    // The cases of a program share its folder: what one case saved is gone before the next counts
+    // files (the capture and video folders, and those of FolderOfLength, named by 'm's).
+    std::error_code error;
+    std::filesystem::remove_all(m_capture, error);
+    std::filesystem::remove_all(m_video, error);
+    for (const auto& entry : std::filesystem::directory_iterator(KestrelTest::ProgramDir(), error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && !name.empty() && name.find_first_not_of('m') == std::string::npos)
+        {
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
 }
 
 std::vector<std::string> FilesUnder(const std::string& folder)

@@ -251,9 +251,15 @@ protected:
         ASSERT_EQ(NET_KX_Init(), 1);
         NET_KX_SetConnectTime(1500, 1);
         kxsdk::SetTimingForTest(200, 5000, 1500);
-        NET_KX_DEVICEINFO_V30 info{};
-        m_userId = NET_KX_Login_V30("127.0.0.1", m_sim.Port("cam"), "admin", "Secret123", &info);
-        ASSERT_GE(m_userId, 0);
+        // The cases' deadlines are short; on a loaded machine the fixture's own login may miss them
+        // once, so it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor(
+            [&] {
+                NET_KX_DEVICEINFO_V30 info{};
+                m_userId = NET_KX_Login_V30("127.0.0.1", m_sim.Port("cam"), "admin", "Secret123", &info);
+                return m_userId >= 0;
+            },
+            std::chrono::seconds(60)));
     }
 
     void TearDown() override

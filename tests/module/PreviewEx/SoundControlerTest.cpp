@@ -39,6 +39,8 @@ protected:
     }
     void TearDown() override
     {
+        // The controller lives for the process: the next case finds it at its starting volume.
+        Sound()->SetVolume(kStartVolume, nullptr);
         for (int port : m_ports)
         {
             PlayKit_FreePort(port);
@@ -46,6 +48,7 @@ protected:
         PlayKit_FreePort(m_closedPort);
     }
     CSoundControler* Sound() { return CSoundControler::Instance(); }
+    static constexpr uint16_t kStartVolume = 0x7FFF;
 
     int m_ports[2] = {-1, -1};
     int m_closedPort = -1;

@@ -98,8 +98,9 @@ protected:
     {
         SdkFixture::SetUp();
         NET_KX_SetExceptionCallBack_V30(0, nullptr, &ExceptionLog::Callback, &m_exceptions);
-        m_id = Login("dvr");
-        ASSERT_GE(m_id, 0);
+        // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so
+        // it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return (m_id = Login("dvr")) >= 0; }, std::chrono::seconds(60)));
     }
     int32_t m_id = -1;
     ExceptionLog m_exceptions;

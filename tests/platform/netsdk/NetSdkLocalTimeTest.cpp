@@ -37,7 +37,7 @@ class LocalTimeZoneTest : public testing::TestWithParam<ZoneCase>
 
 // Every second of the hours around a change: fields -> seconds -> fields gives the fields back, and
 // seconds -> fields -> seconds gives the second back except in the repeated pass, whose fields name the
-// first pass.
+// first pass; a search ending in that pass ends where it is over.
 TEST_P(LocalTimeZoneTest, EverySecondAroundTheChangesCrossesTheFieldsAsItIs)
 {
     const ZoneCase& c = GetParam();
@@ -57,6 +57,7 @@ TEST_P(LocalTimeZoneTest, EverySecondAroundTheChangesCrossesTheFieldsAsItIs)
             const bool repeated = change == c.setBack && t >= c.setBack && t < c.setBack + c.repeat;
             const int64_t expected = repeated ? t - c.repeat : t;
             EXPECT_EQ(kxwire::IsRepeatedPass(t), repeated) << t;
+            EXPECT_EQ(kxwire::SecondAfterRepeatedPass(t), repeated ? c.setBack + c.repeat : t) << t;
             if (back != expected)
             {
                 ++misses;

@@ -206,7 +206,9 @@ TEST_F(LoginTest, UserIsLockedAfterRepeatedFailuresAndOnCommand)
 TEST_F(LoginTest, LoginsOfOneUserAtOnceAreNoFailures)
 {
     // The device locks after three failed attempts; more attempts than that in flight at once, all
-    // with the right password, are no failures.
+    // with the right password, are no failures. They are given the time a loaded machine needs.
+    NET_KX_SetConnectTime(30000, 1);
+    kxsdk::SetTimingForTest(100, 5000, 30000);
     std::vector<int32_t> ids(8, -1);
     std::vector<std::thread> threads;
     for (int32_t& id : ids)

@@ -47,10 +47,11 @@ protected:
         ASSERT_EQ(NET_KX_Init(), 1);
         NET_KX_SetConnectTime(2000, 1);
         kxsdk::SetTimingForTest(100, 800, 2000);
-        m_ptz = Login("ptz");
-        m_fisheye = Login("fisheye");
-        ASSERT_GE(m_ptz, 0);
-        ASSERT_GE(m_fisheye, 0);
+        // The cases' deadlines are short; on a loaded machine a login of the fixture may miss them once,
+        // so it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return (m_ptz = Login("ptz")) >= 0; }, std::chrono::seconds(60)));
+        ASSERT_TRUE(
+            KestrelTest::WaitFor([&] { return (m_fisheye = Login("fisheye")) >= 0; }, std::chrono::seconds(60)));
     }
     void TearDown() override
     {

@@ -79,6 +79,10 @@ tagTestCertificate MakeTestCertificate(const std::string& folder)
 
 CSmtpSink::CSmtpSink(const std::string& user, const std::string& password) : m_strFolder(ProgramDir() + "/smtp-sink")
 {
+    // An earlier sink of the process left its ports file and mails here: this sink starts empty, and
+    // is ready only once it wrote its own ports.
+    std::error_code ignored;
+    fs::remove_all(m_strFolder, ignored);
     fs::create_directories(m_strFolder);
     m_certificate = MakeTestCertificate(m_strFolder);
     const std::string script = SourceDir() + "/tests/platform/netutils/smtp_sink.py";

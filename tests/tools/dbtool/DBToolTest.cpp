@@ -167,8 +167,9 @@ TEST(DBToolCommandLine, AnswersEachCommand)
 bool MakeOldAndNew(const std::string& dir, const char* sql)
 {
     const std::string templ = KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
-    fs::copy_file(templ, dir + "/old.db");
-    fs::copy_file(templ, dir + "/new.db");
+    // The cases of the program share its folder: an earlier case's pair is replaced.
+    fs::copy_file(templ, dir + "/old.db", fs::copy_options::overwrite_existing);
+    fs::copy_file(templ, dir + "/new.db", fs::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     const bool opened = sqlite3_open((dir + "/old.db").c_str(), &db) == SQLITE_OK;
     const bool ran = opened && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -122,6 +122,11 @@ protected:
         CWarningDlg::SetAnswerProvider(nullptr);
         m_title.reset();
         BusinessTest::CBusinessTest::TearDown();
+        // The cases of a program share its folder: a database an import staged is taken up by a later
+        // start, and the user's files would be found again.
+        std::error_code ignored;
+        fs::remove(Staged(), ignored);
+        fs::remove_all(m_user, ignored);
         // No dialog or busy box outlives its operation (the notices are the facade's own).
         QStringList left;
         for (QWidget* widget : QApplication::topLevelWidgets())

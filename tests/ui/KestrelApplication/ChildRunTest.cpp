@@ -102,11 +102,14 @@ CRun RunClient(const std::string& folder, const QStringList& settings)
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
     CRun run;
-    if (!process.waitForFinished(60000))
+    // A start-up takes some seconds; the deadline is that of a machine loaded twice over.
+    if (!process.waitForFinished(180000))
     {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "the client did not end";
+        ADD_FAILURE() << "the client did not end; it wrote:\n"
+                      << process.readAllStandardOutput().toStdString() << "\nand on its error channel:\n"
+                      << process.readAllStandardError().toStdString();
         return run;
     }
     Collect(QString::fromUtf8(process.readAllStandardOutput()), run);

@@ -51,7 +51,8 @@ void CContainerTest::SetUp()
     });
     // Page cycles never turn on their own while a case runs.
     CMainViewMulit::SetStreamCycleClock([] { return int64_t(0); }, {});
-    Kestrel::CSingleton<CModelManager>::Instance();
+    // Made again: the previous case's end cleared the registry this process keeps.
+    Kestrel::CSingleton<CModelManager>::Instance()->Init();
     m_gate = m_core.Stream("IPC-Gate", 1);
     m_lobby = m_core.Stream("DVR-Lobby", 1);
     m_container = std::make_unique<CMainViewContainer>();

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "../support/UiTestHelpers.h"
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
@@ -90,6 +92,8 @@ void MainWindowFixture::TearDown()
     qKestrel::SetPageShellFactory(nullptr);
     KestrelUiTest::ExpectNoWindowsLeft();
     KestrelUiTest::CCoreTest::TearDown();
+    // The cases of a program share its folder: the next one finds no layout this one wrote.
+    std::remove(RestoreFilePath().c_str());
 }
 
 bool MainWindowFixture::LoadLayout(const std::string& xml)

@@ -91,6 +91,12 @@ protected:
     }
     void TearDown() override
     {
+        // The pointer outlives the case: left over the bar, it would open the next case's pop-up as
+        // that window shows under it.
+        if (m_window->isVisible())
+        {
+            QTest::mouseMove(m_window.get(), QPoint(5, 190));
+        }
         m_window.reset();
         ShellFixture::TearDown();
     }

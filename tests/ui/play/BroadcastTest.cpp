@@ -80,7 +80,8 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         m_facade = std::make_unique<CBusinessInterfaceMgr>();
         CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
-        CSingleton<CModelManager>::Instance();
+        // Made again: the previous case's end cleared the registry this process keeps.
+        CSingleton<CModelManager>::Instance()->Init();
         qKestrel::SetEventListLookup([this] { return &m_events; });
         m_dialog = std::make_unique<CBroadCastWidget>();
         m_dialog->show();

@@ -106,6 +106,28 @@ inline bool IsRepeatedPass(int64_t seconds)
     return SecondsToLocal(seconds, &f) && LocalToSeconds(f) != seconds;
 }
 
+// The second itself, or for a second of a repeated hour's second pass the first second after that
+// pass: the earliest second at or after it whose fields name it. A search that ends in the second pass
+// sends these fields as its end, since the pass's own fields would end it an hour (the clocks' step)
+// too early.
+inline int64_t SecondAfterRepeatedPass(int64_t seconds)
+{
+    if (!IsRepeatedPass(seconds))
+    {
+        return seconds;
+    }
+    // The pass lasts as long as the clocks' step back, well under a day: within [inside, outside) the
+    // seconds turn from the pass to after it once.
+    int64_t inside = seconds;
+    int64_t outside = seconds + 86400;
+    while (outside - inside > 1)
+    {
+        const int64_t middle = inside + (outside - inside) / 2;
+        (IsRepeatedPass(middle) ? inside : outside) = middle;
+    }
+    return outside;
+}
+
 // Local midnight of the day that holds the second, or of the calendar day dayShift days from it (days
 // of 23 to 25 hours); -1 as LocalToSeconds.
 inline int64_t LocalDayStart(int64_t seconds, int dayShift = 0)

@@ -215,6 +215,7 @@ void ClientRestoreMgr::Clear()
         delete record;
     }
     m_vecWriter.clear();
+    m_bLoaded = false;
 }
 
 bool ClientRestoreMgr::IsHasValue(int value) const

@@ -95,6 +95,7 @@ public:
     bool LoadXml(const QString& path);
     // Writes the writer records; false when the file could not be written (the old file stays).
     bool SaveXml(const QString& path);
+    // Deletes the records; afterwards no layout counts as loaded.
     void Clear();
     bool IsLoaded() const { return m_bLoaded; }
 

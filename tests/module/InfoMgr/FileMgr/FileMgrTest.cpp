@@ -46,7 +46,16 @@ protected:
             return true;
         });
     }
-    void TearDown() override { CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr(); }
+    void TearDown() override
+    {
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        // The cases of a program share its folder: the next one finds the folders empty.
+        std::error_code ignored;
+        for (const std::string& folder : {m_video, m_capture, m_outside})
+        {
+            fs::remove_all(folder, ignored);
+        }
+    }
 
     // A clip file with its thumbnail.
     tagClipFileData AddClip(const std::string& path, unsigned stream = 40, long created = 1000, long start = 900,

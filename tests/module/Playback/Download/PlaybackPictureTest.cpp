@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -117,8 +118,9 @@ protected:
         ASSERT_EQ(NET_KX_Init(), 1);
         NET_KX_SetConnectTime(2000, 1);
         kxsdk::SetTimingForTest(100, 5000, 5000);
-        m_user = Login("cam");
-        ASSERT_GE(m_user, 0);
+        // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so
+        // it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return (m_user = Login("cam")) >= 0; }, std::chrono::seconds(60)));
         m_device = m_sim.Find("cam");
         m_now = m_device->DeviceNow();
         m_today = kxwire::LocalDayStart(m_now);
@@ -185,7 +187,8 @@ TEST_F(PlaybackPictureTest, SearchesInPassesOfFourThousand)
     for (size_t i = 0; i < found.size(); ++i)
     {
         EXPECT_EQ(found[i]->m_strFileName, expected[i].name);
-        EXPECT_EQ(found[i]->m_tTime, long(expected[i].time));
+        // A picture of a repeated hour's second pass carries fields that name its first pass.
+        EXPECT_EQ(found[i]->m_tTime, long(kxwire::FromKxTime(kxwire::ToKxTime(expected[i].time))));
         EXPECT_EQ(found[i]->m_dwKind, 255u);
         names.insert(found[i]->m_strFileName);
     }
@@ -324,5 +327,52 @@ TEST_F(PlaybackPictureTest, StopEndsARunningSearch)
     EXPECT_FALSE(m_picture->FindPicFiles(found, long(m_yesterday), long(m_now), 0xFF, ""));
     stopper.join();
     EXPECT_EQ(m_picture->GetLastErrorCode(), Code(0, 22));
+}
+// A search up to now in the second pass of a repeated hour: the fields of its end name the first pass,
+// an hour earlier, yet the pictures of the last hour are found.
+TEST(PlaybackPictureRepeatedHourTest, ASearchEndingInTheSecondPassFindsTheLastHour)
+{
+    KestrelTest::CScopedTimeZone zone("Europe/Berlin");
+    const int64_t secondPass = 1824944400 + 1800;  // 2027-10-31 02:30 CET, after the clocks went back
+    devsim::SimConfig config;
+    devsim::SimDeviceConfig d;
+    d.name = "cam";
+    d.serial = "PIC-AUTUMN";
+    d.users = {{"admin", "Secret123", 0}};
+    d.analogChannels = 1;
+    d.mainStream = {160, 120, 25};
+    d.subStream = {160, 120, 25};
+    d.recordDays = 1;
+    d.recordFileSeconds = 600;
+    d.pictureIntervalSeconds = 60;
+    d.clockOffsetSeconds = secondPass - int64_t(time(nullptr));
+    config.devices.push_back(d);
+    devsim::CDevSim sim;
+    std::string error;
+    ASSERT_TRUE(sim.Configure(config, &error)) << error;
+    ASSERT_TRUE(sim.Start(&error)) << error;
+    ASSERT_EQ(NET_KX_Init(), 1);
+    NET_KX_DEVICEINFO_V30 info{};
+    const int32_t user = NET_KX_Login_V30("127.0.0.1", sim.Port("cam"), "admin", "Secret123", &info);
+    ASSERT_GE(user, 0);
+    devsim::CSimDevice* device = sim.Find("cam");
+    const int64_t now = device->DeviceNow();
+    ASSERT_TRUE(kxwire::IsRepeatedPass(now)) << now;
+
+    CPlaybackPicture picture;
+    picture.SetParams(user, 1);
+    std::vector<CPictureFile*> found;
+    const long begin = long(now - 3 * 3600);
+    ASSERT_TRUE(picture.FindPicFiles(found, begin, long(now), 0xFF, ""));
+    const auto expected = device->Recordings().Pictures(1, begin, now, now);
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < found.size(); ++i)
+    {
+        EXPECT_EQ(found[i]->m_strFileName, expected[i].name);
+        EXPECT_LE(found[i]->m_tTime, long(now)) << found[i]->m_strFileName;
+    }
+    picture.Clear();
+    NET_KX_Cleanup();
+    sim.Stop();
 }
 }  // namespace

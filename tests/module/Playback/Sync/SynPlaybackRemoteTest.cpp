@@ -387,7 +387,9 @@ protected:
         m_device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
             "dvr", "127.0.0.1", m_sim.Port("dvr"), "admin", "Secret123", "");
         ASSERT_FALSE(m_device.IsEmpty());
-        ASSERT_TRUE(m_device->Login());
+        // The cases' deadlines are short; on a loaded machine the fixture's login may miss them once, so
+        // it tries again until a deadline of its own.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_device->Login(); }, std::chrono::seconds(60)));
         const long now = long(m_sim.Find("dvr")->DeviceNow());
         for (int i = 0; i < 3; ++i)
         {

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,22 @@ using KestrelTest::WriteFile;
 
 const int kTemplateVersion = 101000000;
 
+// The cases of the program share its folder: each starts with the empty one it would find alone.
+class FreshProgramFolder : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit FreshProgramFolder(std::string dir) : m_dir(std::move(dir)) {}
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+        fs::create_directories(m_dir + "/maintain");
+    }
+
+private:
+    std::string m_dir;
+};
+
 // Every test of this executable runs in a program folder whose path holds a blank.
 class BlankProgramFolder : public ::testing::Environment
 {
@@ -42,6 +59,7 @@ public:
         setenv("KESTREL_PROGRAM_DIR", dir.c_str(), 1);
         Kestrel::g_struStrResource.strAppDir = dir + "/";
         RevUziProcess::SetBusyTimeoutMs(20);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramFolder(dir));
     }
 };
 const auto* g_environment = ::testing::AddGlobalTestEnvironment(new BlankProgramFolder);

@@ -22,6 +22,8 @@ protected:
         QDir().mkpath(m_root + QStringLiteral("/in"));
         QDir().mkpath(m_root + QStringLiteral("/out"));
     }
+    // The cases of a program share its folder: the next one finds no copies of this one.
+    void TearDown() override { QDir(m_root).removeRecursively(); }
 
     // n sources with distinct contents, and their targets.
     void MakeFiles(int n)

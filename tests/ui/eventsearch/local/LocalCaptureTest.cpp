@@ -89,6 +89,8 @@ void CLocalCaptureTest::TearDown()
 {
     CPathComboBox::SetFileDialogFunction({});
     KestrelUiTest::CScreenTest::TearDown();
+    // The cases of a program share its folder: the next one finds nothing this one saved.
+    QDir(m_out).removeRecursively();
 }
 
 unsigned CLocalCaptureTest::StreamLsh(int camera) const
