@@ -280,7 +280,8 @@ TEST(PlayKitStreamSource, HandsEveryPictureOverBesideWakesAndResets)
         EXPECT_EQ(outOfOrder.load(), 0u);
         if (row.wakes)
         {
-            EXPECT_GT(woken.load(), 0u);
+            // A burst may be taken whole before the waker's first turn on a loaded machine.
+            EXPECT_TRUE(WaitFor([&] { return woken.load() > 0u; }, std::chrono::seconds(20)));
         }
 
         // A reset drops what was pending and wakes the taker; what comes after it is taken.
