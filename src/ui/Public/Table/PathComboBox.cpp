@@ -1,5 +1,7 @@
 #include "PathComboBox.h"
 
+#include "TextFit.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -48,7 +50,15 @@ QStringList RunDialog(const CPathComboBox::FileDialogRequest& request)
 }
 }  // namespace
 
-CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
+{
+    // A path is data: it is cut to the box with its whole text in the tool tip, and a long one
+    // neither widens the box nor its window.
+    qKestrel::MarkDataText(this);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) { setToolTip(text); });
+}
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
 {

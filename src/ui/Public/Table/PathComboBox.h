@@ -1,6 +1,7 @@
 #pragma once
 // CPathComboBox: shows a file or folder path; opening it runs a file dialog (save a file, open
-// one, choose a folder, open several) and the chosen path becomes its only item and tool tip.
+// one, choose a folder, open several) and the chosen path becomes its only item and tool tip. It
+// shows data: a long path is cut to the box, never widening it.
 // The dialogs go through one replaceable function, so tests answer them.
 // CScheduleComBoBox: instead of its list it emits ShowDialog(), on which the owner opens the
 // schedule dialog.
