@@ -58,6 +58,17 @@ CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) { setToolTip(text); });
+    // Each row of the list holds its whole path in its tool tip too.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (parent.isValid())
+        {
+            return;
+        }
+        for (int row = first; row <= last; ++row)
+        {
+            setItemData(row, itemText(row), Qt::ToolTipRole);
+        }
+    });
 }
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
