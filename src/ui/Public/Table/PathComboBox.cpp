@@ -57,7 +57,6 @@ CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
     qKestrel::MarkDataText(this);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) { setToolTip(text); });
     // Each row of the list holds its whole path in its tool tip too.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
         if (parent.isValid())
