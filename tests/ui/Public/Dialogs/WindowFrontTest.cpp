@@ -124,6 +124,12 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        // The window manager is not under test: it runs on the real clock, whatever date the sweep
+        // gives the client (under a shifted clock it does not activate the windows).
+        for (const char* shifted : {"LD_PRELOAD", "FAKETIME", "FAKETIME_FMT", "FAKETIME_DONT_FAKE_MONOTONIC"})
+        {
+            environment.remove(QString::fromLatin1(shifted));
+        }
         m_wm.setProcessEnvironment(environment);
         m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_wm.start(QStringLiteral("openbox"),
