@@ -39,10 +39,11 @@ tsan_folders=(
   tests/module/InfoMgr/DeviceMgr
   tests/sanitizers
 )
-# The GL tests (the first-run and PTZ walks among them) run with Mesa's software driver loaded from the start
+# The GL tests (the first-run and PTZ walks among them, and the window-front test, whose toolkit
+# loads GL on its X display) run with Mesa's software driver loaded from the start
 # (env.sh's KESTREL_GL_PRELOAD): libGL would unload it before exit, and what the driver keeps could
 # then not be named in a leak report.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|SmartOverlayGlTest|FishEyeGlTest|FirstRun|PtzWalk|FisheyeWalk|EventSearchWalk|PlaybackWalk|NvrServerWalk|CameraSettingsWalk|CameraSettingsAdvancedWalk|CameraSettingsDrawingWalk|LocalLogWalk|AllPagesWalk|PseudoTranslationWalk|SurfaceX11PathTest|PaneSurfaceGlTest)\.|^MainViewPageTest\.(DraggedCamerasPlayThroughTheOpenGLSurface|TheNativeWindowsOfAPlayingPageAreOpenGLWindows)$'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|SmartOverlayGlTest|FishEyeGlTest|FirstRun|PtzWalk|FisheyeWalk|EventSearchWalk|PlaybackWalk|NvrServerWalk|CameraSettingsWalk|CameraSettingsAdvancedWalk|CameraSettingsDrawingWalk|LocalLogWalk|AllPagesWalk|PseudoTranslationWalk|SurfaceX11PathTest|PaneSurfaceGlTest|WindowFrontTest)\.|^MainViewPageTest\.(DraggedCamerasPlayThroughTheOpenGLSurface|TheNativeWindowsOfAPlayingPageAreOpenGLWindows)$'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.
