@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "Device.h"
+#include "Error.h"
+#include "KXNetSDK.h"
 #include "LddpRules.h"
 #include "PasswordLevel.h"
 
@@ -160,20 +163,15 @@ bool NvrRefusalMovesFocus(DeviceEntryError error, bool modify)
 
 LoginRefusalReport ReportLoginRefusal(uint64_t error)
 {
-    // The kind's low half names the library: 0 the client, 1 the device SDK.
-    constexpr uint32_t kClient = 0;
-    constexpr uint32_t kDeviceSdk = 1;
-    constexpr uint32_t kOtherLanguage = 0x80108;
-    constexpr uint32_t kWrongPassword = 1;
-    constexpr uint32_t kUserLocked = 153;
-    constexpr uint32_t kNotActivated = 250;
+    // The kind's low half names the library that refused.
     const uint32_t library = static_cast<uint32_t>(error >> 32) & 0xFFFFu;
     const uint32_t code = static_cast<uint32_t>(error & 0xFFFFFFFFu);
     LoginRefusalReport report;
-    report.told = !(library == kDeviceSdk && code == kNotActivated);
-    report.afterLoginsFailed = library != kClient;
-    report.importAllowed = !(library == kClient && code == kOtherLanguage) &&
-                           !(library == kDeviceSdk && (code == kWrongPassword || code == kUserLocked));
+    const bool sdk = library == Kestrel::ERROR_SOURCE_NETSDK;
+    report.told = !(sdk && code == NET_KX_DEVICE_NOT_ACTIVATED);
+    report.afterLoginsFailed = library != Kestrel::ERROR_SOURCE_CLIENT;
+    report.importAllowed = !(library == Kestrel::ERROR_SOURCE_CLIENT && code == Kestrel::CDevice::ERR_LANGUAGE) &&
+                           !(sdk && (code == NET_KX_PASSWORD_ERROR || code == NET_KX_USER_LOCKED));
     return report;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "Error.h"
 #include "ErrorTable.h"
+#include "KXNetSDK.h"
 
 using ShellServices::ErrorText;
 using ShellServices::LookUpErrorText;
@@ -229,8 +231,8 @@ QString CErrorInfoMgr::GetLoginErrorInfo(unsigned kind, unsigned code) const
 {
     // The device SDK's "user locked", answered once the failed logins of a user reached the
     // device's limit.
-    constexpr unsigned kSdkUserLocked = 153;
-    if ((kind & 0xFFFFu) == 1 && code == kSdkUserLocked && GetKXNetSDKErrorInfo(code).isEmpty())
+    if ((kind & 0xFFFFu) == Kestrel::ERROR_SOURCE_NETSDK && code == NET_KX_USER_LOCKED &&
+        GetKXNetSDKErrorInfo(code).isEmpty())
     {
         return QCoreApplication::translate("QObject", "Error code is %1.").arg(QString::number(code)) +
                QLatin1Char('(') +

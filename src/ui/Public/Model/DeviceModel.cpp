@@ -11,9 +11,11 @@
 #include "ChanelPicture.h"
 #include "DeviceMgr.h"
 #include "EncryptLevel.h"
+#include "Error.h"
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
 #include "InputCheck.h"
+#include "KXNetSDK.h"
 #include "ModelRoles.h"
 #include "Singleton.h"
 #include "StringResource.h"
@@ -464,7 +466,7 @@ void DeviceModel::ShowLoginFailure(int row, const CHandle<CDevice>& device)
     const auto kind = static_cast<unsigned>(code >> 32);
     const auto number = static_cast<unsigned>(code & 0xFFFFFFFFu);
     SetNetState(row, false, Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kind, number));
-    const bool inactive = number == kNotActivatedError;
+    const bool inactive = (kind & 0xFFFFu) == Kestrel::ERROR_SOURCE_NETSDK && number == NET_KX_DEVICE_NOT_ACTIVATED;
     SetActivationFlag(row, inactive ? 0 : 1);
     if (QStandardItem* cell = item(row, COLUMN_SAFE_STATUS))
     {

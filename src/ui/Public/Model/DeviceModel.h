@@ -63,9 +63,6 @@ public:
         COLUMN_SAFE_STATUS = 3,
         COLUMN_NET_STATUS = 4,
     };
-    // The error number of a login to a device that is not activated.
-    static constexpr uint32_t kNotActivatedError = 250;
-
     // Loads every device of the device manager in its order (no state shown until their logins).
     explicit DeviceModel(QTreeView* parent = nullptr);
     // Unregisters from every device first, so no notification reaches a model being destroyed.
