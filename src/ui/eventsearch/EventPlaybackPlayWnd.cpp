@@ -24,6 +24,7 @@
 #include "PlaybackEvent.h"
 #include "Singleton.h"
 #include "StreamPlayer.h"
+#include "TextFit.h"
 #include "TextConvert.h"
 #include "UiEvent.h"
 #include "UiHelper.h"
@@ -100,6 +101,7 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
     m_pPrivate->m_pWnd = this;
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
+    qKestrel::MarkDataText(m_pTitleLabel);
     m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
     m_pVideoSurface->setObjectName(QStringLiteral("m_pframePlay"));
@@ -262,7 +264,7 @@ void CEventPlaybackPlayWnd::Update()
 
 QString CEventPlaybackPlayWnd::TitleText() const
 {
-    return m_pTitleLabel->text();
+    return m_strTitleText;
 }
 
 QString CEventPlaybackPlayWnd::TimeText() const
@@ -280,9 +282,17 @@ void CEventPlaybackPlayWnd::Select()
 
 void CEventPlaybackPlayWnd::SetTitleText(const QString& text)
 {
-    // The title row is narrow; the tool tip carries the whole title.
-    m_pTitleLabel->setText(text);
+    // The title row is narrow: the names are cut with an ellipsis before the time, and the tool tip
+    // carries the whole title.
+    m_strTitleText = text;
     m_pTitleLabel->setToolTip(text.trimmed());
+    ElideTitle();
+}
+
+void CEventPlaybackPlayWnd::ElideTitle()
+{
+    m_pTitleLabel->setText(
+        m_pTitleLabel->fontMetrics().elidedText(m_strTitleText, Qt::ElideRight, m_pTitleLabel->width()));
 }
 
 QString CEventPlaybackPlayWnd::Names() const
@@ -360,6 +370,7 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
                                      QPoint(w - m_nLeftInset - kTimeWidth - 1, m_nTopInset + kTitleHeight - 1)));
     m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * m_nLeftInset - kTimeWidth, m_nTopInset),
                                     QPoint(w - 2 * m_nLeftInset - 1, m_nTopInset + kTitleHeight - 1)));
+    ElideTitle();
     CPlayerFrame::resizeEvent(event);
 }
 

@@ -145,6 +145,8 @@ private:
     void Select();
     QString Names() const;
     void SetTitleText(const QString& text);
+    // Shows as much of the title as the title row holds.
+    void ElideTitle();
     void UpdateTitleName();
     void UnPauseState();
     void SetPlayState();
@@ -176,6 +178,8 @@ private:
     Kestrel::CHandle<Kestrel::CStream> m_hStream;
     Kestrel::CHandle<Kestrel::CStream> m_hPendingStream;
     QLabel* m_pTitleLabel = nullptr;
+    // The whole title; the label shows it cut to its width.
+    QString m_strTitleText;
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = unsigned(-1);
     std::atomic<unsigned int> m_uStreamLSH{unsigned(-1)};  // written on the GUI thread, read by Update

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -356,6 +357,19 @@ void CWalk::Tick()
 
 void CWalk::Shoot(const QString& name)
 {
+    const QString path = QDir(m_shots).filePath(name + QStringLiteral(".png"));
+    // Under a window manager (KESTREL_E2E_SCREEN_SHOTS=1) the shot is the screen as the X server
+    // shows it: the stacking order and the frames the window manager gives.
+    if (qEnvironmentVariableIntValue("KESTREL_E2E_SCREEN_SHOTS") == 1 && QGuiApplication::primaryScreen() != nullptr)
+    {
+        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+        {
+            m_failures << QStringLiteral("cannot save the screenshot %1").arg(path);
+            return;
+        }
+        m_taken << path;
+        return;
+    }
     // What the user sees: the main window, then every other visible window over it at its place.
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -379,7 +393,6 @@ void CWalk::Shoot(const QString& name)
             painter.drawPixmap(widget->geometry().topLeft() - area.topLeft(), widget->grab());
         }
     }
-    const QString path = QDir(m_shots).filePath(name + QStringLiteral(".png"));
     if (!shot.save(path))
     {
         m_failures << QStringLiteral("cannot save the screenshot %1").arg(path);

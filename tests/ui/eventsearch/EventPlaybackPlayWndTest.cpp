@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -150,6 +151,28 @@ TEST_F(EventPlaybackPlayWndTest, EachPlayerStateChangesWhatItsRowSays)
     ASSERT_EQ(int(stops.size()), logs803);
     EXPECT_EQ(stops.front().StreamLSH, key);
     EXPECT_TRUE(stops.front().IsClip);
+}
+
+TEST_F(EventPlaybackPlayWndTest, ANarrowTitleRowCutsTheNamesBeforeTheTime)
+{
+    std::unique_ptr<CEventPlaybackPlayWnd> wnd = MakeWindow();
+    const QString names = QStringLiteral("DVR-Lobby-of-the-east-wing DVR-Lobby-of-the-east-wing_Camera01");
+    wnd->SetGroupAndStreamName(QStringLiteral("DVR-Lobby-of-the-east-wing"),
+                               QStringLiteral("DVR-Lobby-of-the-east-wing_Camera01"));
+    wnd->resize(360, 240);
+    wnd->show();
+    auto* title = wnd->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
+    auto* time = wnd->findChild<QLabel*>(QStringLiteral("m_pTimeLabel"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(wnd->TitleText(), QStringLiteral(" Window01:") + names);
+    EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    EXPECT_LE(title->geometry().right(), time->geometry().left());
+    EXPECT_EQ(title->toolTip(), wnd->TitleText().trimmed());
+    // Wide enough again, the whole title shows.
+    wnd->resize(1400, 240);
+    EXPECT_EQ(title->text(), wnd->TitleText());
 }
 
 TEST_F(EventPlaybackPlayWndTest, APauseAskedInThisWindowShowsNoSynchronizingNote)
