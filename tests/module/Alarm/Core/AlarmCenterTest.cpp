@@ -53,6 +53,35 @@ TEST_F(AlarmCenterTest, RepeatsRefreshOneAlarmThatEndsOnceTenSecondsAfterTheLast
     Center()->UnregisterListener(&listener);
 }
 
+// The 32-bit millisecond tick wraps after about 49 days of uptime; the centre's clock goes on forwards
+// across it, so an alarm neither ends at the wrap nor outlives its ten seconds.
+TEST_F(AlarmCenterTest, AlarmsEndOnTimeAcrossAWrapOfTheTick)
+{
+    struct TickBack
+    {
+        uint32_t value = Tick().load();
+        ~TickBack() { Tick().store(value); }
+    } tickBack;
+    Tick().store(0xFFFFFFFFu - 4000u);
+    AlarmClock::SetTickSource(&FakeTick);
+    Recorder listener;
+    Center()->RegisterListener(&listener);
+    Process({Motion(1)});
+    AdvanceSeconds(6);
+    ASSERT_LT(Tick().load(), 10000u) << "the tick has wrapped";
+    Center()->ExpireAlarms();
+    EXPECT_EQ(listener.Count(true), 0u);
+    Process({Motion(1)});
+    EXPECT_EQ(listener.Count(false), 1u) << "still the same alarm";
+    AdvanceSeconds(9);
+    Center()->ExpireAlarms();
+    EXPECT_EQ(listener.Count(true), 0u);
+    AdvanceSeconds(1);
+    Center()->ExpireAlarms();
+    EXPECT_EQ(listener.Count(true), 1u);
+    Center()->UnregisterListener(&listener);
+}
+
 TEST_F(AlarmCenterTest, DescriptionTellsAlarmsApartAndRepeatsWithinOneMessageAreCaught)
 {
     Recorder listener;

@@ -194,6 +194,23 @@ TEST_F(GroupComboBoxTest, RemovingTheChosenCameraChoosesTheNextOne)
     EXPECT_FALSE(m_combo->GetCurrentIndex().isValid());
 }
 
+// With nothing chosen (the chosen group's cameras are all gone), the next camera added is chosen.
+TEST_F(GroupComboBoxTest, ACameraAddedWhileNoneIsChosenIsChosen)
+{
+    m_a->Delete(0UL);
+    m_a->Delete(0UL);
+    ASSERT_EQ(m_combo->count(), 0);
+    m_changed->clear();
+    const CHandle<CStream> added = m_a->CreateStream(m_core.Device("IPC-Yard-PTZ")->GetChannelByChanNo(1), 0);
+    ASSERT_FALSE(added.IsEmpty());
+    EXPECT_EQ(m_combo->GetCurrentIndex(), Camera(0, 0));
+    ASSERT_EQ(m_changed->count(), 1);
+    EXPECT_EQ(LastChanged(), Camera(0, 0));
+    EXPECT_EQ(Shown(), Camera(0, 0).data().toString());
+    added->SetName("a3");
+    EXPECT_EQ(Shown(), QStringLiteral("a3"));
+}
+
 TEST_F(GroupComboBoxTest, RemovingTheChosenGroupChoosesTheFirstCameraOfTheFirstGroup)
 {
     DeleteGroup(m_a);

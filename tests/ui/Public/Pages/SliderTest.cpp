@@ -10,6 +10,7 @@
 #include "PagesTestSupport.h"
 #include "PushButton.h"
 #include "Slider.h"
+#include "ToolTip.h"
 
 namespace PagesTest {
 namespace {
@@ -151,6 +152,52 @@ TEST_F(LevelSliderTest, SetLevelEmitsTheLevelAsGiven)
     m_slider.SetTickStrings({"a", "b"});
     m_slider.OnSetLevel(1);
     EXPECT_EQ(m_slider.value(), 0);
+}
+
+// The value tip names the nearest level while the handle moves freely; without levels it shows the
+// number and nothing snaps. Presses with a second button held, or on an empty range, are ignored.
+TEST_F(LevelSliderTest, ValueTipAndIgnoredPresses)
+{
+    struct TipGone
+    {
+        ~TipGone() { delete CToolLabel::instance; }
+    } tipGone;
+    m_slider.SetShowToolTip(true);
+    const QPoint start = Rect(QStyle::SC_SliderHandle).center();
+    SendMouse(&m_slider, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const QPoint moved = start + QPoint(Rect(QStyle::SC_SliderGroove).width() * 2 / 5, 0);
+    SendMouse(&m_slider, QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
+    ASSERT_NE(m_slider.value(), 50);
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(CToolTip::text(), QStringLiteral("2"));
+    SendMouse(&m_slider, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(m_slider.value(), 50);
+    EXPECT_EQ(CToolTip::text(), QStringLiteral("2"));
+
+    QSignalSpy level(&m_slider, &CSlider::SignalLevelChanged);
+    m_slider.SetTickStrings({"low", "high"});
+    const QPoint at74 = GroovePointFor(74);
+    ASSERT_GE(at74.x(), 0);
+    SendMouse(&m_slider, QEvent::MouseButtonPress, at74, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&m_slider, QEvent::MouseButtonRelease, at74, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(m_slider.value(), 74);
+    EXPECT_EQ(CToolTip::text(), QStringLiteral("74"));
+    EXPECT_EQ(level.count(), 0);
+
+    const QPoint at20 = GroovePointFor(20);
+    ASSERT_GE(at20.x(), 0);
+    SendMouse(&m_slider, QEvent::MouseButtonPress, at20, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(m_slider.value(), 74);
+    EXPECT_EQ(m_slider.PressedControl(), QStyle::SC_None);
+    EXPECT_EQ(m_slider.ValueAtPress(), -1);
+    SendMouse(&m_slider, QEvent::MouseButtonRelease, at20, Qt::LeftButton, Qt::RightButton);
+    SendMouse(&m_slider, QEvent::MouseButtonRelease, at20, Qt::RightButton, Qt::NoButton);
+
+    m_slider.setRange(30, 30);
+    SendMouse(&m_slider, QEvent::MouseButtonPress, at20, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(m_slider.PressedControl(), QStyle::SC_None);
+    EXPECT_EQ(m_slider.ValueAtPress(), -1);
+    SendMouse(&m_slider, QEvent::MouseButtonRelease, at20, Qt::LeftButton, Qt::NoButton);
 }
 
 TEST(VideoSliderTest, WithoutMouseRespondClicksReachTheParent)

@@ -270,6 +270,45 @@ TEST_F(TabViewTest, DraggingTheCurrentTabReordersTheList)
     EXPECT_EQ(Texts(m_scene), QStringList({"Alpha", "Beta", "Gamma"}));
 }
 
+// Tabs that do not fit are reached through the arrow's menu; the click on the arrow that closes the
+// open menu does not open it again, the next one does.
+TEST_F(TabViewTest, ArrowOpensTheMenuOfAllTabs)
+{
+    const int fitsTwo = 5 + TabWidth("Alpha") + TabWidth("Beta") + 32;
+    m_view.resize(fitsTwo, 42);
+    ASSERT_TRUE(Settle([this]() { return m_scene.ShowCount() == 2; }));
+    ASSERT_TRUE(m_scene.Arrow()->isVisible());
+    QMenu* menu = m_scene.Menu();
+    ASSERT_NE(menu, nullptr);
+    const QPointF arrow = m_scene.Arrow()->sceneBoundingRect().center();
+    auto clickArrow = [&]() {
+        Mouse(QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, arrow, Qt::LeftButton, Qt::NoButton);
+    };
+
+    clickArrow();
+    ASSERT_TRUE(menu->isVisible());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+    {
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, QStringList({"Alpha", "Beta", "Gamma"}));
+    menu->actions().at(2)->trigger();
+    menu->hide();
+    EXPECT_EQ(Texts(m_scene), QStringList({"Gamma", "Alpha", "Beta"}));
+    EXPECT_EQ(m_scene.CurrentIndex(), 0);
+
+    clickArrow();
+    ASSERT_TRUE(menu->isVisible()) << "a chosen entry leaves the arrow ready to open again";
+    menu->hide();  // the press on the arrow closes the open menu
+    clickArrow();
+    EXPECT_FALSE(menu->isVisible());
+    clickArrow();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
 TEST_F(TabViewTest, CloseButtonAndWheel)
 {
     QSignalSpy closing(&m_scene, &CTabScene::SignalTabAboutToClose);
