@@ -213,6 +213,37 @@ TEST_F(StreamPlayerTest, HeaderTimeOutAndStopsWhileHeadersArrive)
     GetNetworkDriveMapper().Clear();
 }
 
+// A seek into a file whose header never comes has told the time-out (18) already: the playback then
+// ends as stopped (5), not as broken (7).
+TEST_F(StreamPlayerTest, SeekMeetingTheHeaderTimeOutEndsAsStopped)
+{
+    const std::string servers = KestrelTest::ProgramDir() + "/servers/";
+    SharedUtil_SetShareRoot(servers);
+    GetNetworkDriveMapper().SetMountRoot(KestrelTest::ProgramDir() + "/Share/");
+    const int64_t later = m_begin + 100;
+    const std::string name = playbacktest::NasName(1, later, later + 10);
+    std::filesystem::create_directories(servers + "127.0.0.1/nas/ND01");
+    KestrelTest::WriteFile(servers + "127.0.0.1/nas/ND01/" + name + ".kxs", std::string(100, 'x'));
+    CNASContinuousFile broken(name, 0, "127.0.0.1/nas", long(later), long(later + 10), 0, false);
+
+    CStreamPlayer player(true);
+    player.SetHeaderWaitMs(300);
+    previewtest::CStateLog log(&player, [&] { return player.GetState(); });
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles({Own(m_begin, m_begin + 20), &broken}));
+    ASSERT_TRUE(player.StartPlayback(long(m_begin)));
+    EXPECT_FALSE(player.SetPlaybackTime(long(later + 5)));
+    EXPECT_EQ(player.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 14));
+    EXPECT_FALSE(player.IsPlayback());
+    const std::vector<int32_t> states = log.States();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ((std::vector<int32_t>(states.end() - 2, states.end())),
+              (std::vector<int32_t>{State::StateHeaderTimeout, State::StatePlayStop}));
+    EXPECT_EQ(log.Count(State::StatePlayException), 0);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_dvr->ActivePlaybacks() == 0; }));
+    GetNetworkDriveMapper().Clear();
+}
+
 bool OpenMp4(const std::string& path, std::string& created, int& frames)
 {
     AVFormatContext* format = nullptr;

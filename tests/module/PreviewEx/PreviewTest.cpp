@@ -179,6 +179,44 @@ TEST_F(PreviewTest, ChannelPaneTargetsAndRefusals)
     EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 0u);
 }
 
+// The local performance levels choose the B-frames the pane's player drops and the pictures it
+// buffers; a level outside 0 to 2 leaves the value in force. A start reads the levels again.
+TEST_F(PreviewTest, PerformanceLevelsChooseTheDroppedFramesAndTheBuffer)
+{
+    struct Levels
+    {
+        const char* name;
+        int play;
+        int network;
+        unsigned dropped;
+        unsigned buffered;
+    };
+    const Levels rows[] = {
+        {"both_lowest", 0, 0, 0, 3},     {"both_middle", 1, 1, 1, 7},
+        {"both_highest", 2, 2, 2, 15},   {"out_of_range_keeps_both", 3, -1, 2, 15},
+        {"each_on_its_own", 0, 1, 0, 7}, {"negative_keeps_the_drops", -1, 0, 0, 3},
+    };
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    CPreviewChannel pane;
+    for (const Levels& row : rows)
+    {
+        cfg->SetPlayPerformance(row.play);
+        cfg->SetNetworkPerformance(row.network);
+        pane.SetPlayPerformance();
+        pane.SetNetworkPerformance();
+        EXPECT_EQ(pane.m_uThrowBFrame.load(), row.dropped) << row.name;
+        EXPECT_EQ(pane.m_uDisplayBuf.load(), row.buffered) << row.name;
+    }
+
+    cfg->SetPlayPerformance(1);
+    cfg->SetNetworkPerformance(2);
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    EXPECT_EQ(pane.m_uThrowBFrame.load(), 1u);
+    EXPECT_EQ(pane.m_uDisplayBuf.load(), 15u);
+    pane.StopPreview();
+}
+
 TEST_F(PreviewTest, SwitchesWindowsAndHidesWhileTheStreamFlows)
 {
     CPreviewStream pane;

@@ -384,6 +384,63 @@ TEST_F(DeviceLoginTest, RefreshFollowsTheIPConfiguration)
     EXPECT_EQ(32u, alarmIns.size());
 }
 
+// A refresh that follows a change of the IP channels reads the IP alarm inputs again: one whose
+// recording channels changed on the device is relinked in place and tells its observers.
+TEST_F(DeviceLoginTest, RefreshRelinksAnIPAlarmInputToItsNewChannels)
+{
+    NET_KX_DEVICEINFO_V30 info{};
+    const int32_t admin = NET_KX_Login_V30("127.0.0.1", Port("hybrid"), "admin", "Secret123", &info);
+    ASSERT_GE(admin, 0);
+    NET_KX_IPALARMININFO table{};
+    table.dwSize = sizeof(table);
+    table.struIPAlarmInInfo[0].byIPID = 2;
+    table.struIPAlarmInInfo[0].byAlarmIn = 1;
+    ASSERT_EQ(1, NET_KX_SetDVRConfig(admin, NET_KX_SET_IPALARMININFO, 0, &table, sizeof(table)));
+    NET_KX_ALARMINCFG_V30 alarmIn{};
+    uint32_t returned = 0;
+    ASSERT_EQ(1, NET_KX_GetDVRConfig(admin, NET_KX_GET_ALARMINCFG_V30, 32, &alarmIn, sizeof(alarmIn), &returned));
+    std::memset(alarmIn.byRelRecordChan, 0, sizeof(alarmIn.byRelRecordChan));
+    alarmIn.byRelRecordChan[0] = 1;
+    ASSERT_EQ(1, NET_KX_SetDVRConfig(admin, NET_KX_SET_ALARMINCFG_V30, 32, &alarmIn, sizeof(alarmIn)));
+
+    CHandle<CDevice> handle = AddByIP("hybrid");
+    CDevice* device = handle.CurrentLink();
+    ASSERT_TRUE(device->Login());
+    std::vector<CHandle<CAlarmIn>> alarmIns;
+    device->GetAlarmIns(alarmIns);
+    ASSERT_EQ(33u, alarmIns.size());
+    const CHandle<CAlarmIn> ipAlarmIn = alarmIns[32];
+    EXPECT_EQ((std::vector<unsigned>{5}), ipAlarmIn->GetChannelNos()) << "numbered from the first channel, 5";
+
+    // On the device the alarm input now records the second analog channel, and the second IP
+    // channel goes offline, which makes the refresh read the IP alarm inputs.
+    alarmIn.byRelRecordChan[0] = 0;
+    alarmIn.byRelRecordChan[1] = 1;
+    ASSERT_EQ(1, NET_KX_SetDVRConfig(admin, NET_KX_SET_ALARMINCFG_V30, 32, &alarmIn, sizeof(alarmIn)));
+    std::unique_ptr<NET_KX_IPPARACFG_V40> config(new NET_KX_IPPARACFG_V40);
+    ASSERT_EQ(1, NET_KX_GetDVRConfig(admin, NET_KX_GET_IPPARACFG_V40, 0, config.get(), sizeof(*config), &returned));
+    config->struStreamMode[1].byEnable = 0;
+    ASSERT_EQ(1, NET_KX_SetDVRConfig(admin, NET_KX_SET_IPPARACFG_V40, 0, config.get(), sizeof(*config)));
+    NET_KX_Logout_V30(admin);
+
+    StateRecorder<CAlarmIn> relinked(ipAlarmIn.CurrentLink());
+    StateRecorder<CDevice> states(device);
+    ASSERT_TRUE(device->RefreshDevice());
+    EXPECT_EQ((std::vector<int32_t>{CDevice::STATE_REFRESHED}), states.States());
+    EXPECT_EQ((std::vector<int32_t>{CAlarmIn::STATE_CHANNELS_CHANGED}), relinked.States());
+    EXPECT_EQ((std::vector<unsigned>{6}), ipAlarmIn->GetChannelNos());
+    device->GetAlarmIns(alarmIns);
+    ASSERT_EQ(33u, alarmIns.size());
+    EXPECT_EQ(ipAlarmIn, alarmIns[32]) << "the same alarm input, not a new one";
+
+    // Nothing changed since: the next refresh tells nobody.
+    relinked.Clear();
+    states.Clear();
+    ASSERT_TRUE(device->RefreshDevice());
+    EXPECT_TRUE(states.States().empty());
+    EXPECT_TRUE(relinked.States().empty());
+}
+
 TEST_F(DeviceLoginTest, TimeAndWorkState)
 {
     CHandle<CDevice> handle = AddByIP("dvr");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
 #include "DbTestSupport.h"
 #include "DevSim.h"
 #include "KXNetSDK.h"
@@ -29,6 +33,37 @@ uint64_t Code(uint32_t source, uint32_t code)
     return CErrorMgr::CreateErrorCode(2, source, code);
 }
 
+const int64_t kThreeDays = 3 * 86400;
+
+// Records the states an NVR notifies (read inside Update).
+class NVRStates : public CObserver
+{
+public:
+    explicit NVRStates(CNVR* nvr) : m_nvr(nvr) { RegisterWith(nvr); }
+    void Update() override { m_states.push_back(m_nvr->GetState()); }
+    std::vector<int32_t> m_states;
+
+private:
+    CNVR* m_nvr;
+};
+
+// The NVR's clock minus this machine's, in seconds.
+int64_t ClockOffset(const CHandle<CNVR>& nvr)
+{
+    NET_KX_TIME t{};
+    uint32_t returned = 0;
+    EXPECT_EQ(1, NET_KX_GetDVRConfig(nvr->GetUserID(), NET_KX_GET_TIMECFG, 0, &t, sizeof(t), &returned));
+    tm parts{};
+    parts.tm_year = static_cast<int>(t.dwYear) - 1900;
+    parts.tm_mon = static_cast<int>(t.dwMonth) - 1;
+    parts.tm_mday = static_cast<int>(t.dwDay);
+    parts.tm_hour = static_cast<int>(t.dwHour);
+    parts.tm_min = static_cast<int>(t.dwMinute);
+    parts.tm_sec = static_cast<int>(t.dwSecond);
+    parts.tm_isdst = -1;
+    return static_cast<int64_t>(mktime(&parts)) - static_cast<int64_t>(time(nullptr));
+}
+
 class NVRTest : public ::testing::Test
 {
 protected:
@@ -44,6 +79,12 @@ protected:
         nvr.startDChannel = 33;
         config.devices.push_back(nvr);
         config.devices.push_back(SimDevice("dvr", 90, "DVR-0001"));
+        for (auto [name, serial] : {std::make_pair("east", "NVR-0002"), std::make_pair("west", "NVR-0003")})
+        {
+            auto ahead = SimDevice(name, 202, serial);
+            ahead.clockOffsetSeconds = kThreeDays;
+            config.devices.push_back(ahead);
+        }
         std::string error;
         ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
         ASSERT_TRUE(m_sim.Start(&error)) << error;
@@ -146,6 +187,28 @@ TEST_F(NVRTest, ARefusedUserOrPasswordIsMarkedUntilTheEntryChanges)
     EXPECT_TRUE(nvr->Login()) << nvr->GetLastErrorCode();
     EXPECT_FALSE(nvr->IsCredentialRefused());
     EXPECT_EQ("NVR-0001", nvr->GetIdentifier());
+}
+
+// A logged-out NVR in the middle of the list fails the clock setting without stopping it: the NVRs
+// after it get the time as well. Its logout only says that a logout starts.
+TEST_F(NVRTest, CheckTimeAllSetsTheClocksPastALoggedOutNVR)
+{
+    CHandle<CNVR> east = Mgr()->CreateNVRByIP("east", "127.0.0.1", m_sim.Port("east"), "admin", "Secret123");
+    CHandle<CNVR> idle = Mgr()->CreateNVRByIP("idle", "127.0.0.1", m_sim.Port("pcnvr"), "admin", "Secret123");
+    CHandle<CNVR> west = Mgr()->CreateNVRByIP("west", "127.0.0.1", m_sim.Port("west"), "admin", "Secret123");
+    ASSERT_TRUE(east->Login()) << east->GetLastErrorCode();
+    ASSERT_TRUE(west->Login()) << west->GetLastErrorCode();
+    ASSERT_GT(ClockOffset(east), kThreeDays - 120);
+    ASSERT_GT(ClockOffset(west), kThreeDays - 120);
+
+    EXPECT_FALSE(Mgr()->CheckTimeAll());
+    // Within two hours: a repeated hour of the local zone may read back as its other pass.
+    EXPECT_LT(std::llabs(ClockOffset(east)), 2 * 3600);
+    EXPECT_LT(std::llabs(ClockOffset(west)), 2 * 3600);
+
+    NVRStates states(idle.CurrentLink());
+    idle->Logout();
+    EXPECT_EQ((std::vector<int32_t>{CNVR::STATE_LOGOUT_BEGIN}), states.m_states);
 }
 
 TEST_F(NVRTest, CreationAndLookups)
