@@ -13,7 +13,9 @@ CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent)
     // A camera dragged onto a playback window is searched there; groups are not dragged.
     SetMimeType(QStringLiteral("Playback/Stream"));
     SetDragRootItemEnable(false);
-    setTextElideMode(Qt::ElideMiddle);
+    // The cameras of a device share its name at the start of theirs: a name cut to the column keeps
+    // its end, which tells them apart.
+    setTextElideMode(Qt::ElideLeft);
 }
 
 void CPlaybackGroupView::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,37 @@ TEST_F(PlaybackTreeTest, SeventeenthAndZeroChannelChecksAreUndone)
     Check(checked[0], 0);
     Check(checked[16]);
     EXPECT_EQ(State(checked[16]), 2);
+}
+
+TEST_F(PlaybackTreeTest, CamerasOfOneDeviceStayApartInANarrowTree)
+{
+    // The cameras of one device share its name at the start of theirs; cut to a narrow column,
+    // each row still shows what tells its camera apart (a channel and the zero channel alike).
+    const std::vector<CHandle<CStream>> streams = m_core.Streams();
+    ASSERT_GE(streams.size(), 5u);
+    // A column a little wider than the shortest name: after the check box and the picture, every
+    // name is cut.
+    const int shortest = m_view->fontMetrics().horizontalAdvance(Row(streams[0]).data().toString());
+    m_view->resize(shortest + 20, 700);
+    m_view->setCurrentIndex(QModelIndex());
+    m_view->clearSelection();
+    std::vector<QImage> rows;
+    for (int i = 0; i < 5; ++i)  // DVR-Lobby's four channels and its zero channel
+    {
+        const QModelIndex row = Row(streams[i]);
+        ASSERT_TRUE(row.isValid());
+        ASSERT_GT(m_view->fontMetrics().horizontalAdvance(row.data().toString()), m_view->visualRect(row).width() - 40)
+            << "the name must be too long for the column: " << row.data().toString().toStdString();
+        rows.push_back(m_view->viewport()->grab(m_view->visualRect(row)).toImage());
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        for (size_t j = i + 1; j < rows.size(); ++j)
+        {
+            EXPECT_NE(rows[i], rows[j]) << Row(streams[i]).data().toString().toStdString() << " looks like "
+                                        << Row(streams[j]).data().toString().toStdString();
+        }
+    }
 }
 
 TEST_F(PlaybackTreeTest, ClicksToggleByModifier)
