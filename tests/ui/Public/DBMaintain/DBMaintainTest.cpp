@@ -499,6 +499,127 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToolExitCodes,
                                            ToolRow{"time_out", 1, "exec sleep 20", 0}),
                          [](const ::testing::TestParamInfo<ToolRow>& info) { return std::string(info.param.name); });
 
+// ---- copies that cannot be made ---------------------------------------------------------------------------
+
+// A folder holding a file stands where an operation must write its copy: the copy fails for root
+// as for anyone, the operation says why, and the files it started from stay as they were.
+void BlockWithFolder(const std::string& path)
+{
+    fs::create_directories(path);
+    WriteFile(path + "/occupied", "x");
+}
+
+struct CopyRefusalRow
+{
+    const char* name;
+    std::string (*blocked)();  // the path the copy must land on
+    bool (*operation)(QString& error);
+    const char* text;
+};
+
+void PrintTo(const CopyRefusalRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string ResourceLive()
+{
+    return Prog() + "ResourceSys.db";
+}
+std::string ResourceStaged()
+{
+    return Prog() + "maintain\\ResourceSys_Back.db";
+}
+std::string Nowhere()
+{
+    return std::string();
+}
+QString OlderFile()
+{
+    return QString::fromStdString(Prog() + "older.db");
+}
+QString ResourceFile()
+{
+    return QString::fromStdString(Prog() + "resource.db");
+}
+
+class CopyRefusal : public ::testing::TestWithParam<CopyRefusalRow>
+{
+};
+
+TEST_P(CopyRefusal, SaysWhyAndLeavesTheFilesItStartedFrom)
+{
+    const CopyRefusalRow& row = GetParam();
+    InstallTemplate();
+    InstallStubTool(1);
+    MakeDB(Live(), 100019999, "user");
+    MakeDB(OlderFile().toStdString(), 100019999, "import");
+    Exec(ResourceFile().toStdString(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (3);");
+    Exec(ResourceLive(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (1);");
+    Exec(ResourceStaged(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (2);");
+    const std::string blocked = row.blocked();
+    if (!blocked.empty())
+    {
+        fs::remove(blocked);
+        BlockWithFolder(blocked);
+    }
+    const std::string templateBefore = ReadFile(Template());
+    const std::string liveBefore = blocked != Live() ? ReadFile(Live()) : std::string();
+    const std::string importBefore = ReadFile(OlderFile().toStdString());
+    const std::string resourceBefore = blocked != ResourceLive() ? ReadFile(ResourceLive()) : std::string();
+
+    QString error;
+    EXPECT_FALSE(row.operation(error));
+    EXPECT_EQ(error.toStdString(), row.text);
+    EXPECT_EQ(ReadFile(Template()), templateBefore);
+    EXPECT_EQ(ReadFile(OlderFile().toStdString()), importBefore);
+    if (blocked != Live())
+    {
+        EXPECT_EQ(ReadFile(Live()), liveBefore) << "the live database is untouched";
+        EXPECT_EQ(Marker(Live()), "user");
+    }
+    if (blocked != ResourceLive())
+    {
+        EXPECT_EQ(ReadFile(ResourceLive()), resourceBefore);
+    }
+    else
+    {
+        EXPECT_EQ(Query(ResourceStaged(), "SELECT LSH FROM TMatrix"), "2")
+            << "the staged file waits for the next start";
+    }
+    if (!blocked.empty())
+    {
+        EXPECT_TRUE(FileExists(blocked + "/occupied")) << "what stood in the way is left alone";
+    }
+}
+
+const char kReplaceRefused[] = "Failed to replace database, unable to copy database.";
+const char kImportRefused[] = "Failed to import database, unable to copy database.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CopyRefusal,
+    ::testing::Values(
+        CopyRefusalRow{"template_into_the_live_name", Live,
+                       [](QString& error) { return RevUziProcess::CopyBenchmarkDB(error); },
+                       "Failed to copy benchmark database, unable to copy database."},
+        CopyRefusalRow{"no_staged_copy_to_put_in_place", Nowhere,
+                       [](QString& error) { return RevUziProcess::Replace(error); }, kReplaceRefused},
+        CopyRefusalRow{"upgrade_work_copy", Work, [](QString& error) { return RevUziProcess::UpdateDB(error); },
+                       "Failed to upgrade database, unable to copy database."},
+        CopyRefusalRow{"import_work_copy", Work,
+                       [](QString& error) { return RevUziProcess::Import(error, OlderFile()); }, kImportRefused},
+        CopyRefusalRow{
+            "mdb_work_copy", Work,
+            [](QString& error) { return RevUziProcess::ImportMDB(error, QString::fromStdString(Prog() + "old.mdb")); },
+            kImportRefused},
+        CopyRefusalRow{"resource_staging", ResourceStaged,
+                       [](QString& error) { return TransportResource::ResourceProcess::Import(error, ResourceFile()); },
+                       kImportRefused},
+        CopyRefusalRow{"staged_resource_into_the_live_name", ResourceLive,
+                       [](QString& error) { return TransportResource::ResourceProcess::Replace(error); },
+                       kReplaceRefused}),
+    [](const ::testing::TestParamInfo<CopyRefusalRow>& info) { return std::string(info.param.name); });
+
 // ---- upgrade ------------------------------------------------------------------------------------------
 
 std::vector<std::string> KeptBeforeUpgrade()
