@@ -20,6 +20,7 @@
 #include "DBProcessThread.h"
 #include "DBProvision.h"
 #include "FileReplace.h"
+#include "LogService.h"
 #include "RevUziProcess.h"
 #include "StringResource.h"
 #include "TestSupport.h"
@@ -845,6 +846,52 @@ TEST_F(ImportTest, ResourceDatabaseIsStagedBesideTheMainOne)
     EXPECT_TRUE(job.m_bSuccess) << job.m_strErrorMsg.toStdString();
     EXPECT_TRUE(FileExists(Prog() + "maintain\\ResourceSys_Back.db"));
     EXPECT_EQ(Mode(Prog() + "maintain\\ResourceSys_Back.db"), 0600);
+}
+
+// The texts of the information lines that the log folder holds, each without its time and level.
+std::vector<std::string> InformationLines(const std::string& folder)
+{
+    std::vector<std::string> lines;
+    for (const auto& entry : fs::directory_iterator(folder))
+    {
+        const std::string text = ReadFile(entry.path().string());
+        for (std::string::size_type start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+        {
+            const std::string line = text.substr(start, end - start);
+            const std::string::size_type level = line.find("][INF] ");
+            if (level != std::string::npos)
+            {
+                lines.push_back(line.substr(level + 7));
+            }
+        }
+    }
+    return lines;
+}
+
+// A main and a resource database that both fail leave both reasons, in list order; a later main
+// database is skipped without a reason, and the log names every file left out.
+TEST_F(ImportTest, EveryFailureIsToldInListOrderAndTheLogNamesTheFilesLeftOut)
+{
+    InstallStubTool(0);
+    MakeDB(m_user + "older.db", 100019999, "older");
+    Exec(m_user + "resource.db", "CREATE TABLE TMatrix (LSH INTEGER);");
+    MakeDB(m_user + "later.db", 100019999, "later");
+    BlockWithFolder(ResourceStaged());
+    const std::string logs = KestrelTest::ProgramDir() + "/import log/";
+    ASSERT_EQ(EnableTarget(LOG_TARGET_FILE, logs.c_str(), 0, 0), 0);
+
+    CDBImportThread job(QVector<QString>{User("older.db"), User("resource.db"), User("later.db")});
+    const bool ended = RunJob(job);
+    DisableTarget(LOG_TARGET_FILE);  // the only target: the service stops once its lines are written
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(job.m_bSuccess);
+    EXPECT_EQ(job.m_strErrorMsg.toStdString(),
+              "Failed to import database, error code: 0Failed to import database, unable to copy database.");
+    EXPECT_FALSE(FileExists(Work()));
+    EXPECT_EQ(InformationLines(logs),
+              std::vector<std::string>{"[CDBImportThread::Process]Threse files are not imported: " + m_user +
+                                       "older.db;" + m_user + "resource.db;" + m_user + "later.db;"});
 }
 
 TEST_F(ImportTest, LiveFilesAreRecognisedWithoutRegardToCase)
