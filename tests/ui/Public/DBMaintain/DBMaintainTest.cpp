@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
@@ -967,6 +968,29 @@ TEST(ExportTest, FailuresNameTheirFile)
         EXPECT_FALSE(job.m_bSuccess);
         EXPECT_EQ(job.m_strErrorMsg,
                   QStringLiteral("Failed to export the database, failed to compress database files. Error code: 0"));
+    }
+    // A folder where the archive should go cannot be replaced by it.
+    const QString folder = QString::fromStdString(KestrelTest::ProgramDir() + "/taken.zip");
+    BlockWithFolder(folder.toStdString());
+    {
+        CDBExportThread job(folder);
+        ASSERT_TRUE(RunJob(job));
+        EXPECT_FALSE(job.m_bSuccess);
+        EXPECT_EQ(job.m_strErrorMsg, QStringLiteral("Failed to export the database, can not operate file. ") + folder);
+        EXPECT_TRUE(FileExists(folder.toStdString() + "/occupied"));
+    }
+    // Beside an archive in a missing folder neither work folder can be made: the second is named.
+    const QString lost = QString::fromStdString(KestrelTest::ProgramDir() + "/missing/out.zip");
+    {
+        CDBExportThread job(lost);
+        ASSERT_TRUE(RunJob(job));
+        EXPECT_FALSE(job.m_bSuccess);
+        const QString prefix = QStringLiteral("Failed to export the database, can not operate dir. ") + lost;
+        EXPECT_TRUE(job.m_strErrorMsg.startsWith(prefix)) << job.m_strErrorMsg.toStdString();
+        const QString folderName = job.m_strErrorMsg.mid(prefix.size()).section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(folderName.contains(QRegularExpression(QStringLiteral("^\\d+/$"))))
+            << "the second name has no full stop: " << folderName.toStdString();
+        EXPECT_FALSE(FileExists(KestrelTest::ProgramDir() + "/missing"));
     }
 }
 
