@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -363,8 +364,9 @@ struct FatalCase
     const char* name;
     QStringList settings;
     int status;
-    QStringList boxes;     // every box, in order
-    QString exceptionLog;  // the first line's text after the time; empty: no file
+    QStringList boxes;                                     // every box, in order
+    QString exceptionLog;                                  // the first line's text after the time; empty: no file
+    void (*prepare)(const std::string& folder) = nullptr;  // changes the staged program folder
 };
 
 void PrintTo(const FatalCase& row, std::ostream* out)
@@ -380,6 +382,10 @@ TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
 {
     const FatalCase& row = GetParam();
     const std::string folder = MakeProgramFolder(row.name);
+    if (row.prepare != nullptr)
+    {
+        row.prepare(folder);
+    }
     const CRun run = RunClient(folder, row.settings);
     SCOPED_TRACE(run.output.toStdString());
     EXPECT_EQ(run.status, row.status);
@@ -421,6 +427,8 @@ TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
         EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
     }
 }
+
+const char kTemplateName[] = "/maintain/RevUzi.db.benchmark";
 
 const QString kReinstall = QStringLiteral("Database exception occurs, please reinstall the database. code: ");
 
@@ -493,6 +501,12 @@ INSTANTIATE_TEST_SUITE_P(
                   EXIT_START_STOPPED,
                   {"The client cannot start: Inital netsdk failed!"},
                   ""},
+        FatalCase{"no_database_and_no_template",
+                  {},
+                  EXIT_START_STOPPED,
+                  {"Failed to copy benchmark database, benchmark database is not existed."},
+                  "",
+                  [](const std::string& folder) { QFile::remove(QString::fromStdString(folder + kTemplateName)); }},
         FatalCase{"login_cancelled", {"KESTREL_TEST_CANCEL_LOGIN=1"}, EXIT_START_STOPPED, {}, ""},
         FatalCase{"small_desktop_refused", {"KESTREL_TEST_ANSWER=0"}, EXIT_START_STOPPED, {}, ""}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
@@ -575,6 +589,73 @@ TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
     EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
     const QString log = ClientLog(folder);
     EXPECT_TRUE(log.contains(QLatin1String("thrown in a slot"))) << log.toStdString();
+}
+
+namespace {
+bool ExecSql(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The first column of the first row, "<none>" without a row or a readable file.
+std::string QueryText(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string text = "<none>";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
+    {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+std::string VersionOf(const std::string& path)
+{
+    return QueryText(path, "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0");
+}
+}  // namespace
+
+// A database of an older version is upgraded on the start-up's worker behind the busy dialog
+// before the core starts, keeping its data; when the upgrade fails the start stops with the
+// reason, which the log keeps too, and the database is left as it was.
+TEST(DatabaseStep, OlderDatabaseIsUpgradedOrTheStartStopsWithTheReason)
+{
+    const std::string folder = MakeProgramFolder("older_database");
+    const std::string live = folder + "/RevUzi.db";
+    const std::string tool = folder + "/RevUziApp";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(folder + kTemplateName), QString::fromStdString(live)));
+    ASSERT_TRUE(ExecSql(live,
+                        "UPDATE TCfg_SystemParam SET DatabaseVersion = 100019999 WHERE ConfigType = 0; "
+                        "INSERT INTO TInfo_Group (Name) VALUES ('kept group');"));
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(tool), QString::fromStdString(tool + ".away")));
+    const std::string before = KestrelTest::ReadFile(live);
+
+    const CRun failed = RunClient(folder, {});
+    SCOPED_TRACE(failed.output.toStdString());
+    const QString reason = QStringLiteral("Failed to upgrade database, error code: 0");
+    EXPECT_EQ(failed.status, EXIT_START_STOPPED);
+    EXPECT_EQ(failed.BoxCount(reason), 1) << failed.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(failed.Reached(QStringLiteral("AfterDataBase")));
+    EXPECT_TRUE(ClientLog(folder).contains(reason)) << ClientLog(folder).toStdString();
+    EXPECT_EQ(KestrelTest::ReadFile(live), before) << "the live database is untouched";
+
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(tool + ".away"), QString::fromStdString(tool)));
+    const CRun upgraded = RunClient(folder, {"KESTREL_TEST_CANCEL_LOGIN=1"});
+    SCOPED_TRACE(upgraded.output.toStdString());
+    EXPECT_EQ(upgraded.status, EXIT_START_STOPPED);
+    EXPECT_TRUE(upgraded.Reached(QStringLiteral("AfterDataBase")));
+    EXPECT_EQ(upgraded.BoxCount(QStringLiteral("upgrade")), 0) << upgraded.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(VersionOf(live), VersionOf(folder + kTemplateName));
+    EXPECT_EQ(QueryText(live, "SELECT Name FROM TInfo_Group WHERE Name = 'kept group'"), "kept group");
 }
 
 // A program folder of more than 260 bytes still gets its log folder and the client's log.

@@ -39,6 +39,7 @@
 #include "MainWindow.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
+#include "StringResource.h"
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
 #include "UserLoginDialog.h"
@@ -205,6 +206,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool guideShown = false;
     bool guideClosed = false;
     bool cameraGrouped = false;
+    std::vector<std::string> coreTexts;
     QString user;
     Kestrel::CHandle<Kestrel::CDevice> device;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -212,6 +214,10 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
         points << point;
         if (point == QLatin1String("AfterDataBase"))
         {
+            const Kestrel::StringResource& texts = Kestrel::g_struStrResource;
+            coreTexts = {texts.szNotSameTable,   texts.szNoTable,       texts.szAlarmType[0],
+                         texts.szAlarmType[4],   texts.szAlarmType[19], texts.szSetupAlarmFailedNVR,
+                         texts.szDeviceEvent[0], texts.strAppDir};
             // A device of the database that nobody has logged in yet.
             device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
                 "IPC-Gate", "127.0.0.1", port, "admin", "Demo12345", "");
@@ -294,6 +300,11 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(boxes.Count(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")),
               1);
+    // The core's own texts hold the interface's forms before the core starts, and its folder.
+    EXPECT_EQ(coreTexts, (std::vector<std::string>{"Not the same table: ", "No table: ", "Sensor Alarm",
+                                                   "VCA traverse plane Alarm", "Input/recording resolution mismatch",
+                                                   "Failed to setup alarm, NVR name: %s, error code: %d.",
+                                                   "Switch Alarms", KestrelTest::ProgramDir() + "/"}));
     EXPECT_TRUE(registrationShown);
     EXPECT_EQ(user, kUser);
     EXPECT_FALSE(loggedInBeforePass);

@@ -31,11 +31,11 @@ QRect ScreenGeometry(const ClientRestoreMgr::ScreenLayout& screens, int index)
     return QRect();
 }
 
-// The stored screen number behind the "screen before the stored one" rule: the number itself, or
-// 0 (so the primary screen) when no such screen exists.
-int ExistingScreenOrZero(const ClientRestoreMgr::ScreenLayout& screens, int screen)
+// The count behind the "screen before the stored one" rule: the stored number, at most the number
+// of screens (so a number past the last screen stands for the last one).
+int ScreensBefore(const ClientRestoreMgr::ScreenLayout& screens, int screen)
 {
-    return screen >= 0 && screen < static_cast<int>(screens.geometries.size()) ? screen : 0;
+    return std::min(screen, static_cast<int>(screens.geometries.size()));
 }
 
 // The screen that shows most of the window; the primary one when none does.
@@ -254,14 +254,14 @@ CClientReaderProperty* ClientRestoreMgr::GetAvailableReaderProperty(int index) c
 int ClientRestoreMgr::GetYByScreenNum(int screen, int y) const
 {
     const ScreenLayout screens = Screens();
-    const QRect geometry = ScreenGeometry(screens, ExistingScreenOrZero(screens, screen) - 1);
+    const QRect geometry = ScreenGeometry(screens, ScreensBefore(screens, screen) - 1);
     return y < geometry.height() ? y : 0;
 }
 
 QPoint ClientRestoreMgr::GetPointByScreenNum(int screen, QPoint point) const
 {
     const ScreenLayout screens = Screens();
-    const int n = ExistingScreenOrZero(screens, screen);
+    const int n = ScreensBefore(screens, screen);
     if (!ScreenGeometry(screens, n - 1).contains(point))
     {
         point = QPoint(0, 0);

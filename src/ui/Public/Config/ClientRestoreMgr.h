@@ -104,7 +104,7 @@ public:
     // The record, first moved to (0, 0) of screen 0 when its rectangle misses its screen.
     CClientReaderProperty* GetAvailableReaderProperty(int index) const;
     // y, or 0 when y is not above the height of the screen before the given one (the primary one
-    // for 0 and for a number of no existing screen).
+    // for 0 and below, the last one for a number past the last screen).
     int GetYByScreenNum(int screen, int y) const;
     // The point, (0, 0) when it lies outside that same screen, shifted right by the widths of
     // the screens before the given one.

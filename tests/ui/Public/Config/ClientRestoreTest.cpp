@@ -132,8 +132,8 @@ TEST_F(ClientRestoreTest, YBeyondTheScreenBeforeTheStoredOne)
     const Row rows[] = {
         {"first_screen_inside", 0, 1079, 1079},    {"first_screen_edge", 0, 1080, 0},
         {"screen_1_uses_screen_0", 1, 1079, 1079}, {"screen_2_uses_screen_1", 2, 720, 0},
-        {"screen_2_inside", 2, 719, 719},          {"out_of_range_is_primary", 7, 1000, 1000},
-        {"negative_is_primary", -3, 1080, 0},
+        {"screen_2_inside", 2, 719, 719},          {"past_the_last_uses_the_last", 7, 767, 767},
+        {"past_the_last_edge", 7, 768, 0},         {"negative_is_primary", -3, 1080, 0},
     };
     for (const Row& row : rows)
     {
@@ -181,7 +181,10 @@ TEST_F(ClientRestoreTest, PointOnSideBySideScreens)
     EXPECT_EQ(m_restore->GetPointByScreenNum(2, QPoint(100, 100)), QPoint(3200, 0));
     EXPECT_EQ(m_restore->GetPointByScreenNum(2, QPoint(1920, 719)), QPoint(5120, 719));
     EXPECT_EQ(m_restore->GetPointByScreenNum(0, QPoint(100, 100)), QPoint(100, 100));
-    EXPECT_EQ(m_restore->GetPointByScreenNum(9, QPoint(100, 100)), QPoint(100, 100));
+    // A number past the last screen stands for all of them: the point must lie on the last one.
+    EXPECT_EQ(m_restore->GetPointByScreenNum(9, QPoint(3300, 100)), QPoint(7524, 100));
+    EXPECT_EQ(m_restore->GetPointByScreenNum(9, QPoint(100, 100)), QPoint(4224, 0));
+    EXPECT_EQ(m_restore->GetPointByScreenNum(-1, QPoint(100, 100)), QPoint(100, 100));
 }
 
 TEST_F(ClientRestoreTest, PagesMoveBetweenWindows)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include "DBProcessThread.h"
 #include "DBProvision.h"
 #include "FileReplace.h"
+#include "LogService.h"
 #include "RevUziProcess.h"
 #include "StringResource.h"
 #include "TestSupport.h"
@@ -499,6 +501,127 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToolExitCodes,
                                            ToolRow{"time_out", 1, "exec sleep 20", 0}),
                          [](const ::testing::TestParamInfo<ToolRow>& info) { return std::string(info.param.name); });
 
+// ---- copies that cannot be made ---------------------------------------------------------------------------
+
+// A folder holding a file stands where an operation must write its copy: the copy fails for root
+// as for anyone, the operation says why, and the files it started from stay as they were.
+void BlockWithFolder(const std::string& path)
+{
+    fs::create_directories(path);
+    WriteFile(path + "/occupied", "x");
+}
+
+struct CopyRefusalRow
+{
+    const char* name;
+    std::string (*blocked)();  // the path the copy must land on
+    bool (*operation)(QString& error);
+    const char* text;
+};
+
+void PrintTo(const CopyRefusalRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string ResourceLive()
+{
+    return Prog() + "ResourceSys.db";
+}
+std::string ResourceStaged()
+{
+    return Prog() + "maintain\\ResourceSys_Back.db";
+}
+std::string Nowhere()
+{
+    return std::string();
+}
+QString OlderFile()
+{
+    return QString::fromStdString(Prog() + "older.db");
+}
+QString ResourceFile()
+{
+    return QString::fromStdString(Prog() + "resource.db");
+}
+
+class CopyRefusal : public ::testing::TestWithParam<CopyRefusalRow>
+{
+};
+
+TEST_P(CopyRefusal, SaysWhyAndLeavesTheFilesItStartedFrom)
+{
+    const CopyRefusalRow& row = GetParam();
+    InstallTemplate();
+    InstallStubTool(1);
+    MakeDB(Live(), 100019999, "user");
+    MakeDB(OlderFile().toStdString(), 100019999, "import");
+    Exec(ResourceFile().toStdString(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (3);");
+    Exec(ResourceLive(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (1);");
+    Exec(ResourceStaged(), "CREATE TABLE TMatrix (LSH INTEGER); INSERT INTO TMatrix VALUES (2);");
+    const std::string blocked = row.blocked();
+    if (!blocked.empty())
+    {
+        fs::remove(blocked);
+        BlockWithFolder(blocked);
+    }
+    const std::string templateBefore = ReadFile(Template());
+    const std::string liveBefore = blocked != Live() ? ReadFile(Live()) : std::string();
+    const std::string importBefore = ReadFile(OlderFile().toStdString());
+    const std::string resourceBefore = blocked != ResourceLive() ? ReadFile(ResourceLive()) : std::string();
+
+    QString error;
+    EXPECT_FALSE(row.operation(error));
+    EXPECT_EQ(error.toStdString(), row.text);
+    EXPECT_EQ(ReadFile(Template()), templateBefore);
+    EXPECT_EQ(ReadFile(OlderFile().toStdString()), importBefore);
+    if (blocked != Live())
+    {
+        EXPECT_EQ(ReadFile(Live()), liveBefore) << "the live database is untouched";
+        EXPECT_EQ(Marker(Live()), "user");
+    }
+    if (blocked != ResourceLive())
+    {
+        EXPECT_EQ(ReadFile(ResourceLive()), resourceBefore);
+    }
+    else
+    {
+        EXPECT_EQ(Query(ResourceStaged(), "SELECT LSH FROM TMatrix"), "2")
+            << "the staged file waits for the next start";
+    }
+    if (!blocked.empty())
+    {
+        EXPECT_TRUE(FileExists(blocked + "/occupied")) << "what stood in the way is left alone";
+    }
+}
+
+const char kReplaceRefused[] = "Failed to replace database, unable to copy database.";
+const char kImportRefused[] = "Failed to import database, unable to copy database.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CopyRefusal,
+    ::testing::Values(
+        CopyRefusalRow{"template_into_the_live_name", Live,
+                       [](QString& error) { return RevUziProcess::CopyBenchmarkDB(error); },
+                       "Failed to copy benchmark database, unable to copy database."},
+        CopyRefusalRow{"no_staged_copy_to_put_in_place", Nowhere,
+                       [](QString& error) { return RevUziProcess::Replace(error); }, kReplaceRefused},
+        CopyRefusalRow{"upgrade_work_copy", Work, [](QString& error) { return RevUziProcess::UpdateDB(error); },
+                       "Failed to upgrade database, unable to copy database."},
+        CopyRefusalRow{"import_work_copy", Work,
+                       [](QString& error) { return RevUziProcess::Import(error, OlderFile()); }, kImportRefused},
+        CopyRefusalRow{
+            "mdb_work_copy", Work,
+            [](QString& error) { return RevUziProcess::ImportMDB(error, QString::fromStdString(Prog() + "old.mdb")); },
+            kImportRefused},
+        CopyRefusalRow{"resource_staging", ResourceStaged,
+                       [](QString& error) { return TransportResource::ResourceProcess::Import(error, ResourceFile()); },
+                       kImportRefused},
+        CopyRefusalRow{"staged_resource_into_the_live_name", ResourceLive,
+                       [](QString& error) { return TransportResource::ResourceProcess::Replace(error); },
+                       kReplaceRefused}),
+    [](const ::testing::TestParamInfo<CopyRefusalRow>& info) { return std::string(info.param.name); });
+
 // ---- upgrade ------------------------------------------------------------------------------------------
 
 std::vector<std::string> KeptBeforeUpgrade()
@@ -726,6 +849,52 @@ TEST_F(ImportTest, ResourceDatabaseIsStagedBesideTheMainOne)
     EXPECT_EQ(Mode(Prog() + "maintain\\ResourceSys_Back.db"), 0600);
 }
 
+// The texts of the information lines that the log folder holds, each without its time and level.
+std::vector<std::string> InformationLines(const std::string& folder)
+{
+    std::vector<std::string> lines;
+    for (const auto& entry : fs::directory_iterator(folder))
+    {
+        const std::string text = ReadFile(entry.path().string());
+        for (std::string::size_type start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+        {
+            const std::string line = text.substr(start, end - start);
+            const std::string::size_type level = line.find("][INF] ");
+            if (level != std::string::npos)
+            {
+                lines.push_back(line.substr(level + 7));
+            }
+        }
+    }
+    return lines;
+}
+
+// A main and a resource database that both fail leave both reasons, in list order; a later main
+// database is skipped without a reason, and the log names every file left out.
+TEST_F(ImportTest, EveryFailureIsToldInListOrderAndTheLogNamesTheFilesLeftOut)
+{
+    InstallStubTool(0);
+    MakeDB(m_user + "older.db", 100019999, "older");
+    Exec(m_user + "resource.db", "CREATE TABLE TMatrix (LSH INTEGER);");
+    MakeDB(m_user + "later.db", 100019999, "later");
+    BlockWithFolder(ResourceStaged());
+    const std::string logs = KestrelTest::ProgramDir() + "/import log/";
+    ASSERT_EQ(EnableTarget(LOG_TARGET_FILE, logs.c_str(), 0, 0), 0);
+
+    CDBImportThread job(QVector<QString>{User("older.db"), User("resource.db"), User("later.db")});
+    const bool ended = RunJob(job);
+    DisableTarget(LOG_TARGET_FILE);  // the only target: the service stops once its lines are written
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(job.m_bSuccess);
+    EXPECT_EQ(job.m_strErrorMsg.toStdString(),
+              "Failed to import database, error code: 0Failed to import database, unable to copy database.");
+    EXPECT_FALSE(FileExists(Work()));
+    EXPECT_EQ(InformationLines(logs),
+              std::vector<std::string>{"[CDBImportThread::Process]Threse files are not imported: " + m_user +
+                                       "older.db;" + m_user + "resource.db;" + m_user + "later.db;"});
+}
+
 TEST_F(ImportTest, LiveFilesAreRecognisedWithoutRegardToCase)
 {
     EXPECT_TRUE(CDBImportThread::IsLiveDatabase(QString::fromStdString(Prog() + "revuzi.DB")));
@@ -799,6 +968,29 @@ TEST(ExportTest, FailuresNameTheirFile)
         EXPECT_FALSE(job.m_bSuccess);
         EXPECT_EQ(job.m_strErrorMsg,
                   QStringLiteral("Failed to export the database, failed to compress database files. Error code: 0"));
+    }
+    // A folder where the archive should go cannot be replaced by it.
+    const QString folder = QString::fromStdString(KestrelTest::ProgramDir() + "/taken.zip");
+    BlockWithFolder(folder.toStdString());
+    {
+        CDBExportThread job(folder);
+        ASSERT_TRUE(RunJob(job));
+        EXPECT_FALSE(job.m_bSuccess);
+        EXPECT_EQ(job.m_strErrorMsg, QStringLiteral("Failed to export the database, can not operate file. ") + folder);
+        EXPECT_TRUE(FileExists(folder.toStdString() + "/occupied"));
+    }
+    // Beside an archive in a missing folder neither work folder can be made: the second is named.
+    const QString lost = QString::fromStdString(KestrelTest::ProgramDir() + "/missing/out.zip");
+    {
+        CDBExportThread job(lost);
+        ASSERT_TRUE(RunJob(job));
+        EXPECT_FALSE(job.m_bSuccess);
+        const QString prefix = QStringLiteral("Failed to export the database, can not operate dir. ") + lost;
+        EXPECT_TRUE(job.m_strErrorMsg.startsWith(prefix)) << job.m_strErrorMsg.toStdString();
+        const QString folderName = job.m_strErrorMsg.mid(prefix.size()).section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(folderName.contains(QRegularExpression(QStringLiteral("^\\d+/$"))))
+            << "the second name has no full stop: " << folderName.toStdString();
+        EXPECT_FALSE(FileExists(KestrelTest::ProgramDir() + "/missing"));
     }
 }
 
