@@ -100,7 +100,8 @@ function(kestrel_add_test name)
   # only the platform (one value: CTest's property lists cannot hold several).
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   if(ARG_XVFB)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+    # Each program gets a display of its own, chosen by Xvfb (xvfb-run -a races for its number).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/own-x-display.sh")
     set(properties TIMEOUT 120)
   endif()
   if(ARG_TIME)
