@@ -370,9 +370,18 @@ TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
     EXPECT_FALSE(slider->GetFilterPopups().at(1)->isVisible());
     Click(QPoint(85, view->m_verticalAxis.CalcPosValue(35) + 2));
     CTimeSliderFilterPopup* popup = slider->GetFilterPopups().at(0);
+    ASSERT_TRUE(popup->isVisible());
+
+    // A press outside closes the popup as Cancel does, and the press is not delivered again.
+    QSignalSpy filter(popup, &CTimeSliderFilterPopup::SignalFilter);
+    popup->GetEntry(1)->setChecked(false);
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(popup->isVisible());
-    popup->OnClickCancelBtn();
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(popup->width() + 20, 5));
     EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay));
+    EXPECT_TRUE(popup->GetEntry(1)->isChecked());
+    EXPECT_EQ(filter.count(), 0);
 }
 
 TEST_F(MultiTimeSliderTest, LongRowNameEndsBeforeTheNameColumnSeparator)
