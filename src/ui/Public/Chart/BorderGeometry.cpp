@@ -12,6 +12,13 @@ QRect GetBorderAvailableGeometry(const QRect& anchor, const QWidget* widget)
     {
         widget->layout()->activate();
     }
+    // A window never shown nor sized takes its size when it is first shown; until then it has a
+    // default size of no use here, so it is given that size now.
+    if (widget->isWindow() && !widget->testAttribute(Qt::WA_Resized) &&
+        !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    {
+        const_cast<QWidget*>(widget)->adjustSize();
+    }
     const int w = widget->width();
     const int h = widget->height();
 

@@ -458,4 +458,25 @@ TEST_F(BorderGeometryTest, BelowAboveAndPulledLeft)
     EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(100, 700, 2, 2), popup.get()).topLeft(), QPoint(100, 700 - h));
     EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(950, 100, 2, 2), popup.get()).topLeft(), QPoint(999 - w, 101));
 }
+
+// A popup opened for the first time is placed by the size it shows with, not by its size before.
+TEST_F(BorderGeometryTest, AFreshPopupIsPlacedByItsShownSize)
+{
+    for (const bool child : {false, true})
+    {
+        QWidget owner;
+        CTimeSliderFilterPopup fresh(child ? &owner : nullptr);
+        fresh.AddFilter(QIcon(), "Motion", 1);
+        fresh.AddFilter(QIcon(), "Alarm", 2);
+        fresh.AddFilter(QIcon(), "Manual", 3);
+        const QRect anchor(990, 700, 2, 2);
+        const QPoint placed = qKestrel::GetBorderAvailableGeometry(anchor, &fresh).topLeft();
+        fresh.move(placed);
+        fresh.show();
+        const QRect shown(placed, fresh.size());
+        EXPECT_EQ(shown.bottom(), anchor.top() - 1) << child;  // right above the anchor
+        EXPECT_EQ(shown.right(), 998) << child;                // pulled left to the screen's edge
+        fresh.hide();
+    }
+}
 }  // namespace
