@@ -381,6 +381,13 @@ TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay));
     EXPECT_TRUE(popup->GetEntry(1)->isChecked());
+
+    // Escape closes it as Cancel does too.
+    popup->show();
+    popup->GetEntry(1)->setChecked(false);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->GetEntry(1)->isChecked());
     EXPECT_EQ(filter.count(), 0);
 }
 
