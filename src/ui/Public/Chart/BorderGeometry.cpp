@@ -12,12 +12,14 @@ QRect GetBorderAvailableGeometry(const QRect& anchor, const QWidget* widget)
     {
         widget->layout()->activate();
     }
-    // A window never shown nor sized takes its size when it is first shown; until then it has a
-    // default size of no use here, so it is given that size now.
-    if (widget->isWindow() && !widget->testAttribute(Qt::WA_Resized) &&
-        !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    // A window that was never sized takes its size from its contents when it is shown (before its
+    // first showing it has a default size of no use here): it is given that size now, and stays
+    // sized by its contents, as showing it would leave it.
+    if (widget->isWindow() && !widget->testAttribute(Qt::WA_Resized))
     {
-        const_cast<QWidget*>(widget)->adjustSize();
+        auto* window = const_cast<QWidget*>(widget);
+        window->adjustSize();
+        window->setAttribute(Qt::WA_Resized, false);
     }
     const int w = widget->width();
     const int h = widget->height();
