@@ -168,7 +168,9 @@ void CDateEdit::mousePressEvent(QMouseEvent* event)
     }
     m_pPopup->SetDateRange(minimumDate(), maximumDate());
     m_pPopup->SetDate(date());
-    m_pPopup->move(mapToGlobal(QPoint(0, height() - 1)));
+    // From the edit's bottom pixel down, or above the edit where the screen ends below it.
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    m_pPopup->move(qKestrel::GetBorderAvailableGeometry(anchor, m_pPopup).topLeft());
     m_pPopup->show();
 }
 

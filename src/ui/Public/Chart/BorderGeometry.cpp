@@ -12,6 +12,15 @@ QRect GetBorderAvailableGeometry(const QRect& anchor, const QWidget* widget)
     {
         widget->layout()->activate();
     }
+    // A window that was never sized takes its size from its contents when it is shown (before its
+    // first showing it has a default size of no use here): it is given that size now, and stays
+    // sized by its contents, as showing it would leave it.
+    if (widget->isWindow() && !widget->testAttribute(Qt::WA_Resized))
+    {
+        auto* window = const_cast<QWidget*>(widget);
+        window->adjustSize();
+        window->setAttribute(Qt::WA_Resized, false);
+    }
     const int w = widget->width();
     const int h = widget->height();
 

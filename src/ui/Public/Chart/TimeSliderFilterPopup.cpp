@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSpacerItem>
 
@@ -121,6 +122,18 @@ void CTimeSliderFilterPopup::mousePressEvent(QMouseEvent* event)
         setAttribute(Qt::WA_NoMouseReplay);
         OnClickCancelBtn();
     }
+}
+
+void CTimeSliderFilterPopup::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the popup as Cancel does, not leaving unconfirmed checks for the next opening.
+    if (event->matches(QKeySequence::Cancel))
+    {
+        event->accept();
+        OnClickCancelBtn();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void CTimeSliderFilterPopup::OnStateChanged(int state)

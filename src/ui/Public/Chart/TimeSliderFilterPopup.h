@@ -1,7 +1,7 @@
 #pragma once
 // The record-type filter of one row of the multi-row time bar: an "All" box and one check box per
-// time level in two columns; OK applies the checked levels, Cancel (or a press outside) restores
-// the applied ones.
+// time level in two columns; OK applies the checked levels, Cancel (or a press outside, or Escape)
+// restores the applied ones.
 //
 // Threads: GUI thread only.
 
@@ -45,6 +45,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFormLayout* m_pFormLayout;

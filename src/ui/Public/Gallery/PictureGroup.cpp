@@ -189,6 +189,9 @@ bool CPictureGroup::DelPicGroup(unsigned serial)
     m_names.removeAt(index);
     m_mapPaths.remove(serial);
     m_mapTips.remove(serial);
+    // The next group added may get this serial number: it starts unfolded, its buttons as described.
+    m_folded.removeAll(serial);
+    m_mapDisabledBtns.remove(serial);
     if (m_uShownGroup == serial)
         m_uShownGroup = 0;
     PagingByGroup();

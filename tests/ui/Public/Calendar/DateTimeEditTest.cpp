@@ -7,8 +7,11 @@
 #include "Table/TableView.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -16,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -195,6 +199,66 @@ TEST_F(WidgetTest, DateTimeEditShowsTodayAndOpensOnTheArrowOnly)
     edit.Popup()->Ui().m_pConfirmBtn->click();
     EXPECT_EQ(QDateTime(QDate(2024, 6, 1), QTime(10, 20, 30)), edit.dateTime());
 }
+
+// Both edits open their pop-up from their bottom pixel down, or above themselves where the screen
+// ends below them, and keep it on the screen.
+struct PlacementCase
+{
+    const char* name;
+    bool dateTime;
+    bool atScreenBottom;
+};
+
+class PopupPlacementTest : public WidgetTest, public testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(PopupPlacementTest, PopupOpensBelowOrAboveTheEdit)
+{
+    const PlacementCase& row = GetParam();
+    std::unique_ptr<QDateTimeEdit> edit;
+    if (row.dateTime)
+    {
+        edit = std::make_unique<CDateTimeEdit>();
+    }
+    else
+    {
+        edit = std::make_unique<CDateEdit>();
+    }
+    edit->resize(180, 24);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int top = row.atScreenBottom ? screen.bottom() + 1 - edit->height() : screen.top() + 40;
+    edit->move(screen.left() + 40, top);
+    edit->show();
+    QTest::mousePress(edit.get(), Qt::LeftButton, Qt::NoModifier, ArrowOf(edit.get()));
+
+    QWidget* popup = row.dateTime ? static_cast<QWidget*>(static_cast<CDateTimeEdit*>(edit.get())->Popup())
+                                  : static_cast<QWidget*>(static_cast<CDateEdit*>(edit.get())->Popup());
+    ASSERT_NE(nullptr, popup);
+    ASSERT_TRUE(popup->isVisible());
+    // Where the edit put it: the offscreen platform frames every window, a frameless pop-up too.
+    const QMargins frame = popup->windowHandle()->frameMargins();
+    const QRect shown(popup->geometry().topLeft() - QPoint(frame.left(), frame.top()), popup->size());
+    const QRect editOnScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    EXPECT_EQ(editOnScreen.left(), shown.left());
+    if (row.atScreenBottom)
+    {
+        EXPECT_EQ(editOnScreen.top() - shown.height(), shown.top());
+    }
+    else
+    {
+        EXPECT_EQ(editOnScreen.bottom(), shown.top());
+    }
+    EXPECT_TRUE(screen.contains(shown)) << shown.top() << " " << shown.bottom();
+    popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PopupPlacementTest,
+                         testing::Values(PlacementCase{"date_time_edit_high", true, false},
+                                         PlacementCase{"date_time_edit_at_screen_bottom", true, true},
+                                         PlacementCase{"date_edit_high", false, false},
+                                         PlacementCase{"date_edit_at_screen_bottom", false, true}),
+                         [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 class DateEditTest : public WidgetTest
 {

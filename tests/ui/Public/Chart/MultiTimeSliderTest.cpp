@@ -370,9 +370,25 @@ TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
     EXPECT_FALSE(slider->GetFilterPopups().at(1)->isVisible());
     Click(QPoint(85, view->m_verticalAxis.CalcPosValue(35) + 2));
     CTimeSliderFilterPopup* popup = slider->GetFilterPopups().at(0);
+    ASSERT_TRUE(popup->isVisible());
+
+    // A press outside closes the popup as Cancel does, and the press is not delivered again.
+    QSignalSpy filter(popup, &CTimeSliderFilterPopup::SignalFilter);
+    popup->GetEntry(1)->setChecked(false);
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(popup->isVisible());
-    popup->OnClickCancelBtn();
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(popup->width() + 20, 5));
     EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay));
+    EXPECT_TRUE(popup->GetEntry(1)->isChecked());
+
+    // Escape closes it as Cancel does too.
+    popup->show();
+    popup->GetEntry(1)->setChecked(false);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->GetEntry(1)->isChecked());
+    EXPECT_EQ(filter.count(), 0);
 }
 
 TEST_F(MultiTimeSliderTest, LongRowNameEndsBeforeTheNameColumnSeparator)
@@ -448,5 +464,26 @@ TEST_F(BorderGeometryTest, BelowAboveAndPulledLeft)
     EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(100, 100, 2, 2), popup.get()).topLeft(), QPoint(100, 101));
     EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(100, 700, 2, 2), popup.get()).topLeft(), QPoint(100, 700 - h));
     EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(950, 100, 2, 2), popup.get()).topLeft(), QPoint(999 - w, 101));
+}
+
+// A popup opened for the first time is placed by the size it shows with, not by its size before.
+TEST_F(BorderGeometryTest, AFreshPopupIsPlacedByItsShownSize)
+{
+    for (const bool child : {false, true})
+    {
+        QWidget owner;
+        CTimeSliderFilterPopup fresh(child ? &owner : nullptr);
+        fresh.AddFilter(QIcon(), "Motion", 1);
+        fresh.AddFilter(QIcon(), "Alarm", 2);
+        fresh.AddFilter(QIcon(), "Manual", 3);
+        const QRect anchor(990, 700, 2, 2);
+        const QPoint placed = qKestrel::GetBorderAvailableGeometry(anchor, &fresh).topLeft();
+        fresh.move(placed);
+        fresh.show();
+        const QRect shown(placed, fresh.size());
+        EXPECT_EQ(shown.bottom(), anchor.top() - 1) << child;  // right above the anchor
+        EXPECT_EQ(shown.right(), 998) << child;                // pulled left to the screen's edge
+        fresh.hide();
+    }
 }
 }  // namespace

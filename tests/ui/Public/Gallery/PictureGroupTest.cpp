@@ -207,4 +207,30 @@ TEST_F(PictureGroupTest, TitleButtonsAndDoubleClick)
     EXPECT_EQ(selected.value(a), (QList<unsigned>{1, 2, 3}));
 }
 
+// A group added after the last one was deleted takes its serial number, but none of its state.
+TEST_F(PictureGroupTest, NewGroupKeepsNothingOfADeletedOne)
+{
+    QList<tagTitleBtnInfo> buttons{{4, "Go", "Go", QIcon(), true}};
+    gallery.AddButtoninTitle(&buttons);
+    gallery.AddPicGroup("A", Paths(3));
+    const unsigned gone = gallery.AddPicGroup("B", Paths(3));
+    gallery.UpdateTitleBtn(4, false, gone);
+    gallery.ShowGroupPage(1);
+    ASSERT_EQ(gallery.TitleBars().size(), 2);
+    emit gallery.TitleBars()[1]->SignalExpandBtnClicked();  // what its fold button sends
+    ASSERT_TRUE(gallery.Blocks()[1].paths.isEmpty());
+    ASSERT_TRUE(gallery.DelPicGroup(gone));
+
+    const unsigned added = gallery.AddPicGroup("C", Paths(3));
+    ASSERT_EQ(added, gone);
+    ASSERT_EQ(gallery.Blocks().size(), 2);
+    EXPECT_EQ(gallery.Blocks()[1].paths.size(), 3);
+    gallery.ShowGroupPage(1);
+    ASSERT_EQ(gallery.TitleBars().size(), 2);
+    CTitleBar* bar = gallery.TitleBars()[1];
+    ASSERT_EQ(bar->GetLsh(), added);
+    ASSERT_NE(bar->Button(4), nullptr);
+    EXPECT_TRUE(bar->Button(4)->isEnabled());
+}
+
 }  // namespace

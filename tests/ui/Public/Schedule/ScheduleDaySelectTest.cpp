@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 std::vector<int> Emitted(const QSignalSpy& spy)
@@ -56,5 +57,21 @@ TEST(ScheduleDaySelectTest, WithoutHolidayAllChecksTheWeekOnly)
     EXPECT_EQ((std::vector<int>{1, 5, 2, 6, 3, 4}), Emitted(days));
     select.Ui().pAllChkBox->setChecked(false);
     EXPECT_FALSE(select.Ui().pMonChkBox->isChecked());
+}
+
+TEST(ScheduleDaySelectTest, PressOutsideClosesWithoutReplayAndKeepsTheBoxes)
+{
+    ScheduleDaySelect select(nullptr, false);
+    QSignalSpy days(&select, &ScheduleDaySelect::CheckedDay);
+    select.show();
+    select.Ui().pWedChkBox->setChecked(true);
+    QTest::mousePress(&select, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(select.isVisible());
+    EXPECT_FALSE(select.testAttribute(Qt::WA_NoMouseReplay));
+    QTest::mousePress(&select, Qt::LeftButton, Qt::NoModifier, QPoint(select.width() + 20, 2));
+    EXPECT_FALSE(select.isVisible());
+    EXPECT_TRUE(select.testAttribute(Qt::WA_NoMouseReplay));
+    EXPECT_TRUE(days.isEmpty());
+    EXPECT_TRUE(select.Ui().pWedChkBox->isChecked());
 }
 }  // namespace
