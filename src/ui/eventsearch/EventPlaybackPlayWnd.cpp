@@ -16,6 +16,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "Channel.h"
 #include "DiskSpace.h"
+#include "ElidedLabel.h"
 #include "ErrorInfoMgr.h"
 #include "EventPlaybackRules.h"
 #include "OperationLogRow.h"
@@ -24,7 +25,6 @@
 #include "PlaybackEvent.h"
 #include "Singleton.h"
 #include "StreamPlayer.h"
-#include "TextFit.h"
 #include "TextConvert.h"
 #include "UiEvent.h"
 #include "UiHelper.h"
@@ -99,9 +99,8 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
 {
     m_pPrivate = new CEventPlaybackPlayWndPrivate;
     m_pPrivate->m_pWnd = this;
-    m_pTitleLabel = new QLabel(this);
+    m_pTitleLabel = new CElidedLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
-    qKestrel::MarkDataText(m_pTitleLabel);
     m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
     m_pVideoSurface->setObjectName(QStringLiteral("m_pframePlay"));
@@ -264,7 +263,7 @@ void CEventPlaybackPlayWnd::Update()
 
 QString CEventPlaybackPlayWnd::TitleText() const
 {
-    return m_strTitleText;
+    return m_pTitleLabel->WholeText();
 }
 
 QString CEventPlaybackPlayWnd::TimeText() const
@@ -284,15 +283,7 @@ void CEventPlaybackPlayWnd::SetTitleText(const QString& text)
 {
     // The title row is narrow: the names are cut with an ellipsis before the time, and the tool tip
     // carries the whole title.
-    m_strTitleText = text;
-    m_pTitleLabel->setToolTip(text.trimmed());
-    ElideTitle();
-}
-
-void CEventPlaybackPlayWnd::ElideTitle()
-{
-    m_pTitleLabel->setText(
-        m_pTitleLabel->fontMetrics().elidedText(m_strTitleText, Qt::ElideRight, m_pTitleLabel->width()));
+    m_pTitleLabel->SetWholeText(text);
 }
 
 QString CEventPlaybackPlayWnd::Names() const
@@ -370,7 +361,6 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
                                      QPoint(w - m_nLeftInset - kTimeWidth - 1, m_nTopInset + kTitleHeight - 1)));
     m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * m_nLeftInset - kTimeWidth, m_nTopInset),
                                     QPoint(w - 2 * m_nLeftInset - 1, m_nTopInset + kTitleHeight - 1)));
-    ElideTitle();
     CPlayerFrame::resizeEvent(event);
 }
 

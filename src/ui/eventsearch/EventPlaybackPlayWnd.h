@@ -26,6 +26,7 @@
 
 class QAction;
 class QLabel;
+class CElidedLabel;
 class QMenu;
 class QToolButton;
 class CEventPlaybackPlayWnd;
@@ -145,8 +146,6 @@ private:
     void Select();
     QString Names() const;
     void SetTitleText(const QString& text);
-    // Shows as much of the title as the title row holds.
-    void ElideTitle();
     void UpdateTitleName();
     void UnPauseState();
     void SetPlayState();
@@ -177,9 +176,7 @@ private:
     QAction* m_pActFullScreen = nullptr;
     Kestrel::CHandle<Kestrel::CStream> m_hStream;
     Kestrel::CHandle<Kestrel::CStream> m_hPendingStream;
-    QLabel* m_pTitleLabel = nullptr;
-    // The whole title; the label shows it cut to its width.
-    QString m_strTitleText;
+    CElidedLabel* m_pTitleLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
     unsigned int m_uGroupLSH = unsigned(-1);
     std::atomic<unsigned int> m_uStreamLSH{unsigned(-1)};  // written on the GUI thread, read by Update

@@ -388,8 +388,10 @@ void FishEyeDialog::onOSDTime()
         {
             if (auto* label = m_pWindow->findChild<QLabel*>(QStringLiteral("m_pTitlelabel")))
             {
-                // The whole title after the label's colon (group and camera name).
-                const QStringList parts = label->text().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+                // The whole title after the label's colon (group and camera name); a strip too
+                // narrow for it shows it cut and holds it whole in its tool tip.
+                const QString title = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+                const QStringList parts = title.split(QLatin1Char(':'), Qt::SkipEmptyParts);
                 if (!parts.isEmpty())
                 {
                     name = parts.last().trimmed();

@@ -19,6 +19,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
 #include "DragSource.h"
+#include "ElidedLabel.h"
 #include "ErrorInfoMgr.h"
 #include "Group.h"
 #include "InterfaceSplitManager.h"
@@ -90,7 +91,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     m_pPrivate->m_pWidgetPrivate = page;
     setAcceptDrops(true);
 
-    m_pTitlelabel = new QLabel(this);
+    m_pTitlelabel = new CElidedLabel(this);
     m_pTitlelabel->setObjectName(QStringLiteral("m_pTitlelabel"));
     m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
@@ -216,7 +217,7 @@ void CPlaybackWnd::SetId(unsigned int index)
     CPlayerFrame::SetId(static_cast<int>(index));
     m_strWndTitle = QString::fromStdString(WindowLabel(tr("Window").toStdString(), index));
     setProperty("title", m_strWndTitle);
-    m_pTitlelabel->setText(m_strWndTitle);
+    m_pTitlelabel->SetWholeText(m_strWndTitle);
 }
 
 void CPlaybackWnd::setObjectName(const QString& name)
@@ -347,7 +348,7 @@ void CPlaybackWnd::GetPlayState(QVector<bool>& flags) const
 
 QString CPlaybackWnd::TitleText() const
 {
-    return m_pTitlelabel->text();
+    return m_pTitlelabel->WholeText();
 }
 
 QString CPlaybackWnd::TimeText() const
@@ -943,9 +944,9 @@ void CPlaybackWnd::UpdateTitleName()
     const QString text =
         QString::fromStdString(KestrelPlayback::TitleText(m_strWndTitle.toStdString(), m_strGroupName.toStdString(),
                                                           m_strStreamName.toStdString(), m_strStateText.toStdString()));
-    // The title strip is narrow; the tool tip carries the whole title.
-    m_pTitlelabel->setText(text);
-    m_pTitlelabel->setToolTip(text.trimmed());
+    // The title strip is narrow: the names are cut with an ellipsis before the time, and the tool
+    // tip carries the whole title.
+    m_pTitlelabel->SetWholeText(text);
 }
 
 void CPlaybackWnd::ShowSpeedText()

@@ -29,6 +29,7 @@
 #include "Stream.h"
 #include "UiEvent.h"
 
+class CElidedLabel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -197,7 +198,7 @@ private:
     QAction* m_pActFish = nullptr;
     QAction* m_pActVoice = nullptr;
     QAction* m_pActFullScreen = nullptr;
-    QLabel* m_pTitlelabel = nullptr;
+    CElidedLabel* m_pTitlelabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
     // The picture time m_pTimeLabel shows (seconds since 1970), -1 while it shows none.
     long m_tShownTime = -1;

@@ -693,7 +693,8 @@ TEST_F(PlaybackToolsTest, TheFisheyeDialogIsMadeForPlaybackAndDrivesTheRealWindo
     {
         EXPECT_NE(wnd->findChild<QAbstractButton*>(QString::fromLatin1(child)), nullptr) << child;
     }
-    EXPECT_EQ(wnd->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"))->text(), wnd->TitleText());
+    // The title strip may cut the names; its tool tip holds the whole title.
+    EXPECT_EQ(wnd->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"))->toolTip(), wnd->TitleText().trimmed());
     EXPECT_EQ(wnd->property("title").toString(), QStringLiteral(" Window01:"));
 }
 
