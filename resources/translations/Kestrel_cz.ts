@@ -10339,6 +10339,14 @@ obrazu</translation>
         <source>The stream media server cannot take these ports.</source>
         <translation>Streamovací server tyto porty nemůže přijmout.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Spustit záznam vzdáleného přehrávání</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Zastavit záznam vzdáleného přehrávání</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

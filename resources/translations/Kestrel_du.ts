@@ -10340,6 +10340,14 @@ instellingen</translation>
         <source>The stream media server cannot take these ports.</source>
         <translation>De streammediaserver kan deze poorten niet gebruiken.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Opname van afspelen op afstand starten</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Opname van afspelen op afstand stoppen</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10325,6 +10325,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10340,6 +10340,14 @@ d&apos;image</translation>
         <source>The stream media server cannot take these ports.</source>
         <translation>Le serveur de flux ne peut pas prendre ces ports.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Démarrer l&apos;enregistrement de la lecture à distance</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Arrêter l&apos;enregistrement de la lecture à distance</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10340,6 +10340,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>Ο διακομιστής ροών δεν μπορεί να δεχτεί αυτές τις θύρες.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Έναρξη εγγραφής απομακρυσμένης αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Διακοπή εγγραφής απομακρυσμένης αναπαραγωγής</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10340,6 +10340,14 @@ immagine</translation>
         <source>The stream media server cannot take these ports.</source>
         <translation>Il server di streaming non può usare queste porte.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Avvia registrazione della riproduzione remota</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Arresta registrazione della riproduzione remota</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10339,6 +10339,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>스트림 미디어 서버가 이 포트를 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>원격 재생 녹화 시작</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>원격 재생 녹화 중지</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10339,6 +10339,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>Потоковый медиасервер не может использовать эти порты.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Начать запись удалённого воспроизведения</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Остановить запись удалённого воспроизведения</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

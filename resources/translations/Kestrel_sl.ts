@@ -10339,6 +10339,14 @@ obrazu</translation>
         <source>The stream media server cannot take these ports.</source>
         <translation>Streamovací server nemôže prijať tieto porty.</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Spustiť záznam vzdialeného prehrávania</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Zastaviť záznam vzdialeného prehrávania</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

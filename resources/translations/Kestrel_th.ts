@@ -10340,6 +10340,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>เซิร์ฟเวอร์สตรีมมีเดียไม่สามารถใช้พอร์ตเหล่านี้ได้</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>เริ่มบันทึกจากการเล่นย้อนหลังระยะไกล</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>หยุดบันทึกจากการเล่นย้อนหลังระยะไกล</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

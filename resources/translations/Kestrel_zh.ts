@@ -10340,6 +10340,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>流媒体服务器无法使用这些端口。</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>开始远程回放录像</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>停止远程回放录像</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10340,6 +10340,14 @@ Settings</source>
         <source>The stream media server cannot take these ports.</source>
         <translation>串流媒體伺服器無法使用這些連接埠。</translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>開始遠端回放錄影</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>停止遠端回放錄影</translation>
+    </message>
 </context>
 <context>
     <name>QtLddp</name>

@@ -10,6 +10,7 @@
 #include "ErrorInfoMgr.h"
 #include "MainViewBusiness.h"
 #include "OperationLog.h"
+#include "OperationLogRow.h"
 #include "osal.h"
 
 using Kestrel::CHandle;
@@ -334,6 +335,32 @@ void* CPlayBackSearch::SearchProcess(void* param)
     }
 }
 
+void CPlayBackSearch::LogSavedClip(const CHandle<CStream>& stream, const Kestrel::tagClipFileData& clip)
+{
+    unsigned group = static_cast<unsigned>(-1);
+    try
+    {
+        group = stream->GetStreamData().GroupLSH;
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+        // The entry went away while the clip was written: the rows keep no group.
+    }
+    Kestrel::tagOperationLog start = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(800),
+                                                         QObject::tr("Start Remote Playback Record"));
+    start.GroupLSH = group;
+    start.StreamLSH = clip.StreamLSH;
+    start.HappenTime = static_cast<time_t>(m_tClipStart.load());
+    BusinessLog::AddRow(start);
+    Kestrel::tagOperationLog stop = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(801),
+                                                        QObject::tr("Stop Remote Playback Record"));
+    stop.GroupLSH = group;
+    stop.StreamLSH = clip.StreamLSH;
+    stop.IsClip = true;
+    stop.ClipFileLSH = clip.LSH;
+    BusinessLog::AddRow(stop);
+}
+
 void CPlayBackSearch::Update()
 {
     const CPlaybackRemote::StateType state = m_pRemote->GetState();
@@ -354,8 +381,12 @@ void CPlayBackSearch::Update()
             m_tClipStart = static_cast<long>(time(nullptr));
             break;
         case CPlaybackRemote::STATE_CLIP_SAVED:
-            data.SetText(m_pRemote->GetPlayer().GetLastClip().FilePath);
+        {
+            const Kestrel::tagClipFileData clip = m_pRemote->GetPlayer().GetLastClip();
+            data.SetText(clip.FilePath);
+            LogSavedClip(stream, clip);
             break;
+        }
         case CPlaybackRemote::STATE_DOWNLOAD_START:
             g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(804), stream);
             break;

@@ -89,6 +89,8 @@ private:
     static void* SearchProcess(void* arg);
     bool StartRunLocked(bool refresh);
     void ReapThread();
+    // The start and stop rows of a clip the player saved (core threads, from Update).
+    void LogSavedClip(const Kestrel::CHandle<Kestrel::CStream>& stream, const Kestrel::tagClipFileData& clip);
     void OnRunFinished(int index, std::vector<PlaybackFilePtr> files, std::vector<PlaybackFilePtr> tags,
                        bool filesSearched);
 

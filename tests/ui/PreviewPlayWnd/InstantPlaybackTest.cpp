@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -355,6 +356,33 @@ TEST_F(InstantPlaybackTest, AClipAndASnapshotOfThePlayback)
     EXPECT_FALSE(wnd->IsRecord());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Notice().isEmpty(); }, kWaitMs)) << "the saved clip's path";
     EXPECT_TRUE(QFileInfo::exists(Notice())) << Notice().toStdString();
+
+    // The saved clip is logged as a start row and a stop row that links the clip's record.
+    ASSERT_TRUE(m_core.SettleLogs());
+    std::map<QString, Kestrel::tagOperationLog> clipRows;
+    for (const Kestrel::tagOperationLog& row : m_core.OperationRows())
+    {
+        const QString text = QString::fromLocal8Bit(row.Content);
+        if (text.endsWith("Remote Playback Record"))
+        {
+            EXPECT_TRUE(clipRows.emplace(text, row).second) << text.toStdString() << " twice";
+        }
+    }
+    ASSERT_EQ(clipRows.size(), 2u);
+    const Kestrel::tagOperationLog& start = clipRows["Start Remote Playback Record"];
+    const Kestrel::tagOperationLog& stop = clipRows["Stop Remote Playback Record"];
+    EXPECT_EQ(int(start.LogType), 800);
+    EXPECT_FALSE(start.IsClip);
+    EXPECT_EQ(int(stop.LogType), 801);
+    EXPECT_TRUE(stop.IsClip);
+    EXPECT_NE(stop.ClipFileLSH, unsigned(-1));
+    EXPECT_GT(start.HappenTime, 0);
+    EXPECT_LE(start.HappenTime, stop.HappenTime);
+    for (const Kestrel::tagOperationLog* row : {&start, &stop})
+    {
+        EXPECT_EQ(row->StreamLSH, m_lobby->GetLSH());
+        EXPECT_EQ(row->GroupLSH, m_lobby->GetStreamData().GroupLSH);
+    }
 
     wnd->PlaybackSnapshot();
     ASSERT_EQ(m_instantPage->snapshots.size(), 1u) << Told().join("; ").toStdString();
