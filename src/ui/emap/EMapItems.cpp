@@ -423,8 +423,9 @@ void CEMapMarkNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->setFont(font);
     painter->setPen(colour);
     const QRect strip(0, kH - kTextH, kW, kTextH);
+    // Spots of one device share its name: a name too long for the strip keeps the camera's own.
     painter->drawText(strip, Qt::AlignHCenter | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(m_strText, Qt::ElideRight, kW));
+                      KestrelEmap::ElideEntryName(m_strText, painter->fontMetrics(), kW));
 }
 
 QVariant CEMapMarkNode::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -300,7 +300,8 @@ QString ElideEntryName(const QString& name, const QFontMetrics& metrics, int roo
             return device + own;
         }
     }
-    return metrics.elidedText(name, Qt::ElideMiddle, room);
+    // An own name too wide for the room keeps its end, where the cameras of a device differ.
+    return metrics.elidedText(name, cut > 0 ? Qt::ElideLeft : Qt::ElideMiddle, room);
 }
 
 PickConfirm ConfirmPick(bool modify, const QString& nameField, const QList<QString>& tickedRowNames)

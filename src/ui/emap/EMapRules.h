@@ -160,7 +160,7 @@ QString RowNameAfterEdit(const QString& typed, const QString& previous);
 // A camera or map name cut to the room (pixels in those metrics). A camera's name is its device's
 // and its own joined by "_" ("DVR-Lobby_ZeroCamera01"): what follows the last "_" is kept whole
 // and the part before it cut at its end, so that the cameras of one device stay apart; a name
-// whose last part alone does not fit, or that has none, is cut in the middle.
+// whose last part alone does not fit keeps its end, and one that has none is cut in the middle.
 QString ElideEntryName(const QString& name, const QFontMetrics& metrics, int room);
 
 // Confirming a hot spot or hot region dialog. Add mode takes the ticked rows whose names are

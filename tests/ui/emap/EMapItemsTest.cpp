@@ -6,12 +6,15 @@
 #include <QGraphicsView>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QStringList>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <vector>
 
 #include "../support/UiTestHelpers.h"
 #include "DragSource.h"
@@ -94,6 +97,36 @@ protected:
     QGraphicsView* view = nullptr;
     CEMapNode* map = nullptr;
 };
+
+TEST_F(EMapItemsTest, HotSpotsOfOneDeviceShowTheNamesThatTellThemApart)
+{
+    // Names longer than the spot's label: the device's name they share is cut, their own stays.
+    const QStringList names = {QStringLiteral("DVR-Lobby_Camera01"), QStringLiteral("DVR-Lobby_Camera02"),
+                               QStringLiteral("DVR-Lobby_Camera03")};
+    std::vector<QImage> labels;
+    for (int i = 0; i < names.size(); ++i)
+    {
+        CCameraNode* spot = Spot(100 + 150 * i, 100);
+        spot->SetCameraText(names[i]);
+    }
+    scene->update();
+    const QImage shot = Grab();
+    for (int i = 0; i < names.size(); ++i)
+    {
+        const QList<QGraphicsItem*> items = map->childItems();
+        const QGraphicsItem* spot = items.at(i);
+        const QRect rect = view->mapFromScene(spot->mapToScene(spot->boundingRect())).boundingRect();
+        labels.push_back(shot.copy(rect.adjusted(0, rect.height() / 2, 0, 0)));
+    }
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        for (size_t j = i + 1; j < labels.size(); ++j)
+        {
+            EXPECT_NE(labels[i], labels[j])
+                << names[int(i)].toStdString() << " reads like " << names[int(j)].toStdString();
+        }
+    }
+}
 
 TEST_F(EMapItemsTest, MoveRangeRefusesCrossedBoundsAndClamps)
 {

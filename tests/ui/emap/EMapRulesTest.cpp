@@ -335,7 +335,7 @@ TEST(EMapRules, EntryNamesKeepTheCamerasOwnNameWhenCut)
         {"no_underscore_cut_in_the_middle", QStringLiteral("Warehouse north entrance"),
          width(QStringLiteral("Warehouse north")), QStringLiteral("War"), QStringLiteral("nce"), false},
         {"own_name_alone_too_wide", QStringLiteral("DVR_AVeryLongCameraNameIndeed"),
-         width(QStringLiteral("AVeryLongCamera")), QStringLiteral("DV"), QStringLiteral("ed"), false},
+         width(QStringLiteral("AVeryLongCamera")), ellipsis, QStringLiteral("Indeed"), false},
     };
     for (const auto& row : rows)
     {
