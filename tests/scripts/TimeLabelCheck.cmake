@@ -59,7 +59,7 @@ endfunction()
 
 # Programs that read the clock but are known to fail at some swept dates, kept out of the sweep
 # until they are mended (each is named as it runs).
-set(KESTREL_CLOCK_EXEMPT test_e2e_playback test_ui_dialogs_front test_ui_devicemanage)
+set(KESTREL_CLOCK_EXEMPT test_e2e_playback test_ui_devicemanage)
 
 if(DEFINED KESTREL_CLOCK_SOURCES)
   foreach(program IN LISTS KESTREL_CLOCK_EXEMPT)
