@@ -40,7 +40,7 @@ function(kestrel_unlabelled_clock_readers listing out)
     endif()
     list(GET parts 0 program)
     list(GET parts 1 label)
-    if(label STREQUAL "time" OR count LESS 3 OR program IN_LIST KESTREL_CLOCK_EXEMPT)
+    if(label STREQUAL "time" OR count LESS 3)
       continue()
     endif()
     list(GET parts 2 joined)
@@ -57,14 +57,7 @@ function(kestrel_unlabelled_clock_readers listing out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# Programs that read the clock but are known to fail at some swept dates, kept out of the sweep
-# until they are mended (each is named as it runs).
-set(KESTREL_CLOCK_EXEMPT test_e2e_playback test_ui_dialogs_front test_ui_devicemanage)
-
 if(DEFINED KESTREL_CLOCK_SOURCES)
-  foreach(program IN LISTS KESTREL_CLOCK_EXEMPT)
-    message(STATUS "${program} reads the clock and is kept out of the date sweep until it holds there")
-  endforeach()
   kestrel_unlabelled_clock_readers(${KESTREL_CLOCK_SOURCES} found)
   if(found)
     list(JOIN found "\n  " listed)

@@ -54,6 +54,20 @@ uint64_t DaySeed(const std::string& key, int channel, int64_t dayStart, uint64_t
     return Mix(Mix(Mix(Fnv(key), static_cast<uint64_t>(channel)), date), salt);
 }
 
+// A camera's motion grid: 22 columns by 18 rows, the corner of the 64 x 96 cell field that motion
+// settings and smart searches use. An event moves in 4 to 15 rows and 4 to 19 columns of it, cut at
+// the grid's edge.
+constexpr int kMotionGridRows = 18;
+constexpr int kMotionGridColumns = 22;
+
+void PlaceMotionArea(CRandom& random, MotionEvent* m)
+{
+    m->top = static_cast<int>(random.Below(kMotionGridRows - 4));
+    m->left = static_cast<int>(random.Below(kMotionGridColumns - 4));
+    m->bottom = std::min(kMotionGridRows, m->top + 4 + static_cast<int>(random.Below(12)));
+    m->right = std::min(kMotionGridColumns, m->left + 4 + static_cast<int>(random.Below(16)));
+}
+
 constexpr uint64_t kSaltGaps = 1;
 constexpr uint64_t kSaltMotion = 2;
 constexpr uint64_t kSaltAlarm = 3;
@@ -219,10 +233,7 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
             m.channel = channel;
             m.begin = day + random.Below(dayEnd - day - 10);
             m.end = std::min(dayEnd, m.begin + 5 + random.Below(115));
-            m.top = static_cast<int>(random.Below(52));
-            m.left = static_cast<int>(random.Below(80));
-            m.bottom = m.top + 4 + static_cast<int>(random.Below(12));
-            m.right = m.left + 4 + static_cast<int>(random.Below(16));
+            PlaceMotionArea(random, &m);
             bool inGap = false;
             for (const auto& g : c.gaps)
             {
@@ -315,10 +326,7 @@ void CRecordingIndex::DenseMotionDay(int channel, int64_t day, int64_t dayEnd, u
         m.channel = channel;
         m.begin = b + random.Below(slot - length);
         m.end = m.begin + length;
-        m.top = static_cast<int>(random.Below(52));
-        m.left = static_cast<int>(random.Below(80));
-        m.bottom = m.top + 4 + static_cast<int>(random.Below(12));
-        m.right = m.left + 4 + static_cast<int>(random.Below(16));
+        PlaceMotionArea(random, &m);
         out->push_back(m);
     }
 }

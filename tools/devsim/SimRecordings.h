@@ -34,7 +34,8 @@ struct MotionEvent
     int channel = 0;
     int64_t begin = 0;
     int64_t end = 0;
-    // The moving area in motion cells: rows [top, bottom), columns [left, right) of the 64 x 96 grid.
+    // The moving area in motion cells: rows [top, bottom), columns [left, right) of the 64 x 96 field,
+    // within the camera's motion grid of 18 rows by 22 columns in its corner.
     int top = 0;
     int left = 0;
     int bottom = 0;

@@ -189,9 +189,9 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
         parameter.wMajorType = 0;
         parameter.wMinorType = 0xFFFF;
         parameter.struStartTime = ToNetTime(begin);
-        parameter.struEndTime = ToNetTime(end);
+        parameter.struEndTime = StopTimeFor(end);
         parameter.uSeniorParam.struMotionParam.byMotDetChanNo[index] = 1;
-        return SearchPasses(parameter, device, begin);
+        return SearchPasses(parameter, device, begin, end);
     }
     catch (const CHandleException& e)
     {
@@ -238,9 +238,9 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
         parameter.wMajorType = 1;
         parameter.wMinorType = 0xFFFF;
         parameter.struStartTime = ToNetTime(begin);
-        parameter.struEndTime = ToNetTime(end);
+        parameter.struEndTime = StopTimeFor(end);
         parameter.uSeniorParam.struAlarmParam.byAlarmInNo[number] = 1;
-        return SearchPasses(parameter, device, begin);
+        return SearchPasses(parameter, device, begin, end);
     }
     catch (const CHandleException& e)
     {
@@ -252,7 +252,8 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
     }
 }
 
-bool CPlaybackEvent::SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin)
+bool CPlaybackEvent::SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin,
+                                  long end)
 {
     ClearResults();
     m_results.reserve(128);
@@ -263,7 +264,7 @@ bool CPlaybackEvent::SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CH
     {
         std::vector<CPlaybackFile*> pass;
         size_t count = 0;
-        const bool ok = FindEventFilesOnce(pass, count, parameter, device, begin);
+        const bool ok = FindEventFilesOnce(pass, count, parameter, device, begin, end);
         m_results.insert(m_results.end(), pass.begin(), pass.end());
         if (!ok)
         {
@@ -287,7 +288,7 @@ bool CPlaybackEvent::SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CH
 
 bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& results, size_t& count,
                                         NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device,
-                                        long begin)
+                                        long begin, long end)
 {
     results.clear();
     count = 0;
@@ -336,6 +337,11 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& results, si
         if (e <= b)
         {
             ++count;  // zero length (or a reversed record): nothing to play
+            continue;
+        }
+        if (b >= end)
+        {
+            ++count;  // past the end: the stop time sent may lie after it (StopTimeFor)
             continue;
         }
         CDVREventFile* file = new CDVREventFile(b, e);

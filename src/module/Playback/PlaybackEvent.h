@@ -137,9 +137,9 @@ protected:
 private:
     // One pass of the device's event search; false when the SDK refused it.
     bool FindEventFilesOnce(std::vector<CPlaybackFile*>& results, size_t& count, NET_KX_SEARCH_EVENT_PARAM& parameter,
-                            const CHandle<CDevice>& device, long begin);
-    // The passes of a search from the parameter's start; false when none succeeded.
-    bool SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin);
+                            const CHandle<CDevice>& device, long begin, long end);
+    // The passes of a search of [begin, end] from the parameter's start; false when none succeeded.
+    bool SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin, long end);
     void ObserveDevice(const CHandle<CDevice>& device);
     // With the device pinned: whether it is logged in, and its first channel number.
     static bool LoggedInDevice(const CHandle<CDevice>& device, long& start);

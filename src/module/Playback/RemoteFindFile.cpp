@@ -156,6 +156,11 @@ NET_KX_TIME ToNetTime(long t)
     return kxwire::ToKxTime(t);
 }
 
+NET_KX_TIME StopTimeFor(long end)
+{
+    return ToNetTime(long(kxwire::SecondAfterRepeatedPass(end)));
+}
+
 long FromNetTime(const NET_KX_TIME& t)
 {
     // A device may send any value: a field outside its calendar range makes the time invalid.
@@ -241,7 +246,7 @@ bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int us
     c.device.dwUseCardNo = cardNo.empty() ? 0 : 1;
     CopyText(reinterpret_cast<char*>(c.device.sCardNumber), sizeof(c.device.sCardNumber), cardNo);
     c.device.struStartTime = ToNetTime(begin);
-    c.device.struStopTime = ToNetTime(end);
+    c.device.struStopTime = StopTimeFor(end);
     if (!IsFileTypeAccepted(fileType, !cardNo.empty()))
     {
         return false;
@@ -274,7 +279,7 @@ bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int us
     c.pc.dwUseCardNo = cardNo.empty() ? 0 : 1;
     CopyText(c.pc.sCardNumber, sizeof(c.pc.sCardNumber), cardNo);
     c.pc.struStartTime = ToNetTime(begin);
-    c.pc.struStopTime = ToNetTime(end);
+    c.pc.struStopTime = StopTimeFor(end);
     if (!IsFileTypeAccepted(fileType, !cardNo.empty()))
     {
         return false;
@@ -284,14 +289,14 @@ bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int us
     return ok;
 }
 
-bool CRemoteFindFile::Search(Condition& c, long begin, long)
+bool CRemoteFindFile::Search(Condition& c, long begin, long end)
 {
     long passStart = begin;
     for (;;)
     {
         std::vector<CPlaybackFile*> batch;
         size_t skipped = 0;
-        const bool ok = OnePass(c, begin, batch, skipped);
+        const bool ok = OnePass(c, begin, end, batch, skipped);
         const size_t received = batch.size() + skipped;
         size_t first = 0;
         if (!m_files.empty() && !batch.empty() && batch.front()->m_tBegin == m_files.back()->m_tBegin)
@@ -327,7 +332,7 @@ bool CRemoteFindFile::Search(Condition& c, long begin, long)
     }
 }
 
-bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFile*>& batch, size_t& skipped)
+bool CRemoteFindFile::OnePass(Condition& c, long begin, long end, std::vector<CPlaybackFile*>& batch, size_t& skipped)
 {
     batch.reserve(128);
     skipped = 0;
@@ -346,7 +351,8 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
             size = uint32_t(uint64_t(size) * uint64_t(e - begin) / uint64_t(e - b));
             b = begin;
         }
-        if (b >= e)
+        // A stop time past the end (StopTimeFor) may bring files that begin after it.
+        if (b >= e || b >= end)
         {
             ++skipped;
             return;

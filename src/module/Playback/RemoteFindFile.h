@@ -38,6 +38,10 @@ enum Type
 // (KXLocalTime.h).
 NET_KX_TIME ToNetTime(long t);
 long FromNetTime(const NET_KX_TIME& t);
+// The stop time a search up to `end` sends. The fields of a repeated hour's second pass name its first
+// pass, an hour before the end: such an end is sent as the first second after the pass, and the caller
+// drops what begins at or after the end.
+NET_KX_TIME StopTimeFor(long end);
 
 // A search answer that is not an item, in a pass that began at tick `start`: while the device is
 // still searching, waits 10 ms and returns true (ask again) until deadlineMs have passed; a failure
@@ -78,7 +82,7 @@ protected:
     };
     static bool IsFileTypeAccepted(int fileType, bool withCard);
     bool Search(Condition& condition, long begin, long end);
-    bool OnePass(Condition& condition, long begin, std::vector<CPlaybackFile*>& batch, size_t& skipped);
+    bool OnePass(Condition& condition, long begin, long end, std::vector<CPlaybackFile*>& batch, size_t& skipped);
     CPlaybackFile* MakeFile(bool pcNvr, bool nvr, const std::string& name, uint32_t size, long b, long e,
                             int recordType, bool card);
     void DestroyFile(CPlaybackFile* file);

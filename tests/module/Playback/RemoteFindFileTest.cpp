@@ -291,3 +291,43 @@ TEST_F(RepeatedHourTest, FilesAndEventsOfTheDayKeepTheirTimes)
     }
 }
 }  // namespace
+
+// The device's clock half an hour into the second pass of Berlin's repeated hour (2027-10-31 02:30 CET,
+// after the clocks went back): the fields of a search end in that pass name the first pass, an hour
+// earlier, yet the files of that hour are found and none that begins after the end.
+class SecondPassEndTest : public playbacktest::EmulatorTest
+{
+protected:
+    static constexpr int64_t kSecondPass = 1824944400 + 1800;
+
+    void Configure(devsim::SimConfig& config) override
+    {
+        m_zone.emplace("Europe/Berlin");
+        for (auto& d : config.devices)
+        {
+            d.clockOffsetSeconds = kSecondPass - int64_t(time(nullptr));
+        }
+    }
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
+};
+
+TEST_F(SecondPassEndTest, ARecordSearchEndingInTheSecondPassFindsTheLastHour)
+{
+    // Files overlapping the end were whole before the search began: none is cut by the device's clock.
+    const long end = long(m_now) - 180;
+    ASSERT_TRUE(kxwire::IsRepeatedPass(end)) << end;
+    const long begin = end - 3 * 3600;
+    const auto expected = m_dvr->Recordings().Files("", 1, begin, end, m_now);
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const auto& f) { return f.begin >= end - 3600; }))
+        << "the device recorded in the hour the end's fields leave out";
+    CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, false, begin, end, 255, LockedType::ALL, ""));
+    ASSERT_EQ(files.size(), expected.size());
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        EXPECT_EQ(files[i]->m_tBegin, std::max<long>(long(expected[i].begin), begin)) << i;
+        EXPECT_EQ(files[i]->m_tEnd, expected[i].end) << i;
+    }
+}

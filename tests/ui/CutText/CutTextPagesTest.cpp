@@ -459,7 +459,10 @@ TEST_P(CutTextPages, LocalLog)
 {
     Kestrel::tagUserData user;
     ASSERT_TRUE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user));
-    const long noon = static_cast<long>(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch());
+    // The rows' day is read once and the page searches it: a day that turns while the case runs (its
+    // start at the end of a day, on a loaded machine) would leave the page's own span, today, empty.
+    const QDate day = QDate::currentDate();
+    const long noon = static_cast<long>(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch());
     {
         Kestrel::CDBTransaction transaction;
         for (int i = 0; i < 30; ++i)
@@ -479,6 +482,8 @@ TEST_P(CutTextPages, LocalLog)
     }
     auto* page = qobject_cast<CLocalLogWidget*>(ShowPage(7));
     ASSERT_NE(page, nullptr);
+    page->Form().pStartTime->setDateTime(QDateTime(day, QTime(0, 0)));
+    page->Form().pEndTime->setDateTime(QDateTime(day, QTime(23, 59, 59)));
     page->Form().pLogTypeCbox->setCurrentIndex(1);
     {
         KestrelUiTest::ModalAnswer guard([](QWidget*) {});

@@ -354,6 +354,10 @@ TEST_F(CAddDeviceTest, BatchPickAddsTheDevices)
                 ASSERT_TRUE(Devices()->RemoveDevice(index));
             }
         }
+        // A device being deleted (logging out, in the background) keeps its address: another at that
+        // address is refused until the deletion ends.
+        ASSERT_TRUE(ShellTest::WaitFor(
+            [] { return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->PendingDeletions() == 0; }));
         const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
         auto dialog = Open(row.modify ? lobby : CHandle<CDevice>());
         const auto& form = dialog->Form();

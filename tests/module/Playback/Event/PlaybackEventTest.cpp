@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,7 @@ protected:
         auto dense = Device("dense", "EVT-DENSE", 1, 1);
         dense.motionEventsPerDay = 5000;
         config.devices.push_back(dense);
+        Configure(config);
         std::string error;
         ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
         ASSERT_TRUE(m_sim.Start(&error)) << error;
@@ -268,6 +270,9 @@ protected:
         ASSERT_TRUE(m_event->SetPlayChannels({1, 3}, {&m_windows[0], &m_windows[1]}, {"One", "Three"}, "Hall"))
             << m_event->GetLastErrorCode();
     }
+
+    // Lets a derived fixture change the devices before the emulator starts.
+    virtual void Configure(devsim::SimConfig& config) { (void)config; }
 
     devsim::CDevSim m_sim;
     devsim::CSimDevice* m_simDvr = nullptr;
@@ -851,5 +856,42 @@ TEST_F(PlaybackEventTest, LogoutStopsPlaybackAndTheWorkerEndsByItself)
     m_event->GetStreamPlayer(0)->StopPlayback(false);
     m_event->GetStreamPlayer(1)->StopPlayback(false);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return !m_event->IsPlaybackRunning() && !m_event->IsRunning(); }));
+}
+// The devices' clock half an hour into the second pass of Berlin's repeated hour (2027-10-31 02:30
+// CET, after the clocks went back), "dvr" with a motion event every five minutes: the fields of a
+// search end in that pass name the first pass, an hour earlier, yet the events of that hour are found
+// and none that begins after the end.
+class SecondPassEndTest : public PlaybackEventTest
+{
+protected:
+    static constexpr int64_t kSecondPass = 1824944400 + 1800;
+
+    void Configure(devsim::SimConfig& config) override
+    {
+        m_zone.emplace("Europe/Berlin");
+        for (auto& d : config.devices)
+        {
+            d.clockOffsetSeconds = kSecondPass - int64_t(time(nullptr));
+            if (d.name == "dvr")
+            {
+                d.motionEventsPerDay = 288;
+            }
+        }
+    }
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
+};
+
+TEST_F(SecondPassEndTest, AnEventSearchEndingInTheSecondPassFindsTheLastHour)
+{
+    // Events overlapping the end were over before the search began: none is cut by the device's clock.
+    const long end = m_now - 180;
+    ASSERT_TRUE(kxwire::IsRepeatedPass(end)) << end;
+    const long begin = end - 3 * 3600;
+    const std::vector<Span> expected = Expected(m_simDvr->Recordings().Motion(2, begin, end, m_now), begin);
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const Span& s) { return s.begin >= end - 3600; }))
+        << "the device saw motion in the hour the end's fields leave out";
+    ASSERT_TRUE(m_event->FindEventFiles(m_dvr->GetChannelByChanNo(2), begin, end)) << m_event->GetLastErrorCode();
+    EXPECT_EQ(Spans(m_event->GetResults()), expected);
 }
 }  // namespace

@@ -88,6 +88,23 @@ public:
         const std::vector<xcb_window_t> active = Windows("_NET_ACTIVE_WINDOW");
         return active.empty() ? 0 : active.front();
     }
+    // Asks the window manager to activate the window as a task bar does for the user's click: with no
+    // time of the application's (whose last known time may precede the focus's last change, which
+    // makes the X server ignore the focus), so that the window manager takes the current one.
+    void ActivateAsUser(xcb_window_t window) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = Atom("_NET_ACTIVE_WINDOW");
+        event.data.data32[0] = 2;  // the request comes from the user, through a pager or task bar
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection);
+    }
 
 private:
     xcb_atom_t Atom(const char* name) const
@@ -223,7 +240,7 @@ TEST_F(WindowFrontTest, TheMapPreviewAndTheFilePlayerOpenOverTheMainWindow)
         << "the preview is not in front: " << Describe();
 
     // The main window is used again; the same hot spot's preview takes the focus back.
-    m_pMain->activateWindow();
+    m_root.ActivateAsUser(m_pMain->winId());
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return QApplication::activeWindow() == m_pMain.get(); })) << Describe();
     previews->StartToPreview(spot, m_pMain->geometry().topLeft() + QPoint(220, 150));
     ASSERT_EQ(previews->Windows().size(), 1);
@@ -268,7 +285,7 @@ TEST_F(WindowFrontTest, TheRecordFilePlayerOpensOverTheNvrDialog)
         << Describe();
 
     // The dialog is used again; the next file takes the open player back in front.
-    dialog.activateWindow();
+    m_root.ActivateAsUser(dialog.winId());
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return QApplication::activeWindow() == &dialog; })) << Describe();
     dialog.OnFileClicked(dialog.Form().m_pTableFiles->model()->index(0, 0));
     EXPECT_TRUE(KestrelTest::WaitFor([&] {
