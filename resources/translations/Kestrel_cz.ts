@@ -9064,10 +9064,6 @@ obrazu</translation>
         <translation>Databázi nelze načíst. Byla přesunuta do %1 a lze ji opravit.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Soubor databáze chybí nebo je jen pro čtení: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>Připravená databáze nebyla použita, její verze neodpovídá referenční databázi. Je uložena zde: %1</translation>
     </message>
@@ -10346,6 +10342,10 @@ obrazu</translation>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Zastavit záznam vzdáleného přehrávání</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Databáze neexistuje nebo je jen pro čtení.</translation>
     </message>
 </context>
 <context>

@@ -9065,10 +9065,6 @@ instellingen</translation>
         <translation>De database is onleesbaar. Ze is verplaatst naar %1 en kan worden hersteld.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Het databasebestand ontbreekt of is alleen-lezen: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>De klaargezette database is niet gebruikt, omdat de versie ervan niet overeenkomt met de referentiedatabase. Ze is bewaard in: %1</translation>
     </message>
@@ -10347,6 +10343,10 @@ instellingen</translation>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Opname van afspelen op afstand stoppen</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>De database bestaat niet of is alleen-lezen.</translation>
     </message>
 </context>
 <context>

@@ -9050,10 +9050,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10331,6 +10327,10 @@ Settings</source>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9065,10 +9065,6 @@ d&apos;image</translation>
         <translation>La base de données est illisible. Elle a été déplacée vers %1 et peut être réparée.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Le fichier de base de données est absent ou en lecture seule&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>La base de données préparée n&apos;a pas été utilisée, sa version ne correspond pas à la base de référence. Elle est conservée ici&#xa0;: %1</translation>
     </message>
@@ -10347,6 +10343,10 @@ d&apos;image</translation>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Arrêter l&apos;enregistrement de la lecture à distance</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>La base de données n&apos;existe pas ou est en lecture seule.</translation>
     </message>
 </context>
 <context>

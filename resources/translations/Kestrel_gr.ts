@@ -9065,10 +9065,6 @@ Settings</source>
         <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων. Μετακινήθηκε στο %1 και μπορεί να επισκευαστεί.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Το αρχείο βάσης δεδομένων λείπει ή είναι μόνο για ανάγνωση: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>Η προετοιμασμένη βάση δεδομένων δεν χρησιμοποιήθηκε, γιατί η έκδοσή της δεν ταιριάζει με τη βάση δεδομένων αναφοράς. Φυλάσσεται στο: %1</translation>
     </message>
@@ -10347,6 +10343,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Διακοπή εγγραφής απομακρυσμένης αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Η βάση δεδομένων δεν υπάρχει ή είναι μόνο για ανάγνωση.</translation>
     </message>
 </context>
 <context>

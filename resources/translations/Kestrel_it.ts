@@ -9065,10 +9065,6 @@ immagine</translation>
         <translation>Il database è illeggibile. È stato spostato in %1 e può essere riparato.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Il file di database manca o è di sola lettura: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>Il database preparato non è stato usato, la sua versione non corrisponde al database di riferimento. È conservato in: %1</translation>
     </message>
@@ -10347,6 +10343,10 @@ immagine</translation>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Arresta registrazione della riproduzione remota</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Il database non esiste o è di sola lettura.</translation>
     </message>
 </context>
 <context>

@@ -9064,10 +9064,6 @@ Settings</source>
         <translation>데이터베이스를 읽을 수 없습니다. %1(으)로 옮겼으며 복구할 수 있습니다.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>데이터베이스 파일이 없거나 읽기 전용입니다: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>준비된 데이터베이스를 사용하지 않았습니다. 버전이 기준 데이터베이스와 맞지 않습니다. 보관 위치: %1</translation>
     </message>
@@ -10346,6 +10342,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>원격 재생 녹화 중지</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>데이터베이스가 없거나 읽기 전용입니다.</translation>
     </message>
 </context>
 <context>

@@ -9064,10 +9064,6 @@ Settings</source>
         <translation>База данных не читается. Она перемещена в %1 и может быть восстановлена.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Файл базы данных отсутствует или только для чтения: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>Подготовленная база данных не использована: её версия не совпадает с эталонной. Она сохранена здесь: %1</translation>
     </message>
@@ -10346,6 +10342,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Остановить запись удалённого воспроизведения</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>База данных не существует или доступна только для чтения.</translation>
     </message>
 </context>
 <context>

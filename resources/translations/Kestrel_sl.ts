@@ -9064,10 +9064,6 @@ obrazu</translation>
         <translation>Databáza sa nedá načítať. Presunula sa do %1 a dá sa opraviť.</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>Súbor databázy chýba alebo je len na čítanie: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>Pripravená databáza sa nepoužila, jej verzia nezodpovedá referenčnej databáze. Je uložená tu: %1</translation>
     </message>
@@ -10346,6 +10342,10 @@ obrazu</translation>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>Zastaviť záznam vzdialeného prehrávania</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Databáza neexistuje alebo je len na čítanie.</translation>
     </message>
 </context>
 <context>

@@ -9065,10 +9065,6 @@ Settings</source>
         <translation>อ่านฐานข้อมูลไม่ได้ ได้ย้ายไปที่ %1 และสามารถซ่อมแซมได้</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>ไม่มีไฟล์ฐานข้อมูลหรือเป็นแบบอ่านอย่างเดียว: %1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>ไม่ได้ใช้ฐานข้อมูลที่เตรียมไว้ เนื่องจากเวอร์ชันไม่ตรงกับฐานข้อมูลอ้างอิง เก็บไว้ที่: %1</translation>
     </message>
@@ -10347,6 +10343,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>หยุดบันทึกจากการเล่นย้อนหลังระยะไกล</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>ไม่มีฐานข้อมูลหรือฐานข้อมูลเป็นแบบอ่านอย่างเดียว</translation>
     </message>
 </context>
 <context>

@@ -9065,10 +9065,6 @@ Settings</source>
         <translation>无法读取数据库。已将其移至%1，可进行修复。</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>数据库文件缺失或为只读：%1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>未使用待导入的数据库，其版本与基准数据库不一致。该数据库保存在：%1</translation>
     </message>
@@ -10347,6 +10343,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>停止远程回放录像</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>数据库不存在或为只读。</translation>
     </message>
 </context>
 <context>

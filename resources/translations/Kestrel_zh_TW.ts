@@ -9065,10 +9065,6 @@ Settings</source>
         <translation>無法讀取資料庫。已將其移至%1，可進行修復。</translation>
     </message>
     <message>
-        <source>The database file is missing or read-only: %1</source>
-        <translation>資料庫檔案缺失或為唯讀：%1</translation>
-    </message>
-    <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
         <translation>未使用待匯入的資料庫，其版本與基準資料庫不一致。該資料庫儲存在：%1</translation>
     </message>
@@ -10347,6 +10343,10 @@ Settings</source>
     <message>
         <source>Stop Remote Playback Record</source>
         <translation>停止遠端回放錄影</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>資料庫不存在或為唯讀。</translation>
     </message>
 </context>
 <context>

@@ -625,10 +625,17 @@ void CMainViewContainer::SetStreamStopPreviewState(unsigned int streamKey)
     const std::vector<CMainViewMulit*> pages = Pages();
     const bool working =
         std::any_of(pages.begin(), pages.end(), [](CMainViewMulit* page) { return page->IsAnyWindowWorking(); });
-    if (!working && m_pPTZControlWnd != nullptr && m_pPTZControlWnd->PanelWidget() != nullptr)
+    if (working || m_pPTZControlWnd == nullptr)
     {
-        m_pPTZControlWnd->PanelWidget()->close();
+        return;
     }
+    // As the panel's own close: 3D positioning ends, the panel hides and lets go of its preview.
+    m_pPTZControlWnd->StopAutoPattern3DPos(false, false, true);
+    if (QWidget* panel = m_pPTZControlWnd->PanelWidget())
+    {
+        panel->close();
+    }
+    m_pPTZControlWnd->SetControlHandle(nullptr);
 }
 
 // ---- Whole views --------------------------------------------------------------------------------

@@ -165,6 +165,9 @@ private:
     void InitMenu();
     // Enables the entries that have an opener.
     void UpdateMenuOpeners();
+    // After another user logged in: closes the File menu's log file viewer, video file player and
+    // snapshot viewer, so that the new user opens them afresh.
+    void CloseFileMenuViewers();
     // Runs the entry's opener on the page; false when it has none.
     bool RunOpener(int number, int page = 0);
     void UpdateSizeBtn(bool maximized = false);

@@ -374,7 +374,28 @@ void CWindowTitle::OnSwitchUser()
         ShowNotice(tr("Some device is proceeding voice talk broadcast or voice talk, please stop first."));
         return;
     }
-    RunLogin(kLoginSwitch, this);
+    if (RunLogin(kLoginSwitch, this) == 1)
+    {
+        CloseFileMenuViewers();
+    }
+}
+
+void CWindowTitle::CloseFileMenuViewers()
+{
+    // What the File menu opened for the user before: the log file viewer, the video file player and
+    // the snapshot viewer, the first of each among the title's descendants.
+    const QList<QWidget*> descendants = findChildren<QWidget*>();
+    for (const char* viewerClass : {"LoadLogFile", "CBasePlayWnd", "SnapShotDialog"})
+    {
+        for (QWidget* widget : descendants)
+        {
+            if (widget->inherits(viewerClass))
+            {
+                widget->close();
+                break;
+            }
+        }
+    }
 }
 
 void CWindowTitle::OnImportConfigFile()

@@ -3,6 +3,7 @@
 // memory-shortage stop and the first show from a fresh program folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -21,6 +22,7 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainViewTestSupport.h"
+#include "PlayWndSeams.h"
 #include "PreviewPlayWnd.h"
 #include "PreviewWorkState.h"
 #include "WorkStateMgr.h"
@@ -324,6 +326,74 @@ TEST_F(MainViewContainerTest, TreeIconFollowsPreviewAndRecording)
     EXPECT_TRUE(shows(":/images/public/TreeView/camera_playing.png"));
     Wnd(5)->StopPreview();
     EXPECT_TRUE(shows(":/images/public/TreeView/camera.png"));
+}
+
+// The shared PTZ panel as a maker gives it, recording what the container asks of it.
+class CRecordingPtzPanel : public QWidget, public IPtzPanel
+{
+public:
+    explicit CRecordingPtzPanel(QWidget* parent) : QWidget(parent) { hide(); }
+    QWidget* PanelWidget() override { return this; }
+    void SetEnableControl(bool enable) override { m_bEnabled = enable; }
+    bool IsEnableControl() override { return m_bEnabled; }
+    void PTZControl(int, int, int) override {}
+    void SetControlHandle(Kestrel::CPreviewStream* preview) override { m_pBound = preview; }
+    Kestrel::CPreviewStream* GetControlHandle() override { return m_pBound; }
+    CHandle<CStream> GetStream() override { return CHandle<CStream>(); }
+    void StopAutoPattern3DPos(bool, bool, bool position3D) override { m_n3DStops += position3D ? 1 : 0; }
+    void PTZSelZoomIn(const NET_KX_POINT_FRAME&) override {}
+
+    int m_n3DStops = 0;
+
+private:
+    bool m_bEnabled = true;
+    Kestrel::CPreviewStream* m_pBound = nullptr;
+};
+
+class ContainerPtzTest : public MainViewContainerTest
+{
+protected:
+    void SetUp() override
+    {
+        CMainViewContainer::SetPtzPanelMaker([this](QWidget* playArea) {
+            m_pPanel = new CRecordingPtzPanel(playArea);
+            return m_pPanel;
+        });
+        MainViewContainerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainViewContainerTest::TearDown();
+        CMainViewContainer::SetPtzPanelMaker({});
+    }
+
+    CRecordingPtzPanel* m_pPanel = nullptr;
+};
+
+// When the last live preview of all views stops, the panel closes as its own close button would:
+// 3D positioning ends, it hides and lets go of the preview it was bound to.
+TEST_F(ContainerPtzTest, TheLastPreviewStoppingClosesThePanel)
+{
+    ASSERT_NE(m_pPanel, nullptr);
+    m_container->OpenMainViewPage(2);
+    m_container->OpenMainViewPage(16);
+    Start(3, m_gate);
+    Start(40, m_lobby);
+    m_pPanel->SetControlHandle(Wnd(3)->PreviewObject());
+    m_pPanel->show();
+
+    // The panel lies on a page that is not on the screen here: shown means not hidden.
+    Wnd(3)->StopPreview();
+    ASSERT_TRUE(WaitShows(Wnd(3), CHandle<CStream>()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pPanel->isHidden()) << "a view still plays";
+    EXPECT_EQ(m_pPanel->GetControlHandle(), Wnd(3)->PreviewObject());
+    EXPECT_EQ(m_pPanel->m_n3DStops, 0);
+
+    Wnd(40)->StopPreview();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pPanel->GetControlHandle() == nullptr; }, 20000));
+    EXPECT_TRUE(m_pPanel->isHidden());
+    EXPECT_EQ(m_pPanel->m_n3DStops, 1);
 }
 
 TEST_F(MainViewContainerTest, MemoryShortageLogsThePreviewsAndStopsThem)

@@ -19,6 +19,7 @@
 #include "ClientRestoreMgr.h"
 #include "CyclePreviewParams.h"
 #include "DragSource.h"
+#include "GroupMgr.h"
 #include "MainViewMulit.h"
 #include "MainViewTestSupport.h"
 #include "MainviewGroupModel.h"
@@ -507,6 +508,108 @@ TEST_F(MainViewPageTest, SingleWindowCyclingSetsStreamTypesOnlyWithTheAutomaticO
         m_page->Form().m_pBtnCycle->click();
         EXPECT_FALSE(Wnd(2)->IsSingalCyclePreview()) << row.name;
     }
+}
+
+// What runs is stopped only after the user confirms: the cycle button for a group that cycles in
+// another window, a group preview of a cycling group, and closing a working page. A "no" leaves
+// everything as it was.
+TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
+{
+    const QString cycleButton = QStringLiteral("This group is cycle preivewing. Are you sure to stop?");
+    const QString groupPreview = QStringLiteral("This operation will stop current group cycle, do you want continue?");
+    const QString closing = QStringLiteral("This operation will stop preview, do you want continue?");
+    m_page->CyclePanel()->SetCycleType(false);
+    CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
+    CHandle<CGroup> group = m_core.Group();
+    tree->setCurrentIndex(GroupIndex());
+    Wnd(2)->SingleClick();
+    m_page->Form().m_pBtnCycle->click();
+    ASSERT_TRUE(Wnd(2)->IsSingalCyclePreview());
+
+    // The cycle button in another window of the page.
+    Wnd(3)->SingleClick();
+    for (int answer : {0, 1})
+    {
+        SCOPED_TRACE(answer);
+        m_questions.clear();
+        m_answer = answer;
+        tree->setCurrentIndex(GroupIndex());
+        m_page->Form().m_pBtnCycle->click();
+        EXPECT_EQ(m_questions, QStringList{cycleButton});
+        EXPECT_EQ(Wnd(2)->IsSingalCyclePreview(), answer == 0);
+        EXPECT_EQ(Wnd(3)->IsSingalCyclePreview(), answer == 1);
+    }
+
+    // A group preview while the group cycles.
+    for (int answer : {0, 1})
+    {
+        SCOPED_TRACE(answer);
+        m_questions.clear();
+        m_answer = answer;
+        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), answer == 1);
+        EXPECT_EQ(m_questions, QStringList{groupPreview});
+        EXPECT_EQ(Wnd(3)->IsSingalCyclePreview(), answer == 0);
+        EXPECT_EQ(m_page->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
+    }
+    std::vector<CHandle<CStream>> cameras;
+    group->GetAllStreams(cameras);
+    ASSERT_FALSE(cameras.empty());
+    EXPECT_TRUE(ShowsPictures(Wnd(0), cameras.front()));
+
+    // Closing the working page.
+    for (int answer : {0, 1})
+    {
+        SCOPED_TRACE(answer);
+        m_questions.clear();
+        m_answer = answer;
+        EXPECT_EQ(m_page->IsClose(), answer == 1);
+        EXPECT_EQ(m_questions, QStringList{closing});
+        EXPECT_EQ(m_page->IsAnyWindowWorking(), answer == 0);
+    }
+    m_questions.clear();
+    EXPECT_TRUE(m_page->IsClose()) << "an idle page closes without asking";
+    EXPECT_TRUE(m_questions.isEmpty());
+}
+
+// A camera leaving its group stops the windows of the page that show it and the cycles of the group,
+// and the tree goes back to the first group; the first group to join an empty tree is selected.
+TEST_F(MainViewPageTest, CamerasAndGroupsLeavingOrJoiningTheTreeStopTheirWindowsAndSelectTheFirstGroup)
+{
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    const CHandle<CStream> lobby = m_core.Stream("DVR-Lobby", 1);
+    ASSERT_GE(RowOf(gate), 0);
+    ASSERT_GE(RowOf(lobby), 0);
+    m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
+    Drop(Wnd(0), RowOf(gate));
+    Drop(Wnd(1), RowOf(lobby));
+    ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
+    ASSERT_TRUE(ShowsPictures(Wnd(1), lobby)) << Told().join("; ").toStdString();
+    // The selected window cycles the group on its own.
+    m_page->CyclePanel()->SetCycleType(false);
+    CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
+    tree->setCurrentIndex(GroupIndex());
+    Wnd(2)->SingleClick();
+    m_page->Form().m_pBtnCycle->click();
+    ASSERT_TRUE(Wnd(2)->IsSingalCyclePreview());
+    // The tree's current row is a camera of the group.
+    tree->setCurrentIndex(CameraIndex(RowOf(lobby)));
+
+    m_core.Group()->Delete(gate);
+    EXPECT_TRUE(GoesIdle(Wnd(0)));
+    EXPECT_FALSE(Wnd(2)->IsSingalCyclePreview()) << "the group's cycle stops";
+    EXPECT_TRUE(ShowsPictures(Wnd(1), lobby)) << "another camera of the group plays on";
+    EXPECT_EQ(tree->currentIndex(), GroupIndex());
+
+    // Without groups nothing is current; the first group made becomes the current row.
+    Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->Delete(m_core.Group());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_model->rowCount() == 0; }, kWaitMs));
+    EXPECT_TRUE(GoesIdle(Wnd(1)));
+    EXPECT_FALSE(tree->currentIndex().isValid());
+    const CHandle<CGroup> made = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->CreateGroup("Lobby");
+    ASSERT_FALSE(made.IsEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_model->rowCount() == 1; }, kWaitMs));
+    EXPECT_EQ(tree->currentIndex(), GroupIndex());
+    EXPECT_EQ(m_model->GetHGroupByIndex(tree->currentIndex()), made);
 }
 
 // Full screen of the play area: the page's button takes the play area onto the screen and hides the

@@ -487,6 +487,52 @@ TEST_F(SwitchUserTest, RefusedWhileBroadcasting)
     EXPECT_EQ(m_vecLogins.front().first, CWindowTitle::kLoginSwitch);
     NET_KX_Cleanup();
 }
+
+// Another user logged in: what the File menu opened for the previous one is closed; a cancelled
+// switch leaves it open. The menu opens the viewers again afterwards.
+TEST_F(SwitchUserTest, ASuccessfulSwitchClosesTheFileMenuViewers)
+{
+    KestrelShell::RegisterTitleOpeners();
+    int loginResult = 0;
+    CWindowTitle::SetLoginDialogRunner([&loginResult](int, QWidget*) { return loginResult; });
+    CWindowTitle* title = NewTitle(true);
+    const auto openViewers = [title] {
+        for (int number :
+             {CWindowTitle::MENU_OPEN_SNAPSHOT, CWindowTitle::MENU_OPEN_VIDEO, CWindowTitle::MENU_OPEN_LOG})
+        {
+            title->SelectMenu(title->FindMenuAction(number));
+        }
+    };
+    const auto shown = [title] {
+        QStringList names;
+        for (const char* viewerClass : {"SnapShotDialog", "CBasePlayWnd", "LoadLogFile"})
+        {
+            for (QWidget* widget : title->findChildren<QWidget*>())
+            {
+                if (widget->inherits(viewerClass) && widget->isVisible())
+                {
+                    names << QString::fromLatin1(viewerClass);
+                    break;
+                }
+            }
+        }
+        return names;
+    };
+    const QStringList all = {QStringLiteral("SnapShotDialog"), QStringLiteral("CBasePlayWnd"),
+                             QStringLiteral("LoadLogFile")};
+    openViewers();
+    ASSERT_EQ(shown(), all);
+
+    title->OnSwitchUser();
+    EXPECT_EQ(shown(), all) << "a cancelled switch keeps them";
+
+    loginResult = 1;
+    title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_SWITCH_USER));
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown().isEmpty(); }, 5000)) << shown().join(", ").toStdString();
+
+    openViewers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == all; }, 5000)) << shown().join(", ").toStdString();
+}
 }  // namespace
 }  // namespace TitleTest
 

@@ -75,8 +75,9 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
     {
         if (!RevUziProcess::IsDBWriteable())
         {
-            error = Tr(QT_TRANSLATE_NOOP("QObject", "The database file is missing or read-only: %1"))
-                        .arg(Native(RevUziProcess::LivePath()));
+            // The path follows the sentence directly.
+            error = Tr(QT_TRANSLATE_NOOP("QObject", "Database is not existed or read only.")) +
+                    Native(RevUziProcess::LivePath());
             return START_FAILED;
         }
         if (RevUziProcess::IsNeedToReplace() && !RevUziProcess::Replace(error))

@@ -260,6 +260,9 @@ void PrintTo(const StartRow& row, std::ostream* out)
     *out << row.name;
 }
 
+// What a start says when the database cannot be written, the file's path directly after it.
+const char kReadOnly[] = "Database is not existed or read only.";
+
 class StartupMatrix : public ::testing::TestWithParam<StartRow>
 {
 };
@@ -354,6 +357,11 @@ TEST_P(StartupMatrix, ProvisionsWithoutLosingData)
     {
         EXPECT_TRUE(error.contains(QString::fromUtf8(row.error))) << error.toStdString();
     }
+    if (row.live == LIVE_READ_ONLY)
+    {
+        // The sentence and, directly after it, the file that cannot be written.
+        EXPECT_EQ(error.toStdString(), kReadOnly + Live());
+    }
     EXPECT_EQ(Marker(Live()), row.marker);
     if (row.version != 0)
     {
@@ -426,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartRow{"live_newer", LIVE_NEWER, WORK_NONE, true, 1, CDBProvision::START_OK, "", "user",
                                102000000, false, false, false},
                       StartRow{"live_read_only", LIVE_READ_ONLY, WORK_NONE, true, 1, CDBProvision::START_FAILED,
-                               "read-only", "user", kTemplateVersion, false, false, false},
+                               kReadOnly, "user", kTemplateVersion, false, false, false},
                       StartRow{"live_locked", LIVE_LOCKED, WORK_NONE, true, 1, CDBProvision::START_FAILED, "in use",
                                "user", kTemplateVersion, false, false, false}),
     [](const ::testing::TestParamInfo<StartRow>& info) { return std::string(info.param.name); });
