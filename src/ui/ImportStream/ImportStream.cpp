@@ -445,6 +445,11 @@ void CImportStream::OnAddDeviceBtnClicked()
         return;
     }
     const unsigned lsh = dialog.GetDeviceLsh();
+    if (lsh == 0)
+    {
+        // Devices of the cloud account: the batch worker logged and imported each one itself.
+        return;
+    }
     LogDevice(BusinessLog::kAddDeviceLog, lsh, tr("Add Device"));
     if (dialog.IsImportToGroup())
     {
