@@ -15,6 +15,7 @@
 #include "DeviceMgr.h"
 #include "DialogTestSupport.h"
 #include "DeviceDataProcess.h"
+#include "Error.h"
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
@@ -169,6 +170,40 @@ TEST_F(CAddDeviceTest, ModesCreateAndLogInTheirWay)
     auto next = Open();
     EXPECT_EQ(next->Form().m_pUserNameLEdit->text(), QStringLiteral("admin"));
     EXPECT_EQ(next->Form().m_pPasswordLEdit->text(), QStringLiteral("Demo12345"));
+}
+
+// The server modes leave the server address to the device manager: without one it creates nothing,
+// and the dialog closes rejected with the manager's reason as notice and event.
+TEST_F(CAddDeviceTest, AServerAddressTheManagerRefusesRejectsTheDialog)
+{
+    struct Row
+    {
+        const char* name;
+        bool ipServer;
+    };
+    for (const Row& row : {Row{"ip_server", true}, Row{"ddns", false}})
+    {
+        SCOPED_TRACE(row.name);
+        auto dialog = Open();
+        const auto& form = dialog->Form();
+        QTest::mouseClick(row.ipServer ? form.m_pRadioBtnIPServer : form.m_pRadioBtnNBDDNS, Qt::LeftButton);
+        form.m_pIpLEdit->clear();
+        form.m_pDSLEdit->setText(QStringLiteral("KX-NOWHERE"));
+        Fill(*dialog, row.name, nullptr, nullptr, "admin", "Demo12345");
+        const int told = Told().size();
+        Confirm(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(Find(row.name).IsEmpty());
+        const auto number = static_cast<uint32_t>(
+            Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetLastErrorCode() & 0xFFFFFFFFu);
+        const QString reason = Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+            Kestrel::CErrorMgr::CreateModuleCode(2, 0), number);
+        EXPECT_FALSE(reason.isEmpty());
+        ASSERT_EQ(Told().size(), told + 1);
+        EXPECT_EQ(Told().back(), reason);
+        EXPECT_EQ(Notice(), reason);
+    }
 }
 
 // Every refused login is told with its reason: the client's own refusals after the nick name, the
