@@ -444,14 +444,11 @@ void CImportStream::OnAddDeviceBtnClicked()
     {
         return;
     }
+    // No key after the cloud account's devices were added: the batch worker logged and imported each
+    // of them itself, and the page's entry names no device.
     const unsigned lsh = dialog.GetDeviceLsh();
-    if (lsh == 0)
-    {
-        // Devices of the cloud account: the batch worker logged and imported each one itself.
-        return;
-    }
-    LogDevice(BusinessLog::kAddDeviceLog, lsh, tr("Add Device"));
-    if (dialog.IsImportToGroup())
+    LogDevice(BusinessLog::kAddDeviceLog, lsh != 0 ? lsh : ScreenSupport::kNoKey, tr("Add Device"));
+    if (lsh != 0 && dialog.IsImportToGroup())
     {
         ImportDeviceToGroup(Devices()->FindDevice(lsh));
     }

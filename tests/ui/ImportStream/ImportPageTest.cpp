@@ -624,8 +624,8 @@ protected:
 };
 
 // Add Device with the account's devices: the dialog hands them to the batch worker, which logs each
-// one; the page, given no device of its own, adds no "Add Device" row of its own.
-TEST_F(ImportCloudTest, AnAccountsDevicesAreLoggedOnceEach)
+// one; the page's own "Add Device" row, given no device by the dialog, names none (never key 0).
+TEST_F(ImportCloudTest, AfterAnAccountAddThePagesRowNamesNoDevice)
 {
     bool accepted = false;
     OnNextModal([&](QWidget* modal) {
@@ -648,9 +648,12 @@ TEST_F(ImportCloudTest, AnAccountsDevicesAreLoggedOnceEach)
     ASSERT_FALSE(device.IsEmpty());
     EXPECT_EQ(device->GetDeviceData().LoginType, LoginType::CloudAccount);
     const std::vector<tagOperationLog> added = LogRows(0);
-    ASSERT_EQ(added.size(), 1u);
-    EXPECT_STREQ(added[0].Content, "Add Device");
-    EXPECT_NE(added[0].DeviceLSH, 0u);
+    ASSERT_EQ(added.size(), 2u) << "the worker's and the page's";
+    for (const tagOperationLog& row : added)
+    {
+        EXPECT_STREQ(row.Content, "Add Device");
+        EXPECT_EQ(row.DeviceLSH, static_cast<unsigned>(-1));
+    }
     EXPECT_TRUE(LogRows(103).empty());
 }
 }  // namespace
