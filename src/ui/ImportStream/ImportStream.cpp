@@ -444,9 +444,11 @@ void CImportStream::OnAddDeviceBtnClicked()
     {
         return;
     }
+    // No key after the cloud account's devices were added: the batch worker logged and imported each
+    // of them itself, and the page's entry names no device.
     const unsigned lsh = dialog.GetDeviceLsh();
-    LogDevice(BusinessLog::kAddDeviceLog, lsh, tr("Add Device"));
-    if (dialog.IsImportToGroup())
+    LogDevice(BusinessLog::kAddDeviceLog, lsh != 0 ? lsh : ScreenSupport::kNoKey, tr("Add Device"));
+    if (lsh != 0 && dialog.IsImportToGroup())
     {
         ImportDeviceToGroup(Devices()->FindDevice(lsh));
     }

@@ -15,11 +15,13 @@
 #include "DeviceMgr.h"
 #include "DialogTestSupport.h"
 #include "DeviceDataProcess.h"
+#include "Error.h"
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "KXNetSDK.h"
 #include "ModelManager.h"
+#include "OpenAPITokenMgr.h"
 #include "StringResource.h"
 #include "PasswordLevel.h"
 #include "ShellTestSupport.h"
@@ -169,6 +171,40 @@ TEST_F(CAddDeviceTest, ModesCreateAndLogInTheirWay)
     auto next = Open();
     EXPECT_EQ(next->Form().m_pUserNameLEdit->text(), QStringLiteral("admin"));
     EXPECT_EQ(next->Form().m_pPasswordLEdit->text(), QStringLiteral("Demo12345"));
+}
+
+// The server modes leave the server address to the device manager: without one it creates nothing,
+// and the dialog closes rejected with the manager's reason as notice and event.
+TEST_F(CAddDeviceTest, AServerAddressTheManagerRefusesRejectsTheDialog)
+{
+    struct Row
+    {
+        const char* name;
+        bool ipServer;
+    };
+    for (const Row& row : {Row{"ip_server", true}, Row{"ddns", false}})
+    {
+        SCOPED_TRACE(row.name);
+        auto dialog = Open();
+        const auto& form = dialog->Form();
+        QTest::mouseClick(row.ipServer ? form.m_pRadioBtnIPServer : form.m_pRadioBtnNBDDNS, Qt::LeftButton);
+        form.m_pIpLEdit->clear();
+        form.m_pDSLEdit->setText(QStringLiteral("KX-NOWHERE"));
+        Fill(*dialog, row.name, nullptr, nullptr, "admin", "Demo12345");
+        const int told = Told().size();
+        Confirm(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(Find(row.name).IsEmpty());
+        const auto number = static_cast<uint32_t>(
+            Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetLastErrorCode() & 0xFFFFFFFFu);
+        const QString reason = Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+            Kestrel::CErrorMgr::CreateModuleCode(2, 0), number);
+        EXPECT_FALSE(reason.isEmpty());
+        ASSERT_EQ(Told().size(), told + 1);
+        EXPECT_EQ(Told().back(), reason);
+        EXPECT_EQ(Notice(), reason);
+    }
 }
 
 // Every refused login is told with its reason: the client's own refusals after the nick name, the
@@ -326,6 +362,75 @@ TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
         EXPECT_TRUE(Told().back().startsWith(QStringLiteral("Lobby DVR Modify device failed! ")))
             << Told().back().toStdString();
         EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
+    }
+}
+
+// The modify dialog shows each device by its address mode: the mode's button, its address (for the
+// server modes the server's, not the DDNS host offered for a new device), its port, its device ID and
+// serial; a cloud device's ID can be changed only while signed in to the cloud account.
+TEST_F(CAddDeviceTest, ModifyShowsTheDeviceInItsAddressMode)
+{
+    Kestrel::CSingleton<Kestrel::COpenAPITokenMgr>::Instance()->DeleteToken();
+    Kestrel::CDeviceMgr* devices = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance();
+    struct Row
+    {
+        const char* name;
+        CHandle<CDevice> device;
+        QRadioButton* KestrelUiForMac::Ui_AddDVRWidgetClass::*button;
+        bool addressShown;
+        QString address;
+        bool portShown;
+        QString port;
+        bool idShown;
+        QString id;
+        QString idLabel;
+    };
+    using Form = KestrelUiForMac::Ui_AddDVRWidgetClass;
+    const Row rows[] = {
+        {"ip", devices->CreateDeviceByIP("m-ip", "127.0.0.1", 2001, "admin", "Demo12345", ""), &Form::m_pRadioBtnIP,
+         true, "127.0.0.1", true, "2001", false, "", ""},
+        {"domain", devices->CreateDeviceByCommonDomain("m-domain", "cam.invalid", 2002, "admin", "Demo12345", ""),
+         &Form::m_pRadioBtnIP, true, "cam.invalid", true, "2002", false, "", ""},
+        {"ip_server",
+         devices->CreateDeviceByPrivateDomain("m-server", "admin", "Demo12345", "127.0.0.9", 7071, "KX-ID-1",
+                                              Kestrel::LoginType::IPServer, ""),
+         &Form::m_pRadioBtnIPServer, true, "127.0.0.9", false, "7071", true, "KX-ID-1", "Device ID:"},
+        {"ddns",
+         devices->CreateDeviceByPrivateDomain("m-ddns", "admin", "Demo12345", "127.0.0.8", 80, "m-ddns-name",
+                                              Kestrel::LoginType::DDNS, ""),
+         &Form::m_pRadioBtnNBDDNS, true, "127.0.0.8", false, "80", true, "m-ddns-name", "Device Domain Name:"},
+        {"cloud", devices->CreateDeviceByKX("m-cloud", "127.0.0.1", 2003, "admin", "Demo12345", "m-cloud-domain"),
+         &Form::m_pRadioBtnKXConnect, false, "", false, "", true, "m-cloud-domain", "Device ID:"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.device.IsEmpty());
+        auto dialog = Open(row.device);
+        const auto& form = dialog->Form();
+        EXPECT_TRUE((form.*row.button)->isChecked());
+        EXPECT_EQ(form.m_pStackedWidgetAddDevice->currentWidget(), form.m_pPageDeviceInfo);
+        EXPECT_EQ(form.m_pNickNameLEdit->text(), QString::fromStdString(row.device->GetDeviceData().Name));
+        EXPECT_EQ(form.m_pIpLEdit->isVisible(), row.addressShown);
+        if (row.addressShown)
+        {
+            EXPECT_EQ(form.m_pIpLEdit->text(), row.address);
+        }
+        EXPECT_EQ(form.m_pPortLEdit->isVisible(), row.portShown);
+        EXPECT_EQ(form.m_pPortLEdit->text(), row.port);
+        EXPECT_EQ(form.m_pDSLEdit->isVisible(), row.idShown);
+        if (row.idShown)
+        {
+            EXPECT_EQ(form.m_pDSLEdit->text(), row.id);
+            EXPECT_EQ(form.m_pLabelDevName->text(), row.idLabel);
+            // Signed out, a cloud device keeps its ID.
+            EXPECT_EQ(form.m_pDSLEdit->isEnabled(), row.button != &Form::m_pRadioBtnKXConnect);
+        }
+        EXPECT_TRUE(form.m_pDevSerialLEdit->isVisible());
+        EXPECT_TRUE(form.m_pDevSerialLEdit->isReadOnly());
+        EXPECT_FALSE(form.m_pImportCheck->isVisible());
+        EXPECT_EQ(form.m_pUserNameLEdit->text(), QStringLiteral("admin"));
+        EXPECT_EQ(form.m_pPasswordLEdit->text(), QStringLiteral("Demo12345"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The camera import page: Add Device with "Import to Group" and the pictures that follow, the
 // selected-picture import in append and insert mode with the limits and the run's summary, Import
-// All stopped by a limit, the device actions and the rights each button tests when clicked.
+// All stopped by a limit, the device actions, the rights each button tests when clicked, and an add of
+// the cloud account's devices.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "AddDvrDialog.h"
 #include "ChanelPicture.h"
+#include "CloudTestSupport.h"
 #include "DeviceMgr.h"
+#include "FakeCloud.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "GroupTreeView.h"
@@ -25,6 +30,9 @@
 #include "ImportGroupWidget.h"
 #include "ImportStream.h"
 #include "ImportTestSupport.h"
+#include "OpenAPIRequestMgr.h"
+#include "OpenAPISettings.h"
+#include "OpenAPITokenMgr.h"
 #include "PicLabelList.h"
 #include "PictureGroup.h"
 #include "PlayWrappers.h"
@@ -573,6 +581,80 @@ TEST_F(ImportPageTest, RemovingAPreviewedDeviceStopsItsPreview)
     ASSERT_EQ(LogRows(2).size(), 1u);
     EXPECT_EQ(LogRows(2)[0].DeviceLSH, key);
     pane.StopPreview();
+}
+
+// Signed in to a fake cloud whose account lists DVR-Big, which the client does not hold yet.
+class ImportCloudTest : public ImportPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportPageTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        m_cloud = std::make_unique<KestrelTest::FakeCloud>();
+        SetOpenAPISettings(KestrelTest::CloudSettings(m_cloud->BaseUrl()));
+        m_requests = std::make_unique<COpenAPIRequestMgr>();
+        m_requests->AddCaCertificates({m_cloud->Certificate()});
+        CObjectSingleton<COpenAPIRequestMgr>::m_sInstance = m_requests.get();
+        KestrelTest::FakeDevice listed;
+        listed.name = "DVR-Big";
+        listed.serial = "KX-BIG-0001";
+        listed.domain = "dvr-big-domain";
+        listed.ip = "127.0.0.1";
+        listed.cmdPort = m_core.Sim().Port("DVR-Big");
+        m_cloud->SetOwnDevices({listed}, 1);
+        m_cloud->SetLookupDevices({listed});
+        // Signed in until 2100.
+        ASSERT_TRUE(CSingleton<COpenAPITokenMgr>::Instance()->SetToken("tok-1", m_cloud->BaseUrl(), "cloud-user", 314,
+                                                                       4102444800L));
+    }
+    void TearDown() override
+    {
+        delete m_pPage.data();
+        CSingleton<COpenAPITokenMgr>::Instance()->DeleteToken();
+        CObjectSingleton<COpenAPIRequestMgr>::m_sInstance = nullptr;
+        m_requests.reset();
+        m_cloud.reset();
+        SetOpenAPISettings(tagOpenAPISettings());
+        ImportPageTest::TearDown();
+    }
+
+    std::unique_ptr<KestrelTest::FakeCloud> m_cloud;
+    std::unique_ptr<COpenAPIRequestMgr> m_requests;
+};
+
+// Add Device with the account's devices: the dialog hands them to the batch worker, which logs each
+// one; the page's own "Add Device" row, given no device by the dialog, names none (never key 0).
+TEST_F(ImportCloudTest, AfterAnAccountAddThePagesRowNamesNoDevice)
+{
+    bool accepted = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CAddDvrDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const auto& form = dialog->Form();
+        form.m_pRadioBtnKXConnect->click();
+        ASSERT_EQ(form.m_pStackedWidgetAddDevice->currentWidget(), form.m_pPageKXAdd);
+        ASSERT_EQ(form.m_pTableKXdeviceList->GetRowCount(), 1);
+        form.m_pTableKXdeviceList->SetCheckState(0, 0, true);
+        form.m_pEditKXdeviceUsername->setText(KestrelUiTest::CCoreFixture::kDeviceUser);
+        form.m_pEditKXdevicePassword->setText(KestrelUiTest::CCoreFixture::kDevicePassword);
+        form.m_pCheckBoxNewGroupVardConnectBatch->setChecked(false);
+        QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
+        accepted = dialog->result() == QDialog::Accepted;
+    });
+    QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
+    EXPECT_TRUE(accepted);
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(std::string("DVR-Big"));
+    ASSERT_FALSE(device.IsEmpty());
+    EXPECT_EQ(device->GetDeviceData().LoginType, LoginType::CloudAccount);
+    const std::vector<tagOperationLog> added = LogRows(0);
+    ASSERT_EQ(added.size(), 2u) << "the worker's and the page's";
+    for (const tagOperationLog& row : added)
+    {
+        EXPECT_STREQ(row.Content, "Add Device");
+        EXPECT_EQ(row.DeviceLSH, static_cast<unsigned>(-1));
+    }
+    EXPECT_TRUE(LogRows(103).empty());
 }
 }  // namespace
 }  // namespace ImportTest
