@@ -2,6 +2,8 @@
 // size, ChangeToStream and the view's life as a page.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "Device.h"
 #include "KXRecords.h"
 #include "BaseDialog.h"
+#include "ClientRestoreMgr.h"
 #include "NextModal.h"
 #include "PTZControlWnd.h"
 #include "SimDevice.h"
@@ -18,6 +21,7 @@
 #include "StreamConfigRules.h"
 #include "StreamConfigTestSupport.h"
 #include "StreamPreviewWnd.h"
+#include "UiSingleton.h"
 #include "User.h"
 
 using namespace Kestrel;
@@ -282,6 +286,67 @@ TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)
         EXPECT_EQ(size, QSize(CStreamConfig::kManageDialogWidth, CStreamConfig::kManageDialogHeight));
         EXPECT_TRUE(hasPage);
     }
+}
+
+// The page base's refresh, hiding and showing the view, and the wheel over it.
+TEST_F(FrameLifeTest, RefreshHideShowAndWheel)
+{
+    const CHandle<CStream> yard = Camera("IPC-Yard-PTZ");
+    ASSERT_TRUE(Show(yard));
+    AnswerQuestions(0);
+    CountCommands("IPC-Yard-PTZ");
+    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
+    restore->Clear();
+
+    // Moved picture sliders act at once: closing asks nothing.
+    ClickPage(PagePicture);
+    View()->Form().m_pSlider_Brightness->setValue(View()->Form().m_pSlider_Brightness->value() % 10 + 1);
+    EXPECT_TRUE(View()->IsClose());
+    EXPECT_TRUE(Questions().isEmpty());
+    View()->ShowInTab();
+    ASSERT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+
+    // No window holds the view: a refresh reads nothing.
+    View()->OnUpdate();
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+    // The record owns its window.
+    auto* holder = new QWidget;
+    restore->RecordWnd(0, holder, holder);
+    restore->InsertValue(0, 0, View()->GetType());
+    View()->OnUpdate();
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 2);
+    EXPECT_EQ(View()->CurrentStream(), yard);
+    restore->Clear();
+
+    // Placing the texts on the Display page: they go with the view and come back with it; on
+    // another page they stay away.
+    ClickPage(PageDisplay);
+    QComboBox* drawMode = View()->Form().m_pcomboBox_DrawMode;
+    drawMode->setCurrentIndex(drawMode->findData(1));
+    CStreamPreviewWnd* pane = View()->PreviewWnd();
+    struct Row
+    {
+        int page;
+        bool suspendedAfterShow;
+    };
+    for (const Row& row : {Row{PageDisplay, false}, Row{PagePicture, true}})
+    {
+        SCOPED_TRACE(row.page);
+        ClickPage(row.page);
+        View()->OnBtnPTZTestClick();
+        ASSERT_TRUE(View()->PtzPanel()->isVisible());
+        View()->hide();
+        EXPECT_TRUE(pane->OsdSuspended());
+        EXPECT_FALSE(View()->PtzPanel()->isVisible());
+        View()->show();
+        EXPECT_EQ(pane->OsdSuspended(), row.suspendedAfterShow);
+    }
+
+    // The wheel stops at the view.
+    QWheelEvent wheel(QPointF(10, 10), View()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(View(), &wheel);
+    EXPECT_TRUE(wheel.isAccepted());
 }
 }  // namespace
 }  // namespace StreamConfigTest

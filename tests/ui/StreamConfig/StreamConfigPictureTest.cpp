@@ -37,6 +37,7 @@ enum class Ability
     Demo,    // modes without "selfDefine": single values
     None,    // no picture ability: the four levels together
     Effect,  // a device type with effect modes: sharpness and noise reduction, all five modes
+    Modes,   // that device type with all five modes but neither sharpness nor noise reduction
 };
 
 class PicturePageTest : public CStreamConfigTest
@@ -60,6 +61,17 @@ protected:
                 else if (ability == Ability::Effect)
                 {
                     device.deviceType = 185;
+                }
+                else if (ability == Ability::Modes)
+                {
+                    device.deviceType = 185;
+                    device.abilityDocuments["VideoPicAbility"] =
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VideoPicAbility version=\"2.0\">"
+                        "<channelNO>1</channelNO><VideoInputEffect>"
+                        "<mode opt=\"selfDefine,standard,mode1,mode2,mode3\"/>"
+                        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+                        "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>"
+                        "</VideoInputEffect></VideoPicAbility>";
                 }
             }
         };
@@ -122,6 +134,12 @@ protected:
         modes->setCurrentIndex(index);
         return index >= 0;
     }
+};
+
+class ModesWithoutRangesTest : public EffectCameraTest
+{
+protected:
+    Ability LobbyAbility() const override { return Ability::Modes; }
 };
 }  // namespace
 
@@ -344,5 +362,32 @@ TEST_F(EffectCameraTest, AFailedDefaultRequestCachesNothing)
     ASSERT_TRUE(Choose(3));
     EXPECT_TRUE(View()->HasModeDefaults(3));
     EXPECT_EQ(form.m_pSlider_Sharpness->value(), 40);
+}
+TEST_F(ModesWithoutRangesTest, CustomShowsTheCameraValuesAndEveryModeIsSent)
+{
+    Open();
+    auto& form = View()->Form();
+    ASSERT_TRUE(form.m_pVideoEffectModeCmb->isVisibleTo(View()));
+    ASSERT_TRUE(Choose(0));
+    EXPECT_EQ(Reads(kLobby, kDefaults), 0) << "no ranges: no defaults are asked for";
+    EXPECT_EQ(Writes(kLobby, kEffectWrite), 1);
+
+    // Levels changed at the camera meanwhile: "Custom" reads and shows them.
+    _tagPictureColor levels = DeviceLevels();
+    levels.nBrightness = 3;
+    levels.nHue = 9;
+    ASSERT_EQ(0, CStreamCfgBusiness::SetVideoPictureParameters(OwnLogin(kLobby), 1, &levels));
+    const int reads = Reads(kLobby, kLevels);
+    const int sent = Writes(kLobby, kSingle) + Writes(kLobby, kLevels);
+    ASSERT_TRUE(Choose(255));
+    EXPECT_EQ(Reads(kLobby, kLevels), reads + 1);
+    EXPECT_EQ(Brightness()->value(), 3);
+    EXPECT_EQ(form.m_pSlider_Hue->value(), 9);
+    EXPECT_EQ(Writes(kLobby, kSingle) + Writes(kLobby, kLevels), sent) << "showing sends nothing";
+    EXPECT_EQ(Writes(kLobby, kEffectWrite), 2);
+    NET_KX_VIDEO_INPUT_EFFECT block{};
+    ASSERT_EQ(0, CStreamCfgBusiness::GetVideoInputEffect(OwnLogin(kLobby), 1, &block));
+    EXPECT_EQ(block.wEffectMode, 255);
+    EXPECT_EQ(Reads(kLobby, kDefaults), 0);
 }
 }  // namespace StreamConfigTest
