@@ -69,6 +69,12 @@ bool PreferNVR()
     return cfg != nullptr && cfg->GetPlaybackPriority() == 1;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 uint64_t FileSize(const std::string& path)
 {
     struct stat st
@@ -99,7 +105,10 @@ CStreamDownloader::CStreamDownloader()
     m_storage.SetWriteBuffer(kWriteBufferBytes);
     // The facts follow the file as it is written, on the storage's writer thread, so that the
     // stream's thread only copies.
-    m_storage.SetTap([this](const unsigned char* data, size_t size) { m_facts.Feed(data, size); });
+    m_storage.SetTap([this](const unsigned char* data, size_t size) {
+        m_facts.Feed(data, size);
+        m_mp4Copy.Feed(data, size);
+    });
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -447,12 +456,20 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
         m_startTime = long(time(nullptr));
     }
 
-    // Only a resumed file is continued; a new one starts empty.
+    // Only a resumed file is continued; a new one starts empty, and is copied into MP4 while it
+    // comes, beside it under a name of its own (a resumed one stays in our stream format).
     m_facts.Reset();
+    m_mp4Copy.Abandon();
+    std::string mp4Name;
+    if (m_resumeKey == -1 && MakeUniqueFileName(FolderOf(m_filePath), m_fileName, ".mp4", false, mp4Name))
+    {
+        m_mp4Copy.Start(FolderOf(m_filePath) + mp4Name);
+    }
     DropEarlyPicture();
     m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
     if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
     {
+        m_mp4Copy.Abandon();
         SetLastErrorCode(m_storage.GetLastErrorCode());
         if (m_resumeKey == -1)
         {
@@ -482,6 +499,7 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
         catch (const CStorageException&)
         {
         }
+        m_mp4Copy.Abandon();
         if (m_resumeKey == -1)
         {
             OSAL_DeleteFile(m_filePath.c_str());
@@ -537,7 +555,11 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     struct Dropped
     {
         CStreamDownloader* self;
-        ~Dropped() { self->DropEarlyPicture(); }
+        ~Dropped()
+        {
+            self->DropEarlyPicture();
+            self->m_mp4Copy.Abandon();  // unless taken
+        }
     } dropped{this};
     m_stream.Stop();
     FlushStorage();
@@ -590,11 +612,11 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     std::string tempMp4;
     if (complete)
     {
-        std::string name;
-        if (MakeUniqueFileName(folder, m_fileName, ".mp4", false, name) &&
-            CPlaybackClips::ConvertToMp4(tempPath, folder + name) == CPlaybackClips::Conversion::Written)
+        // Copied while the file came; the copy is complete once the storage has stopped.
+        const std::string copyPath = m_mp4Copy.Path();
+        if (m_mp4Copy.Finish() == CStreamMp4Copy::Result::Written)
         {
-            tempMp4 = folder + name;
+            tempMp4 = copyPath;
         }
         else
         {
@@ -726,6 +748,7 @@ void CStreamDownloader::StopWithoutNotification()
     catch (const CStorageException&)
     {
     }
+    m_mp4Copy.Abandon();
     DropEarlyPicture();
     if (m_resumeKey == -1 && m_curIndex.load() != m_lastIndex)
     {

@@ -38,6 +38,7 @@
 #include "RemoteStream.h"
 #include "StorageStream.h"
 #include "StreamFileFacts.h"
+#include "StreamMp4Copy.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -196,6 +197,9 @@ private:
     // Fed by m_storage's tap with what reached the file (so it outlives m_storage); reset before a
     // stream starts, read after the storage stopped.
     CStreamFileFacts m_facts;
+    // A new file's copy into MP4, fed by m_storage's tap with what reached the file (so it outlives
+    // m_storage); started with the file, finished or abandoned after the storage stopped.
+    CLiveMp4Copy m_mp4Copy;
     CStorageStreamEx m_storage;
     bool m_earlyTried = false;   // the worker (or the owner while it is not running)
     std::string m_earlyPicture;  // the thumbnail made while the file came; empty when none
