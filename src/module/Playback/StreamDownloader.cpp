@@ -535,6 +535,10 @@ void CStreamDownloader::RegisterFile()
         return;
     }
     const PendingRecord& p = m_pending;
+    if (!p.copied.empty())
+    {
+        OSAL_DeleteFile(p.copied.c_str());
+    }
     m_finalPath = p.path;
     if (p.resumeKey != -1)
     {
@@ -631,11 +635,12 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     std::string finalName;
     std::string pictureName;
     FinishResult result = FinishResult::Done;
+    std::string copiedStream;
     if (MoveToFreeName(tempMp4.empty() ? tempPath : tempMp4, folder, m_fileStem + times, number, base, extension))
     {
         if (!tempMp4.empty())
         {
-            OSAL_DeleteFile(tempPath.c_str());
+            copiedStream = tempPath;  // removed with the record, once the next file has started
         }
         finalPath = base + extension;
         finalName = FileNameOf(finalPath);
@@ -675,6 +680,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     m_pending.begin = m_curFile->GetStreamBegTime();
     m_pending.end = m_curFile->GetStreamEndTime();
     m_pending.size = FileSize(finalPath);
+    m_pending.copied = copiedStream;
     if (m_bWriteFailed)
     {
         result = FinishResult::Kept;

@@ -235,6 +235,9 @@ private:
         long begin = 0;
         long end = 0;
         uint64_t size = 0;
+        // The stream file copied into `path`: removed with the record, after the next file's start
+        // (a large file's removal takes a while).
+        std::string copied;
     };
     PendingRecord m_pending;
     bool m_bByTime = false;

@@ -605,6 +605,8 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     d.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (d.behindBytes > 0)
     {
+        // Handed over only when full, not at each fragment's end.
+        d.io->min_packet_size = ioSize;
         d.behind.reset(new CWriteBehind(fd));
     }
     else
