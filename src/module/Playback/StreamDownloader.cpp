@@ -122,6 +122,12 @@ CStreamDownloader::~CStreamDownloader()
     }
 }
 
+void CStreamDownloader::SetFailure(FailureCause cause, int error)
+{
+    m_failureError = error;
+    m_failureCause = int(cause);
+}
+
 void CStreamDownloader::Notify(int32_t state, int32_t value)
 {
     NotifyObservers(state, value);
@@ -256,6 +262,7 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     m_curIndex = 0;
     m_doneBytes = 0;
     m_bWriteFailed = false;
+    SetFailure(FailureCause::Unknown);
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -284,6 +291,7 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     m_curIndex = 0;
     m_doneBytes = 0;
     m_bWriteFailed = false;
+    SetFailure(FailureCause::Unknown);
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -573,6 +581,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     }
     catch (const CStorageException&)
     {
+        SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
         SetLastErrorCode(ClientError(kErrStorageClose));
         return FinishResult::Failed;
     }
@@ -683,6 +692,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     m_pending.copied = copiedStream;
     if (m_bWriteFailed)
     {
+        SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
         result = FinishResult::Kept;
     }
     return result;
@@ -801,11 +811,13 @@ bool CStreamDownloader::Run()
         m_downloadMutex.Unlock();
         if (writeFailed)
         {
+            SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
             SetLastErrorCode(ClientError(kErrWriteFailed));
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Run] StatePlayException after a write failure.");
         }
         else
         {
+            SetFailure(FailureCause::ConnectionLost);
             WriteLog(LOG_ERR, __FILE__, __LINE__,
                      "[CStreamDownloader::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = "
                      "[%d]",

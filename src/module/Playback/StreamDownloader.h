@@ -143,6 +143,21 @@ public:
     // The byte count done (for progress and tests).
     uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
 
+    // Why the last download ended with the exception state, where it is known: set before state 4
+    // is told, so valid inside its Update and after it, until the next download starts. Any thread.
+    enum class FailureCause : int
+    {
+        Unknown = 0,
+        WriteFailed = 1,     // a write of the file failed; error: its errno (ENOSPC: the disk is full)
+        ConnectionLost = 2,  // the device's stream broke off
+    };
+    struct Failure
+    {
+        FailureCause cause = FailureCause::Unknown;
+        int error = 0;
+    };
+    Failure GetFailure() const { return {FailureCause(m_failureCause.load()), m_failureError.load()}; }
+
     static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
 protected:
@@ -248,5 +263,9 @@ private:
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};
+    // GetFailure's: written by the worker (or the owner while it is not running) before state 4.
+    std::atomic<int> m_failureCause{0};
+    std::atomic<int> m_failureError{0};
+    void SetFailure(FailureCause cause, int error = 0);
 };
 }  // namespace Kestrel
