@@ -68,12 +68,36 @@ public:
     // Whether a frame after `end` came (nothing more is copied).
     bool Ended() const { return m_ended; }
 
+    // Feed in two halves, for two threads: Parse finds the frames to copy in the next bytes (as
+    // Feed does) and adds them to `frames`; Write then writes them, in order. Between Start and
+    // Finish, Parse belongs to one thread and Write to another; Finish comes after both, behind
+    // the caller's lock.
+    struct Frames
+    {
+        std::vector<KxStream::PacketHeader> headers;
+        std::vector<size_t> offsets;  // of each frame's payload in bytes
+        std::vector<uint8_t> bytes;
+        void Clear()
+        {
+            headers.clear();
+            offsets.clear();
+            bytes.clear();
+        }
+    };
+    bool Parse(const uint8_t* data, size_t size, Frames& frames);
+    bool Write(const Frames& frames);
+
 private:
-    void Take(const KxStream::Packet& packet);
+    // Parses the bytes; each video frame to copy goes to take(header, payload, size), which
+    // answers whether to go on.
+    template <typename TakeFrame>
+    bool ParseWith(const uint8_t* data, size_t size, TakeFrame take);
+    void Take(const KxStream::PacketHeader& h, const uint8_t* payload, uint32_t size);
 
     bool m_active = false;
-    bool m_failed = false;
-    bool m_ended = false;  // a frame after `end` came
+    bool m_failed = false;       // the parsing side's
+    bool m_writeFailed = false;  // the writing side's
+    bool m_ended = false;        // a frame after `end` came
     std::string m_path;
     StreamMoment m_end;
     uint8_t m_head[KxStream::kStreamHeaderSize] = {};
@@ -107,21 +131,32 @@ public:
 
 private:
     static constexpr size_t kDepth = 32;
+    // Frames handed to the writing thread at once (at least), in payload bytes.
+    static constexpr size_t kBatchBytes = 256 * 1024;
 
-    void Loop();
-    // Ends the thread; finish: Finish the copy, else Abandon it.
+    // The parsing thread: the stream's bytes into frames.
+    void ParseLoop();
+    // The writing thread: the frames into the file.
+    void WriteLoop();
+    // Ends the threads; finish: Finish the copy, else Abandon it.
     CStreamMp4Copy::Result End(bool finish);
 
-    CStreamMp4Copy m_copy;  // the thread's while it runs
+    CStreamMp4Copy m_copy;  // parsed on one thread, written on the other, while they run
     std::string m_path;     // the owner's
-    std::thread m_thread;
+    std::thread m_parseThread;
+    std::thread m_writeThread;
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;             // the copy's thread: work or the end
-    std::condition_variable m_room;             // the feeder: room in the queue
-    std::deque<std::vector<uint8_t>> m_queue;   // under m_mutex
-    std::vector<std::vector<uint8_t>> m_spare;  // under m_mutex: copied buffers for reuse
-    bool m_running = false;                     // under m_mutex
-    bool m_stop = false;                        // under m_mutex
-    bool m_failed = false;                      // under m_mutex: the copy refused a feed
+    std::condition_variable m_wake;                     // the parsing thread: bytes or the end
+    std::condition_variable m_room;                     // the feeder: room in the queue
+    std::condition_variable m_framesWake;               // the writing thread: frames or the parsing's end
+    std::condition_variable m_framesRoom;               // the parsing thread: room for frames
+    std::deque<std::vector<uint8_t>> m_queue;           // under m_mutex
+    std::vector<std::vector<uint8_t>> m_spare;          // under m_mutex: copied buffers for reuse
+    std::deque<CStreamMp4Copy::Frames> m_frames;        // under m_mutex
+    std::vector<CStreamMp4Copy::Frames> m_spareFrames;  // under m_mutex
+    bool m_running = false;                             // under m_mutex
+    bool m_stop = false;                                // under m_mutex
+    bool m_parsed = false;                              // under m_mutex: the parsing thread ended
+    bool m_failed = false;                              // under m_mutex: the copy refused a feed
 };
 }  // namespace Kestrel
