@@ -130,7 +130,9 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    static constexpr size_t kDepth = 32;
+    // Buffers (and batches) that may wait: few, so that what is left to copy when a file ends,
+    // which the next file waits for, stays small (2 MiB each).
+    static constexpr size_t kDepth = 8;
     // Frames handed to the writing thread at once (at least), in payload bytes.
     static constexpr size_t kBatchBytes = 256 * 1024;
 
