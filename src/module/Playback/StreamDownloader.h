@@ -7,6 +7,9 @@
 // is never continued; its finished name is one that no file has, so nothing is replaced. The
 // finished name's times and the thumbnail come from the packets as they were written (m_facts); the
 // thumbnail is made while the file still comes, beside it, and moved into place at the finish.
+// A new file is copied into MP4 while it comes (m_mp4Copy, fed with what reached the stream file);
+// a whole one is kept as that MP4, a part as the stream file, which a later download can continue.
+// A download that ends with the exception state tells why where it knows (GetFailure).
 // Between files the next file's stream starts before the finished file's record is stored, so that
 // the database's wait for the disk overlaps the next transfer; a file is reported finished only once
 // its record is stored.
