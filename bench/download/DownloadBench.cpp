@@ -336,10 +336,10 @@ int main(int argc, char** argv)
     }
     // Without --minutes, a span long enough that the raw read alone lasts about twice the shortest
     // measurable transfer, so that both transfers stay above it even when the raw read runs faster
-    // beside the downloader than alone; grown again while a read falls short (a short read's start
-    // weighs more).
+    // beside the downloader than alone (on a quiet machine, by up to a third); grown again while a
+    // read falls short of 1.8 times the floor (a short read's start weighs more).
     const long longest = LongestSpan(files);
-    for (int step = 0; !minutesGiven && step < 5 && probe.wall < kMeasurableSeconds * 1.5 && seconds < longest; ++step)
+    for (int step = 0; !minutesGiven && step < 5 && probe.wall < kMeasurableSeconds * 1.8 && seconds < longest; ++step)
     {
         const long grown = long(std::ceil(seconds * kMeasurableSeconds * 2 / std::max(probe.wall, 0.01)));
         seconds = std::min(longest, grown);

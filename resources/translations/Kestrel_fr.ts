@@ -5912,6 +5912,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>Erreur de téléchargement&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>Erreur de téléchargement&#xa0;: le fichier n&apos;a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>Erreur de téléchargement&#xa0;: la connexion à l&apos;appareil a été perdue.</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -5912,6 +5912,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>Σφάλμα λήψης: ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατή η εγγραφή του αρχείου (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>Σφάλμα λήψης: η σύνδεση με τη συσκευή χάθηκε.</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -5912,6 +5912,21 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>Errore di download: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>Errore di download: impossibile scrivere il file (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>Errore di download: la connessione al dispositivo è stata persa.</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

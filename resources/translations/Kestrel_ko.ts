@@ -5912,6 +5912,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>다운로드 오류: 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>다운로드 오류: 파일을 쓸 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>다운로드 오류: 장치와의 연결이 끊어졌습니다.</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -5912,6 +5912,21 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>Chyba sťahovania: disk je plný.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>Chyba sťahovania: súbor nemožno zapísať (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>Chyba sťahovania: spojenie so zariadením sa stratilo.</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -5912,6 +5912,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเขียนไฟล์ได้ (%1)</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>ดาวน์โหลดผิดปกติ: การเชื่อมต่อกับอุปกรณ์ขาดหาย</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -5912,6 +5912,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DownloadFailure</name>
+    <message>
+        <source>Download Exception: the disk is full.</source>
+        <translation>下载异常：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the file could not be written (%1).</source>
+        <translation>下载异常：无法写入文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the connection to the device was lost.</source>
+        <translation>下载异常：与设备的连接已断开。</translation>
+    </message>
+</context>
+<context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>

@@ -69,6 +69,12 @@ bool PreferNVR()
     return cfg != nullptr && cfg->GetPlaybackPriority() == 1;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 uint64_t FileSize(const std::string& path)
 {
     struct stat st
@@ -99,7 +105,10 @@ CStreamDownloader::CStreamDownloader()
     m_storage.SetWriteBuffer(kWriteBufferBytes);
     // The facts follow the file as it is written, on the storage's writer thread, so that the
     // stream's thread only copies.
-    m_storage.SetTap([this](const unsigned char* data, size_t size) { m_facts.Feed(data, size); });
+    m_storage.SetTap([this](const unsigned char* data, size_t size) {
+        m_facts.Feed(data, size);
+        m_mp4Copy.Feed(data, size);
+    });
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -111,6 +120,12 @@ CStreamDownloader::~CStreamDownloader()
         OSAL_SemDestroy(m_semHeader);
         m_semHeader = nullptr;
     }
+}
+
+void CStreamDownloader::SetFailure(FailureCause cause, int error)
+{
+    m_failureError = error;
+    m_failureCause = int(cause);
 }
 
 void CStreamDownloader::Notify(int32_t state, int32_t value)
@@ -247,6 +262,7 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     m_curIndex = 0;
     m_doneBytes = 0;
     m_bWriteFailed = false;
+    SetFailure(FailureCause::Unknown);
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -275,6 +291,7 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     m_curIndex = 0;
     m_doneBytes = 0;
     m_bWriteFailed = false;
+    SetFailure(FailureCause::Unknown);
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -447,12 +464,20 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
         m_startTime = long(time(nullptr));
     }
 
-    // Only a resumed file is continued; a new one starts empty.
+    // Only a resumed file is continued; a new one starts empty, and is copied into MP4 while it
+    // comes, beside it under a name of its own (a resumed one stays in our stream format).
     m_facts.Reset();
+    m_mp4Copy.Abandon();
+    std::string mp4Name;
+    if (m_resumeKey == -1 && MakeUniqueFileName(FolderOf(m_filePath), m_fileName, ".mp4", false, mp4Name))
+    {
+        m_mp4Copy.Start(FolderOf(m_filePath) + mp4Name);
+    }
     DropEarlyPicture();
     m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
     if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
     {
+        m_mp4Copy.Abandon();
         SetLastErrorCode(m_storage.GetLastErrorCode());
         if (m_resumeKey == -1)
         {
@@ -482,6 +507,7 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
         catch (const CStorageException&)
         {
         }
+        m_mp4Copy.Abandon();
         if (m_resumeKey == -1)
         {
             OSAL_DeleteFile(m_filePath.c_str());
@@ -517,6 +543,10 @@ void CStreamDownloader::RegisterFile()
         return;
     }
     const PendingRecord& p = m_pending;
+    if (!p.copied.empty())
+    {
+        OSAL_DeleteFile(p.copied.c_str());
+    }
     m_finalPath = p.path;
     if (p.resumeKey != -1)
     {
@@ -537,7 +567,11 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     struct Dropped
     {
         CStreamDownloader* self;
-        ~Dropped() { self->DropEarlyPicture(); }
+        ~Dropped()
+        {
+            self->DropEarlyPicture();
+            self->m_mp4Copy.Abandon();  // unless taken
+        }
     } dropped{this};
     m_stream.Stop();
     FlushStorage();
@@ -547,6 +581,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     }
     catch (const CStorageException&)
     {
+        SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
         SetLastErrorCode(ClientError(kErrStorageClose));
         return FinishResult::Failed;
     }
@@ -590,11 +625,11 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     std::string tempMp4;
     if (complete)
     {
-        std::string name;
-        if (MakeUniqueFileName(folder, m_fileName, ".mp4", false, name) &&
-            CPlaybackClips::ConvertToMp4(tempPath, folder + name) == CPlaybackClips::Conversion::Written)
+        // Copied while the file came; the copy is complete once the storage has stopped.
+        const std::string copyPath = m_mp4Copy.Path();
+        if (m_mp4Copy.Finish() == CStreamMp4Copy::Result::Written)
         {
-            tempMp4 = folder + name;
+            tempMp4 = copyPath;
         }
         else
         {
@@ -609,11 +644,12 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     std::string finalName;
     std::string pictureName;
     FinishResult result = FinishResult::Done;
+    std::string copiedStream;
     if (MoveToFreeName(tempMp4.empty() ? tempPath : tempMp4, folder, m_fileStem + times, number, base, extension))
     {
         if (!tempMp4.empty())
         {
-            OSAL_DeleteFile(tempPath.c_str());
+            copiedStream = tempPath;  // removed with the record, once the next file has started
         }
         finalPath = base + extension;
         finalName = FileNameOf(finalPath);
@@ -653,8 +689,10 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     m_pending.begin = m_curFile->GetStreamBegTime();
     m_pending.end = m_curFile->GetStreamEndTime();
     m_pending.size = FileSize(finalPath);
+    m_pending.copied = copiedStream;
     if (m_bWriteFailed)
     {
+        SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
         result = FinishResult::Kept;
     }
     return result;
@@ -726,6 +764,7 @@ void CStreamDownloader::StopWithoutNotification()
     catch (const CStorageException&)
     {
     }
+    m_mp4Copy.Abandon();
     DropEarlyPicture();
     if (m_resumeKey == -1 && m_curIndex.load() != m_lastIndex)
     {
@@ -772,11 +811,13 @@ bool CStreamDownloader::Run()
         m_downloadMutex.Unlock();
         if (writeFailed)
         {
+            SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
             SetLastErrorCode(ClientError(kErrWriteFailed));
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Run] StatePlayException after a write failure.");
         }
         else
         {
+            SetFailure(FailureCause::ConnectionLost);
             WriteLog(LOG_ERR, __FILE__, __LINE__,
                      "[CStreamDownloader::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = "
                      "[%d]",

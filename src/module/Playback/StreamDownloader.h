@@ -7,6 +7,9 @@
 // is never continued; its finished name is one that no file has, so nothing is replaced. The
 // finished name's times and the thumbnail come from the packets as they were written (m_facts); the
 // thumbnail is made while the file still comes, beside it, and moved into place at the finish.
+// A new file is copied into MP4 while it comes (m_mp4Copy, fed with what reached the stream file);
+// a whole one is kept as that MP4, a part as the stream file, which a later download can continue.
+// A download that ends with the exception state tells why where it knows (GetFailure).
 // Between files the next file's stream starts before the finished file's record is stored, so that
 // the database's wait for the disk overlaps the next transfer; a file is reported finished only once
 // its record is stored.
@@ -38,6 +41,7 @@
 #include "RemoteStream.h"
 #include "StorageStream.h"
 #include "StreamFileFacts.h"
+#include "StreamMp4Copy.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -142,6 +146,21 @@ public:
     // The byte count done (for progress and tests).
     uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
 
+    // Why the last download ended with the exception state, where it is known: set before state 4
+    // is told, so valid inside its Update and after it, until the next download starts. Any thread.
+    enum class FailureCause : int
+    {
+        Unknown = 0,
+        WriteFailed = 1,     // a write of the file failed; error: its errno (ENOSPC: the disk is full)
+        ConnectionLost = 2,  // the device's stream broke off
+    };
+    struct Failure
+    {
+        FailureCause cause = FailureCause::Unknown;
+        int error = 0;
+    };
+    Failure GetFailure() const { return {FailureCause(m_failureCause.load()), m_failureError.load()}; }
+
     static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
 protected:
@@ -196,6 +215,9 @@ private:
     // Fed by m_storage's tap with what reached the file (so it outlives m_storage); reset before a
     // stream starts, read after the storage stopped.
     CStreamFileFacts m_facts;
+    // A new file's copy into MP4, fed by m_storage's tap with what reached the file (so it outlives
+    // m_storage); started with the file, finished or abandoned after the storage stopped.
+    CLiveMp4Copy m_mp4Copy;
     CStorageStreamEx m_storage;
     bool m_earlyTried = false;   // the worker (or the owner while it is not running)
     std::string m_earlyPicture;  // the thumbnail made while the file came; empty when none
@@ -231,6 +253,9 @@ private:
         long begin = 0;
         long end = 0;
         uint64_t size = 0;
+        // The stream file copied into `path`: removed with the record, after the next file's start
+        // (a large file's removal takes a while).
+        std::string copied;
     };
     PendingRecord m_pending;
     bool m_bByTime = false;
@@ -241,5 +266,9 @@ private:
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};
+    // GetFailure's: written by the worker (or the owner while it is not running) before state 4.
+    std::atomic<int> m_failureCause{0};
+    std::atomic<int> m_failureError{0};
+    void SetFailure(FailureCause cause, int error = 0);
 };
 }  // namespace Kestrel

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "LocalStoreTesting.h"
@@ -292,6 +297,140 @@ void SetWriteLimitForTest(int64_t bytes)
     g_writeLimit.store(bytes);
 }
 
+namespace {
+// Writes all of buf to fd (the test's write limit applied); 0, or the errno of the failed write.
+// written counts what reached the file.
+int WriteAll(int fd, const uint8_t* buf, size_t size, uint64_t& written)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        size_t chunk = size - done;
+        const int64_t limit = g_writeLimit.load();
+        if (limit >= 0)
+        {
+            if (limit == 0)
+            {
+                return ENOSPC;
+            }
+            if (int64_t(chunk) > limit)
+            {
+                chunk = size_t(limit);
+            }
+            g_writeLimit.fetch_sub(int64_t(chunk));
+        }
+        const ssize_t n = ::write(fd, buf + done, chunk);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return errno;
+        }
+        done += size_t(n);
+        written += uint64_t(n);
+    }
+    return 0;
+}
+
+// Whole buffers written to a file by a thread of its own, in the order they were put.
+// Threads: Put and Drain from the file's owner; Loop on its own thread; all under m_mutex.
+class CWriteBehind
+{
+public:
+    static constexpr size_t kDepth = 8;
+
+    explicit CWriteBehind(int fd) : m_fd(fd), m_thread([this] { Loop(); }) {}
+    ~CWriteBehind()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    CWriteBehind(const CWriteBehind&) = delete;
+    CWriteBehind& operator=(const CWriteBehind&) = delete;
+
+    // Queues a copy of the bytes (waits while kDepth wait); the errno of a failed write, else 0.
+    int Put(const uint8_t* data, size_t size)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_error != 0; });
+        if (m_error != 0)
+        {
+            return m_error;
+        }
+        std::vector<uint8_t> buffer;
+        if (!m_spare.empty())
+        {
+            buffer.swap(m_spare.back());
+            m_spare.pop_back();
+        }
+        buffer.assign(data, data + size);
+        m_queue.push_back(std::move(buffer));
+        m_wake.notify_one();
+        return 0;
+    }
+    // Waits until everything queued is written; the errno of a failed write, else 0.
+    int Drain()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return (m_queue.empty() && !m_busy) || m_error != 0; });
+        return m_error;
+    }
+    int Error()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_error;
+    }
+
+private:
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+            {
+                return;
+            }
+            std::vector<uint8_t> buffer = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (m_error == 0)
+            {
+                m_busy = true;
+                lock.unlock();
+                uint64_t written = 0;
+                const int error = WriteAll(m_fd, buffer.data(), buffer.size(), written);
+                lock.lock();
+                m_busy = false;
+                m_error = error;
+            }
+            if (m_spare.size() < kDepth)
+            {
+                m_spare.push_back(std::move(buffer));
+            }
+            m_room.notify_all();
+        }
+    }
+
+    const int m_fd;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;  // the thread: work or stop
+    std::condition_variable m_room;  // the owner: room, all written, or a failure
+    std::deque<std::vector<uint8_t>> m_queue;
+    std::vector<std::vector<uint8_t>> m_spare;
+    bool m_busy = false;
+    bool m_stop = false;
+    int m_error = 0;
+    std::thread m_thread;  // last: started once the members above stand
+};
+}  // namespace
+
 struct CMp4File::Impl
 {
     int fd = -1;
@@ -308,46 +447,46 @@ struct CMp4File::Impl
     int64_t shift = 0;            // added to time stamps that went back (a restarted stream clock)
     bool lengthPrefixed = false;  // H.264 stored with an "avcC" record: frames converted here
     std::vector<uint8_t> frame;   // the frame converted, reused
+    size_t behindBytes = 0;       // SetWriteBehind's; kept by Open
+    std::unique_ptr<CWriteBehind> behind;
 
     static int WritePacket(void* opaque, uint8_t* buf, int size)
     {
         Impl* self = static_cast<Impl*>(opaque);
-        size_t done = 0;
-        while (done < size_t(size))
+        int error = 0;
+        if (self->behind)
         {
-            size_t chunk = size_t(size) - done;
-            const int64_t limit = g_writeLimit.load();
-            if (limit >= 0)
+            error = self->behind->Put(buf, size_t(size));
+            if (error == 0)
             {
-                if (limit == 0)
-                {
-                    self->lastErrno = ENOSPC;
-                    return AVERROR(ENOSPC);
-                }
-                if (int64_t(chunk) > limit)
-                {
-                    chunk = size_t(limit);
-                }
-                g_writeLimit.fetch_sub(int64_t(chunk));
+                self->written += uint64_t(size);
             }
-            const ssize_t n = ::write(self->fd, buf + done, chunk);
-            if (n < 0)
-            {
-                if (errno == EINTR)
-                {
-                    continue;
-                }
-                self->lastErrno = errno;
-                return AVERROR(errno);
-            }
-            done += size_t(n);
-            self->written += uint64_t(n);
+        }
+        else
+        {
+            error = WriteAll(self->fd, buf, size_t(size), self->written);
+        }
+        if (error != 0)
+        {
+            self->lastErrno = error;
+            return AVERROR(error);
         }
         return size;
     }
 
+    // The write-behind thread's failure, once it is known; 0 while none.
+    int BehindError()
+    {
+        if (behind && lastErrno == 0)
+        {
+            lastErrno = behind->Error();
+        }
+        return behind ? lastErrno : 0;
+    }
+
     void Release()
     {
+        behind.reset();  // before its file closes
         if (format)
         {
             avformat_free_context(format);
@@ -372,6 +511,11 @@ struct CMp4File::Impl
 };
 
 CMp4File::CMp4File() : m_impl(new Impl) {}
+
+void CMp4File::SetWriteBehind(size_t bytes)
+{
+    m_impl->behindBytes = bytes;
+}
 
 CMp4File::~CMp4File()
 {
@@ -400,7 +544,9 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     Impl& d = *m_impl;
     int ignored = 0;
     Close(ignored);
+    const size_t behindBytes = d.behindBytes;
     d = Impl();
+    d.behindBytes = behindBytes;
     d.fd = fd;
     error = 0;
     const AVCodecID codec = CodecOf(info.videoCodec);
@@ -435,8 +581,13 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
         error = ENOMEM;
         return false;
     }
-    uint8_t* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-    d.io = buffer ? avio_alloc_context(buffer, kIoBufferSize, 1, &d, nullptr, &Impl::WritePacket, nullptr) : nullptr;
+    // Written behind: whole buffers at a time; else each frame's bytes as the muxer gives them.
+    // Never less than kIoBufferSize: the muxer goes back within its buffer to fill in a box's size.
+    const int ioSize = d.behindBytes > 0
+                           ? int(std::min<size_t>(std::max<size_t>(d.behindBytes, kIoBufferSize), 64 << 20))
+                           : kIoBufferSize;
+    uint8_t* buffer = static_cast<uint8_t*>(av_malloc(size_t(ioSize)));
+    d.io = buffer ? avio_alloc_context(buffer, ioSize, 1, &d, nullptr, &Impl::WritePacket, nullptr) : nullptr;
     d.packet = av_packet_alloc();
     d.stream = avformat_new_stream(d.format, nullptr);
     if (!d.io || !d.packet || !d.stream)
@@ -451,7 +602,17 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     }
     d.io->seekable = 0;
     d.format->pb = d.io;
-    d.format->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_FLUSH_PACKETS;
+    d.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    if (d.behindBytes > 0)
+    {
+        // Handed over only when full, not at each fragment's end.
+        d.io->min_packet_size = ioSize;
+        d.behind.reset(new CWriteBehind(fd));
+    }
+    else
+    {
+        d.format->flags |= AVFMT_FLAG_FLUSH_PACKETS;
+    }
 
     AVCodecParameters* par = d.stream->codecpar;
     par->codec_type = AVMEDIA_TYPE_VIDEO;
@@ -554,7 +715,7 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
     }
     const int rc = av_write_frame(d.format, d.packet);
     av_packet_unref(d.packet);
-    if (rc < 0 || d.io->error < 0)
+    if (rc < 0 || d.io->error < 0 || d.BehindError() != 0)
     {
         error = d.ErrorOf(rc < 0 ? rc : d.io->error);
         return false;
@@ -572,12 +733,17 @@ bool CMp4File::Close(int& error)
     {
         const int rc = av_write_trailer(d.format);
         avio_flush(d.io);
-        if (rc < 0 || d.io->error < 0)
+        if (d.behind && d.lastErrno == 0)
+        {
+            d.lastErrno = d.behind->Drain();
+        }
+        if (rc < 0 || d.io->error < 0 || d.lastErrno != 0)
         {
             error = d.ErrorOf(rc < 0 ? rc : d.io->error);
             ok = false;
         }
     }
+    d.behind.reset();  // everything written or failed
     if (d.fd >= 0 && ::fsync(d.fd) != 0 && ok && errno != EINVAL)
     {
         error = errno;

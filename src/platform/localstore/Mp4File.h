@@ -2,7 +2,8 @@
 // One MP4 file of a recording: video packets of our stream format copied into fragmented MP4
 // through libavformat (a fragment per key frame, so a file cut short stays readable).
 //
-// Threads: one thread at a time (the store's writer thread). No lock.
+// Threads: one thread at a time (the store's writer thread). No lock, but for the write-behind
+// thread's queue (Impl::CWriteBehind, under its own mutex).
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,10 @@ class CMp4File
 {
 public:
     CMp4File();
+    // Before Open: the file's bytes are gathered in buffers of `bytes` (64 KiB at least) and written by a thread of
+    // the file's own while the next one fills, instead of after each frame on the caller's; a
+    // failed write is told by the next Write or by Close. 0 (the default): written as they come.
+    void SetWriteBehind(size_t bytes);
     ~CMp4File();
     CMp4File(const CMp4File&) = delete;
     CMp4File& operator=(const CMp4File&) = delete;

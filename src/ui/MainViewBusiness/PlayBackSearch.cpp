@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "BusinessInterfaceMgr.h"
+#include "DownloadFailureRules.h"
 #include "ErrorInfoMgr.h"
 #include "MainViewBusiness.h"
 #include "OperationLog.h"
@@ -401,9 +402,14 @@ void CPlayBackSearch::Update()
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
             g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
-            // The file index, as for a stop (the remote's own value is the file's record key).
+            // The file index, as for a stop (the remote's own value is the file's record key), and
+            // why the download broke off where it is known (empty when not).
             data.nValue =
                 downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
+            data.SetText(
+                DownloadFailureRules::Describe(int(downloader.GetFailure().cause), downloader.GetFailure().error)
+                    .toUtf8()
+                    .constData());
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
         case 27:

@@ -662,8 +662,12 @@ void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REM
     }
     else if (reaction.notice == KestrelInstantPlayback::Notice::DownloadException)
     {
+        // With why it broke off, where that is known.
+        const QString cause = QString::fromUtf8(data.szText);
         Facade()->ShowInfoAtRightBottomANDAddEvent(
-            tr("Exception occurs while camera %1 download, stop download!").arg(name), m_pWnd);
+            tr("Exception occurs while camera %1 download, stop download!").arg(name) +
+                (cause.isEmpty() ? QString() : " " + cause),
+            m_pWnd);
     }
     GetPlaySpeed();
     auto* page = dynamic_cast<IPlayWndPage*>(m_pPage.data());

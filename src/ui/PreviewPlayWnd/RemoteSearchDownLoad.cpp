@@ -266,6 +266,13 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
         case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
             SetDownloadStopState();
             SetStatus(data.nValue, tr("Download Exception"));
+            // Why it broke off, where it is known, in the row's tool tip.
+            if (data.szText[0] != '\0' && data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
+                m_vecStatusItems[size_t(data.nValue)].isValid())
+            {
+                m_pModel->setData(m_vecStatusItems[size_t(data.nValue)], QString::fromUtf8(data.szText),
+                                  Qt::ToolTipRole);
+            }
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
             SetStatus(data.nValue, tr("Downloading"));

@@ -114,7 +114,9 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(const CStreamDownloaderEvent& oth
       m_uState(other.m_uState),
       m_struDownloadData(other.m_struDownloadData),
       m_nCurFileIndex(other.m_nCurFileIndex),
-      m_nPreFileIndex(other.m_nPreFileIndex)
+      m_nPreFileIndex(other.m_nPreFileIndex),
+      m_nFailureCause(other.m_nFailureCause),
+      m_nFailureError(other.m_nFailureError)
 {
     RegisterUiEventTypes();
 }
@@ -126,6 +128,8 @@ CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloade
     m_struDownloadData = other.m_struDownloadData;
     m_nCurFileIndex = other.m_nCurFileIndex;
     m_nPreFileIndex = other.m_nPreFileIndex;
+    m_nFailureCause = other.m_nFailureCause;
+    m_nFailureError = other.m_nFailureError;
     return *this;
 }
 
@@ -147,7 +151,9 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other)
       m_uFirstValue(other.m_uFirstValue),
       m_uSecondValue(other.m_uSecondValue),
       m_nTotalDownloadPos(other.m_nTotalDownloadPos),
-      m_uNotifyValue(other.m_uNotifyValue)
+      m_uNotifyValue(other.m_uNotifyValue),
+      m_nFailureCause(other.m_nFailureCause),
+      m_nFailureError(other.m_nFailureError)
 {
     RegisterUiEventTypes();
 }
@@ -165,6 +171,8 @@ CPlaybackRemoteEvent& CPlaybackRemoteEvent::operator=(const CPlaybackRemoteEvent
     m_uSecondValue = other.m_uSecondValue;
     m_nTotalDownloadPos = other.m_nTotalDownloadPos;
     m_uNotifyValue = other.m_uNotifyValue;
+    m_nFailureCause = other.m_nFailureCause;
+    m_nFailureError = other.m_nFailureError;
     return *this;
 }
 

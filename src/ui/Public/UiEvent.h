@@ -176,6 +176,8 @@ public:
         m_struDownloadData = downloader->GetLastFile();
         m_nCurFileIndex = downloader->GetCurFileIndex();
         m_nPreFileIndex = downloader->GetPreFileIndex();
+        m_nFailureCause = int32_t(downloader->GetFailure().cause);
+        m_nFailureError = downloader->GetFailure().error;
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
@@ -186,6 +188,9 @@ public:
     Kestrel::tagClipFileData m_struDownloadData;
     int32_t m_nCurFileIndex = -1;
     int32_t m_nPreFileIndex = -1;
+    // Why a download broke off (the downloader's failure cause and errno; 0 when not known).
+    int32_t m_nFailureCause = 0;
+    int32_t m_nFailureError = 0;
 };
 
 // A remote playback notification: its state and the value the notification carried (-1 for none),
@@ -205,6 +210,8 @@ public:
         m_nCurFileIndex = remote->GetDownloader().GetCurFileIndex();
         m_nPreFileIndex = remote->GetDownloader().GetPreFileIndex();
         m_nTotalDownloadPos = remote->GetDownloader().GetTotalDownloadPos();
+        m_nFailureCause = int32_t(remote->GetDownloader().GetFailure().cause);
+        m_nFailureError = remote->GetDownloader().GetFailure().error;
         m_struClipData = remote->GetPlayer().GetLastClip();
         m_hStream = remote->GetStream();
         m_uFirstValue = first;
@@ -225,6 +232,9 @@ public:
     uint32_t m_uSecondValue = static_cast<uint32_t>(-1);
     int32_t m_nTotalDownloadPos = 0;
     uint32_t m_uNotifyValue = static_cast<uint32_t>(-1);
+    // Why the download broke off (the downloader's failure cause and errno; 0 when not known).
+    int32_t m_nFailureCause = 0;
+    int32_t m_nFailureError = 0;
 };
 }  // namespace qKestrel
 

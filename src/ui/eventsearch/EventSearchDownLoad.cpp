@@ -13,6 +13,7 @@
 #include "OperationLogRow.h"
 #include "PlaybackEvent.h"
 #include "Singleton.h"
+#include "DownloadFailureRules.h"
 #include "StreamDownloader.h"
 #include "TableView.h"
 #include "TextConvert.h"
@@ -21,6 +22,11 @@
 
 using Kestrel::CPlaybackFile;
 using Kestrel::CStreamDownloader;
+
+static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRules::CauseUnknown &&
+                  int(CStreamDownloader::FailureCause::WriteFailed) == DownloadFailureRules::CauseWriteFailed &&
+                  int(CStreamDownloader::FailureCause::ConnectionLost) == DownloadFailureRules::CauseConnectionLost,
+              "the rules name the downloader's causes");
 
 namespace {
 constexpr int kRemoteDownloadRight = 8;
@@ -360,7 +366,9 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     }
     if (reaction.message != nullptr)
     {
-        Facade()->ShowInformationAtScreenRightBottom(EventDownloadRules::Notice(m_strTitle, tr(reaction.message)),
-                                                     this);
+        // A download that broke off says why, where its downloader knows.
+        const QString cause = DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError);
+        Facade()->ShowInformationAtScreenRightBottom(
+            EventDownloadRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
     }
 }

@@ -19,6 +19,7 @@
 #include "DateTimeEdit.h"
 #include "DeviceAbilityMgr.h"
 #include "DiskSpace.h"
+#include "DownloadFailureRules.h"
 #include "DownloadSpaceWatch.h"
 #include "ErrorInfoMgr.h"
 #include "LocalLogMgr.h"
@@ -791,9 +792,14 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         UpdateState(locks);
         OnUpdateDownloadBtnState();
     }
+    // A download that broke off says why, where its downloader knows: in the notice and in the
+    // failed row's tool tip.
+    const QString cause = reaction.message != nullptr
+                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError)
+                              : QString();
     if (reaction.message != nullptr)
     {
-        Notice(m_strName + tr(reaction.message));
+        Notice(m_strName + (cause.isEmpty() ? tr(reaction.message) : cause));
     }
     const bool rows = m_nDownloadType != int(Rules::Kind::Time);
     if (rows && reaction.cell != Rules::Cell::None)
@@ -807,7 +813,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         if (status != nullptr)
         {
             status->setText(tr(reaction.status));
-            status->setToolTip(status->text());
+            status->setToolTip(cause.isEmpty() ? status->text() : cause);
             if (reaction.key == Rules::ResumeKey::Clear)
             {
                 status->setData(-1, kResumeKeyRole);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "LocalStoreTesting.h"
 #include "MediaHelper.h"
 #include "MediaProbe.h"
 #include "PlaybackClips.h"
@@ -326,6 +327,56 @@ TEST_F(PlaybackClipsTest, ConversionNeverReplacesAFile)
     EXPECT_EQ(CPlaybackClips::ConvertToMp4(stream + ".late", folder + "late.mp4", Shown(20)),
               CPlaybackClips::Conversion::NoPictures);
     EXPECT_FALSE(KestrelTest::FileExists(folder + "late.mp4"));
+}
+
+// A stream copied while it comes, fed in pieces of any size (a stream header cut in two
+// included), gives the file the copy of the stored stream gives; a copy abandoned, or one whose
+// write fails, leaves no file.
+TEST_F(PlaybackClipsTest, LiveCopyGivesTheStoredStreamsCopyAndLeavesNothingWhenItFails)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/live/";
+    std::filesystem::create_directories(folder);
+    const std::string stream = folder + "clip.stream";
+    ASSERT_TRUE(previewtest::WriteStreamFile(stream, m_stream));
+    ASSERT_EQ(CPlaybackClips::ConvertToMp4(stream, folder + "stored.mp4"), CPlaybackClips::Conversion::Written);
+    const std::string stored = KestrelTest::ReadFile(folder + "stored.mp4");
+    const std::string bytes = KestrelTest::ReadFile(stream);
+    ASSERT_EQ(Mp4Frames(folder + "stored.mp4"), int(m_stream.packets.size()));
+
+    const auto feed = [&](CLiveMp4Copy& copy, size_t piece, size_t upTo) {
+        for (size_t at = 0; at < upTo; at += piece)
+        {
+            copy.Feed(reinterpret_cast<const uint8_t*>(bytes.data()) + at, std::min(piece, upTo - at));
+        }
+    };
+    for (const size_t piece : {size_t(1), size_t(7), size_t(41), size_t(4096), size_t(1) << 21})
+    {
+        SCOPED_TRACE(piece);
+        const std::string path = folder + "live_" + std::to_string(piece) + ".mp4";
+        CLiveMp4Copy copy;
+        copy.Start(path);
+        feed(copy, piece, bytes.size());
+        ASSERT_EQ(copy.Finish(), CStreamMp4Copy::Result::Written);
+        EXPECT_TRUE(KestrelTest::ReadFile(path) == stored);
+    }
+
+    CLiveMp4Copy abandoned;
+    abandoned.Start(folder + "abandoned.mp4");
+    feed(abandoned, 4096, bytes.size() / 2);
+    abandoned.Abandon();
+    EXPECT_FALSE(KestrelTest::FileExists(folder + "abandoned.mp4"));
+    EXPECT_FALSE(abandoned.Running());
+
+    struct LiftWriteLimit
+    {
+        ~LiftWriteLimit() { KxLocalStore::SetWriteLimitForTest(-1); }
+    } lift;
+    KxLocalStore::SetWriteLimitForTest(int64_t(stored.size() / 2));
+    CLiveMp4Copy full;
+    full.Start(folder + "full.mp4");
+    feed(full, 4096, bytes.size());
+    EXPECT_EQ(full.Finish(), CStreamMp4Copy::Result::Failed);
+    EXPECT_FALSE(KestrelTest::FileExists(folder + "full.mp4"));
 }
 
 // A clip whose conversion fails is kept in the stream format under a final name of its own that

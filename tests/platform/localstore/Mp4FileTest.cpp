@@ -1,14 +1,17 @@
 // H.264 copied into MP4: the stored decoder configuration and frames that decode as they came,
-// whatever profile and start codes the stream uses.
+// whatever profile and start codes the stream uses; the file written behind as written directly.
 
 #include "Mp4File.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "LocalStoreTesting.h"
 #include "TestSupport.h"
 
 extern "C"
@@ -203,5 +206,86 @@ TEST(Mp4File, H264IsStoredWithItsConfigurationRecordAndEveryFrameDecodes)
         EXPECT_EQ(r.profile, row.storedProfile);
         EXPECT_EQ(r.decoded, 30);
         EXPECT_EQ(r.damaged, 0);
+    }
+}
+
+namespace {
+// The frames written into a new file at path; what Close said (with its errno) once every Write
+// passed, else the first failed Write's.
+struct Written
+{
+    bool ok = false;
+    int error = 0;
+};
+Written WriteFile(const std::string& path, const Encoded& e, size_t behind)
+{
+    Written w;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        w.error = errno;
+        return w;
+    }
+    KxStream::StreamInfo info;
+    info.videoCodec = KxStream::kVideoH264;
+    info.width = 160;
+    info.height = 96;
+    KxStream::FrameTime time;
+    time.year = 2026;
+    time.month = 6;
+    time.day = 1;
+    KxLocalStore::CMp4File mp4;
+    mp4.SetWriteBehind(behind);
+    if (!mp4.Open(fd, info, e.frames[0].data(), uint32_t(e.frames[0].size()), time, w.error))
+    {
+        return w;
+    }
+    for (size_t i = 0; i < e.frames.size(); ++i)
+    {
+        if (!mp4.Write(e.frames[i].data(), uint32_t(e.frames[i].size()), i * 40, e.key[i], w.error))
+        {
+            return w;
+        }
+    }
+    w.ok = mp4.Close(w.error);
+    return w;
+}
+
+struct LiftWriteLimit
+{
+    ~LiftWriteLimit() { KxLocalStore::SetWriteLimitForTest(-1); }
+};
+}  // namespace
+
+// Written behind, by the file's own thread, the file holds the same bytes as written frame by
+// frame, whatever the buffer's size; a write that fails there is told by a later Write or Close.
+TEST(Mp4File, WrittenBehindHoldsTheSameBytesAndTellsAFailedWrite)
+{
+    Encoded e = Encode("ultrafast", "baseline", 60);
+    ASSERT_EQ(e.frames.size(), 60u);
+    const std::string folder = KestrelTest::ProgramDir() + "/behind/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteFile(folder + "direct.mp4", e, 0).ok);
+    const std::string direct = KestrelTest::ReadFile(folder + "direct.mp4");
+    ASSERT_GT(direct.size(), 1000u);
+    for (const size_t behind : {size_t(512), size_t(4096), size_t(1) << 20})
+    {
+        SCOPED_TRACE(behind);
+        const std::string path = folder + "behind_" + std::to_string(behind) + ".mp4";
+        const Written w = WriteFile(path, e, behind);
+        ASSERT_TRUE(w.ok) << w.error;
+        EXPECT_TRUE(KestrelTest::ReadFile(path) == direct);
+        EXPECT_EQ(ReadBack(path).decoded, 60);
+    }
+
+    // The disk fills after half the file.
+    LiftWriteLimit lift;
+    for (const size_t behind : {size_t(0), size_t(512), size_t(1) << 20})
+    {
+        SCOPED_TRACE(behind);
+        KxLocalStore::SetWriteLimitForTest(int64_t(direct.size() / 2));
+        const Written w = WriteFile(folder + "full.mp4", e, behind);
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.error, ENOSPC);
     }
 }

@@ -383,13 +383,16 @@ TEST_F(SlowTagDownloadTest, StopAndAFullDiskEndTheDownloadAtTheFileInProgress)
     }
 }
 
-TEST_F(SlowTagDownloadTest, ABrokenConnectionMarksTheFileAndStopsTheDiskWatch)
+TEST_F(SlowTagDownloadTest, ABrokenConnectionMarksTheFileWithItsCauseAndStopsTheDiskWatch)
 {
     StartDownload(2);
     ASSERT_TRUE(m_core.DropConnections("DVR-Lobby", false, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_states.empty() && m_states.back() == 24; }, kWaitMs))
         << Told().join("; ").toStdString();
     EXPECT_EQ(Status(2), "Download Exception");
+    // The row's tool tip says why.
+    EXPECT_EQ(Model()->item(Row(2), CRemoteSearchDownLoad::ColumnStatus)->toolTip(),
+              "Download Exception: the connection to the device was lost.");
     EXPECT_FALSE(m_dialog->IsChecking());
     EXPECT_TRUE(m_dialog->TableView()->isEnabled());
     EXPECT_TRUE(Button("m_pBtnDown")->isEnabled());

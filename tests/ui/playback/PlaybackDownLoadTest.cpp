@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "PlaybackRemote.h"
 #include "ScreenTest.h"
 #include "SimDevice.h"
+#include "StorageStream.h"
 #include "StandardItemModel.h"
 #include "TableView.h"
 #include "TextConvert.h"
@@ -564,7 +567,10 @@ TEST_F(SlowPlaybackDownLoadTest, ACutKeepsTheFilesResumeKeyAndTheNextClickContin
     ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
         << Texts().join("; ").toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().m_pDownloadBtn->isEnabled(); }, kWaitMs));
-    EXPECT_EQ(Count(kName + "Download Exception."), 1);
+    // Told with its cause, which the failed row's tool tip keeps.
+    const QString lost = "Download Exception: the connection to the device was lost.";
+    EXPECT_EQ(Count(kName + lost), 1) << Texts().join("; ").toStdString();
+    EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), lost);
     EXPECT_EQ(Status(Files(), 0), "Download Completed");
     EXPECT_EQ(Checked(Files(), 0), Qt::Unchecked);
     EXPECT_EQ(Checked(Files(), 1), Qt::Checked);
@@ -598,6 +604,42 @@ TEST_F(SlowPlaybackDownLoadTest, ACutKeepsTheFilesResumeKeyAndTheNextClickContin
     {
         ExpectPlayable(path);
     }
+}
+
+// A write that fails half-way - the disk full, or another error - ends the download with a notice
+// that says so, the error's own reason included; the failed row keeps its key to be continued.
+class FailedWritePlaybackDownLoadTest : public SlowPlaybackDownLoadTest
+{
+protected:
+    void TearDown() override
+    {
+        Kestrel::SetStorageWriteFaultForTest(-1, 0);
+        SlowPlaybackDownLoadTest::TearDown();
+    }
+    void ExpectTold(int error, const QString& told)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+        // The next write of the file (its first full buffer) stops after 64 KiB.
+        Kestrel::SetStorageWriteFaultForTest(64 * 1024, error);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        Kestrel::SetStorageWriteFaultForTest(-1, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + told) == 1; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        EXPECT_EQ(Count(kName + "Download Exception."), 0);
+        EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+        EXPECT_NE(Key(Files(), 1).toInt(), -1) << "the part is kept to be continued";
+    }
+};
+
+TEST_F(FailedWritePlaybackDownLoadTest, AFullDiskIsSaid)
+{
+    ExpectTold(ENOSPC, "Download Exception: the disk is full.");
+}
+
+TEST_F(FailedWritePlaybackDownLoadTest, AnotherWriteErrorIsSaidWithItsReason)
+{
+    ExpectTold(EIO, QString("Download Exception: the file could not be written (%1).").arg(std::strerror(EIO)));
 }
 
 TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)

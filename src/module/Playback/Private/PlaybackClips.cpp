@@ -539,91 +539,26 @@ CPlaybackClips::Conversion CPlaybackClips::ConvertToMp4(const std::string& strea
     {
         return Conversion::Failed;
     }
-    uint8_t header[KxStream::kStreamHeaderSize];
-    KxStream::StreamInfo info;
-    if (std::fread(header, 1, sizeof(header), in.get()) != sizeof(header) ||
-        !KxStream::ParseStreamHeader(header, sizeof(header), info) ||
-        !KxLocalStore::CMp4File::CanStore(info.videoCodec))
-    {
-        return Conversion::Failed;
-    }
-    KxLocalStore::CMp4File mp4;
-    KxStream::CStreamParser parser;
+    CStreamMp4Copy copy;
+    copy.Start(mp4Path, end);
     std::vector<uint8_t> chunk(1024 * 1024);
-    int error = 0;
-    bool ok = true;
-    bool ended = false;
-    while (ok && !ended)
+    for (;;)
     {
         const size_t n = std::fread(chunk.data(), 1, chunk.size(), in.get());
-        if (n == 0)
+        if (n == 0 || !copy.Feed(chunk.data(), n) || copy.Ended())
         {
             break;
         }
-        if (!parser.Feed(chunk.data(), n))
-        {
-            ok = false;
+    }
+    switch (copy.Finish(std::ferror(in.get()) != 0))
+    {
+        case CStreamMp4Copy::Result::Written:
+            return Conversion::Written;
+        case CStreamMp4Copy::Result::NoPictures:
+            return Conversion::NoPictures;
+        case CStreamMp4Copy::Result::Failed:
             break;
-        }
-        KxStream::Packet packet;
-        while (ok && !ended && parser.Next(packet))
-        {
-            const uint32_t type = packet.header.packetType;
-            if (type != KxStream::kPacketVideoKey && type != KxStream::kPacketVideo)
-            {
-                continue;
-            }
-            const KxStream::PacketHeader& h = packet.header;
-            if (end.IsBefore(PackFrameTime(h.year, h.month, h.day, h.hour, h.minute, h.second), int64_t(h.timeStamp)))
-            {
-                ended = true;  // not played
-                break;
-            }
-            const bool key = type == KxStream::kPacketVideoKey;
-            if (!mp4.IsOpen())
-            {
-                if (!key)
-                {
-                    continue;
-                }
-                // Made here, never over an existing file, so that a failure removes only this one.
-                const int fd = ::open(mp4Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-                if (fd < 0)
-                {
-                    return Conversion::Failed;
-                }
-                KxStream::StreamInfo frameInfo = info;
-                if (h.width != 0 && h.height != 0)
-                {
-                    frameInfo.width = h.width;
-                    frameInfo.height = h.height;
-                }
-                KxStream::FrameTime t;
-                t.year = h.year;
-                t.month = h.month;
-                t.day = h.day;
-                t.hour = h.hour;
-                t.minute = h.minute;
-                t.second = h.second;
-                if (!mp4.Open(fd, frameInfo, packet.payload, packet.payloadSize, t, error))
-                {
-                    ::unlink(mp4Path.c_str());
-                    return Conversion::Failed;
-                }
-            }
-            ok = mp4.Write(packet.payload, packet.payloadSize, h.timeStamp, key, error);
-        }
     }
-    if (!mp4.IsOpen())
-    {
-        return ok && std::ferror(in.get()) == 0 ? Conversion::NoPictures : Conversion::Failed;
-    }
-    ok = mp4.Close(error) && ok && std::ferror(in.get()) == 0;
-    if (!ok)
-    {
-        ::unlink(mp4Path.c_str());
-        return Conversion::Failed;
-    }
-    return Conversion::Written;
+    return Conversion::Failed;
 }
 }  // namespace Kestrel

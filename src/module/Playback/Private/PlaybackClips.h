@@ -24,6 +24,7 @@
 #include "FileDataProcess.h"
 #include "ObservableState.h"
 #include "StorageStream.h"
+#include "StreamMp4Copy.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -33,22 +34,6 @@ struct ClipParam
     int iStreamLSH = -1;
     std::string strFirstName;
     std::string strSecondName;
-};
-
-// A moment of a recorded stream: the packed device time of a picture (to the second) and its time
-// stamp on the stream's clock (milliseconds); unknown when no picture has been shown.
-struct StreamMoment
-{
-    bool known = false;
-    uint32_t packed = 0;
-    int64_t stamp = 0;
-
-    // Whether a frame with this packed time and stamp comes later than the moment (an unknown
-    // moment has nothing after it). Stamps are compared within one second of device time only.
-    bool IsBefore(uint32_t framePacked, int64_t frameStamp) const
-    {
-        return known && (framePacked > packed || (framePacked == packed && frameStamp > stamp));
-    }
 };
 
 class CObservablePlaybackClips : public CSerialStateObservable<int32_t>

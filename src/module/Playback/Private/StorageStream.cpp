@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -25,7 +27,39 @@ uint64_t OpenFailed()
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, CStorageStream::kOpenFailed);
 }
+
+// The tests' write fault: after this many more bytes every write fails (-1: none).
+std::atomic<int64_t> g_faultBytes{-1};
+std::atomic<int> g_faultError{0};
+
+// OSAL_WriteFile with the tests' fault; 0, or the errno of the failed write. written: what reached
+// the file.
+int WriteOut(OSAL_FILE_HANDLE file, const unsigned char* data, uint32_t len, uint32_t& written)
+{
+    written = 0;
+    uint32_t allowed = len;
+    for (int64_t left = g_faultBytes.load(); left >= 0;)
+    {
+        allowed = uint32_t(std::min<int64_t>(left, len));
+        if (g_faultBytes.compare_exchange_weak(left, left - allowed))
+        {
+            break;
+        }
+    }
+    if (allowed > 0 && (OSAL_WriteFile(file, data, allowed, &written) != 0 || written != allowed))
+    {
+        const int error = OSAL_GetLastError();
+        return error != 0 ? error : EIO;
+    }
+    return allowed < len ? g_faultError.load() : 0;
+}
 }  // namespace
+
+void SetStorageWriteFaultForTest(int64_t bytes, int error)
+{
+    g_faultError.store(error);
+    g_faultBytes.store(bytes);
+}
 
 // Writes the buffers handed to it, in order, on a thread of its own; after a failed write it drops
 // the rest and counts their bytes as lost.
@@ -36,7 +70,10 @@ class CStorageStream::CWriter
 public:
     static constexpr size_t kDepth = 16;
 
-    CWriter(OSAL_FILE_HANDLE file, const Tap& tap) : m_file(file), m_tap(tap), m_thread([this] { Loop(); }) {}
+    CWriter(OSAL_FILE_HANDLE file, const Tap& tap, std::atomic<int>& error)
+        : m_file(file), m_tap(tap), m_error(error), m_thread([this] { Loop(); })
+    {
+    }
     ~CWriter()
     {
         {
@@ -114,8 +151,8 @@ private:
             m_busy = true;
             lock.unlock();
             uint32_t written = 0;
-            const bool ok = OSAL_WriteFile(m_file, buffer.data(), uint32_t(buffer.size()), &written) == 0 &&
-                            written == buffer.size();
+            const int error = WriteOut(m_file, buffer.data(), uint32_t(buffer.size()), written);
+            const bool ok = error == 0;
             if (m_tap && written > 0)
             {
                 m_tap(buffer.data(), written);
@@ -123,14 +160,15 @@ private:
             if (!ok)
             {
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
-                         "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
-                         OSAL_GetLastError());
+                         "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].", error);
             }
             lock.lock();
             m_busy = false;
             if (!ok)
             {
                 m_failed = true;
+                int none = 0;
+                m_error.compare_exchange_strong(none, error);
                 m_lost += buffer.size();
             }
             buffer.clear();
@@ -143,7 +181,8 @@ private:
     }
 
     const OSAL_FILE_HANDLE m_file;
-    const Tap m_tap;  // called on this thread only
+    const Tap m_tap;            // called on this thread only
+    std::atomic<int>& m_error;  // the storage's: the first failed write's errno
     std::mutex m_mutex;
     std::condition_variable m_wake;  // the writer: work or stop
     std::condition_variable m_room;  // the owner: room in the queue, or all written
@@ -209,6 +248,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     }
     m_strPath = path;
     m_uWritten = 0;
+    m_writeError = 0;
     return true;
 }
 
@@ -221,15 +261,17 @@ void CStorageStream::SetWriteBuffer(uint32_t bytes)
 void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
 {
     uint32_t written = 0;
-    const bool ok = OSAL_WriteFile(m_hFile, data, len, &written) == 0 && written == len;
+    const int error = WriteOut(m_hFile, data, len, written);
     if (m_tap && written > 0)
     {
         m_tap(data, written);
     }
-    if (!ok)
+    if (error != 0)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].", OSAL_GetLastError());
+                 "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].", error);
+        int none = 0;
+        m_writeError.compare_exchange_strong(none, error);
         throw CStorageException();
     }
 }
@@ -238,7 +280,7 @@ void CStorageStream::Hand(std::vector<unsigned char>& buffer)
 {
     if (!m_writer)
     {
-        m_writer = std::make_unique<CWriter>(m_hFile, m_tap);
+        m_writer = std::make_unique<CWriter>(m_hFile, m_tap, m_writeError);
     }
     if (!m_writer->Put(buffer))
     {
@@ -370,6 +412,7 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool continueFile)
     catch (const CStorageException&)
     {
     }
+    m_writeError = 0;
     m_hFile = OSAL_OpenFile(path.c_str(), kOpenKeep, OSAL_FILE_ATTR_WRITE);
     if (m_hFile == OSAL_INVALID_FILE)
     {

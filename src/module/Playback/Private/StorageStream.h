@@ -67,6 +67,9 @@ public:
     const std::string& GetPath() const { return m_strPath; }
     // Bytes in the file (a continued file's kept bytes included), the buffered ones counted.
     uint64_t GetWritten() const { return m_uWritten.load(std::memory_order_relaxed); }
+    // The errno of the first write that failed since the file was opened (ENOSPC for a full disk);
+    // 0 while none failed. Any thread.
+    int GetWriteError() const { return m_writeError.load(); }
 
 protected:
     int32_t WriteBlock(const unsigned char* data, unsigned len);
@@ -75,6 +78,7 @@ protected:
     OSAL_FILE_HANDLE m_hFile = OSAL_INVALID_FILE;
     std::string m_strPath;
     std::atomic<uint64_t> m_uWritten{0};  // written by the owner's thread only
+    std::atomic<int> m_writeError{0};     // set by the thread whose write failed first
 
 private:
     class CWriter;
@@ -88,6 +92,10 @@ private:
     std::vector<unsigned char> m_buffer;  // gathered, not yet handed over
     std::unique_ptr<CWriter> m_writer;    // while a buffered file is open
 };
+
+// Tests: after `bytes` more bytes every storage write fails with `error`, as a full disk's would;
+// bytes -1 lifts the fault.
+void SetStorageWriteFaultForTest(int64_t bytes, int error);
 
 class CStorageStreamEx : public CStorageStream
 {

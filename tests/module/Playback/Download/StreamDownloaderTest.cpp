@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
 #include "SimDevice.h"
+#include "StorageStream.h"
 #include "StreamFormat.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
@@ -768,6 +770,59 @@ TEST_F(StreamDownloaderTest, PlaybackPriorityChoosesBetweenTheNvrCopyAndTheCamer
         m_downloader.StopDownload(false);
     }
     cfg->SetPlaybackPriority(0);
+}
+
+// A download that breaks off tells why, as its exception is told: a full disk or another failed
+// write with its errno, or the device's stream that broke off.
+TEST_F(StreamDownloaderBigTest, ABrokenDownloadTellsItsCause)
+{
+    using Cause = CStreamDownloader::FailureCause;
+    Kestrel::CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> one;
+    ASSERT_NO_FATAL_FAILURE(LastBigFile(finder, one));
+    struct LiftFault
+    {
+        ~LiftFault() { Kestrel::SetStorageWriteFaultForTest(-1, 0); }
+    } lift;
+    struct Row
+    {
+        const char* name;
+        int writeError;  // the storage's writes fail with it after 256 KiB; 0: the device drops
+        Cause cause;
+    };
+    const Row rows[] = {
+        {"disk_full", ENOSPC, Cause::WriteFailed},
+        {"write_error", EIO, Cause::WriteFailed},
+        {"device_dropped", 0, Cause::ConnectionLost},  // last: the device's streams are gone
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_log->Clear();
+        if (row.writeError != 0)
+        {
+            Kestrel::SetStorageWriteFaultForTest(256 * 1024, row.writeError);
+        }
+        ASSERT_TRUE(m_downloader.Download(one, {}, {}));
+        if (row.writeError == 0)
+        {
+            ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_downloader.GetDoneBytes() > 0; }));
+            ASSERT_TRUE(m_sim.DropConnections("big", false, true));
+        }
+        ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+        Kestrel::SetStorageWriteFaultForTest(-1, 0);
+        const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+        EXPECT_EQ(int(failure.cause), int(row.cause));
+        EXPECT_EQ(failure.error, row.writeError);
+        EXPECT_EQ(m_log->Count(State::STATE_DOWNLOAD_FINISHED), 0);
+        ASSERT_FALSE(Values().empty());
+        EXPECT_NE(Values().back(), -1) << "the part is kept with its record";
+    }
+    // The next download starts without a cause.
+    m_downloader.Download(one, {}, {});
+    EXPECT_EQ(int(m_downloader.GetFailure().cause), int(Cause::Unknown));
+    m_downloader.StopDownload(false);
+    finder.Clear();
 }
 
 // RLIMIT_FSIZE makes the storage's writes fail past a size, as a full disk would.

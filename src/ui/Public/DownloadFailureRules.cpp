@@ -1,0 +1,44 @@
+#include "DownloadFailureRules.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+
+namespace DownloadFailureRules {
+Text TextFor(int cause, int error)
+{
+    switch (cause)
+    {
+        case CauseWriteFailed:
+            if (error == ENOSPC || error == EDQUOT)
+            {
+                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
+            }
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the file could not be written (%1)."),
+                    true};
+        case CauseConnectionLost:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the connection to the device was lost."),
+                    false};
+        default:
+            return {};
+    }
+}
+
+QString Describe(int cause, int error)
+{
+    const Text text = TextFor(cause, error);
+    if (text.text == nullptr)
+    {
+        return QString();
+    }
+    const QString translated = QCoreApplication::translate("DownloadFailure", text.text);
+    if (!text.withReason)
+    {
+        return translated;
+    }
+    char buffer[256] = {};
+    const char* reason = strerror_r(error != 0 ? error : EIO, buffer, sizeof(buffer));
+    return translated.arg(QString::fromLocal8Bit(reason));
+}
+}  // namespace DownloadFailureRules

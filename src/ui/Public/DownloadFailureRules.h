@@ -1,0 +1,32 @@
+#pragma once
+// What a download screen tells of a download that broke off, from the cause its downloader gives
+// (CStreamDownloader::GetFailure): a full disk, the device's connection lost, or a write that
+// failed with its reason. No widgets: the screens show the text.
+//
+// Threads: stateless and pure; any thread (translated texts: the GUI thread).
+
+#include <QString>
+
+namespace DownloadFailureRules {
+// The downloader's causes (CStreamDownloader::FailureCause).
+enum Cause : int
+{
+    CauseUnknown = 0,
+    CauseWriteFailed = 1,
+    CauseConnectionLost = 2,
+};
+
+// The text for a cause and the errno of a failed write (context "DownloadFailure"); it holds "%1"
+// for the reason when withReason. text is null when the cause is not known: the screen says what
+// it said before ("Download Exception").
+struct Text
+{
+    const char* text = nullptr;
+    bool withReason = false;
+};
+Text TextFor(int cause, int error);
+
+// The translated text, the system's reason of `error` put in (EIO's when none was given); empty
+// when the cause is not known.
+QString Describe(int cause, int error);
+}  // namespace DownloadFailureRules

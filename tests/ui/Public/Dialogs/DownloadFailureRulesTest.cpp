@@ -1,0 +1,64 @@
+// What a download screen says of a download that broke off, cause by cause, as a table.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "DownloadFailureRules.h"
+
+namespace {
+using namespace DownloadFailureRules;
+
+TEST(DownloadFailureRulesTest, EachCauseHasItsText)
+{
+    struct Case
+    {
+        const char* name;
+        int cause;
+        int error;
+        const char* text;  // null: the screen's own "Download Exception"
+        bool withReason;
+    };
+    const char* const kFull = "Download Exception: the disk is full.";
+    const char* const kWrite = "Download Exception: the file could not be written (%1).";
+    const char* const kLost = "Download Exception: the connection to the device was lost.";
+    const Case cases[] = {
+        {"unknown", CauseUnknown, 0, nullptr, false},
+        {"unknown_with_an_error", CauseUnknown, ENOSPC, nullptr, false},
+        {"no_space", CauseWriteFailed, ENOSPC, kFull, false},
+        {"quota", CauseWriteFailed, EDQUOT, kFull, false},
+        {"io_error", CauseWriteFailed, EIO, kWrite, true},
+        {"file_too_large", CauseWriteFailed, EFBIG, kWrite, true},
+        {"read_only", CauseWriteFailed, EROFS, kWrite, true},
+        {"write_without_errno", CauseWriteFailed, 0, kWrite, true},
+        {"connection_lost", CauseConnectionLost, 0, kLost, false},
+        {"connection_lost_ignores_errno", CauseConnectionLost, ENOSPC, kLost, false},
+        {"cause_out_of_range", 7, EIO, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Text t = TextFor(c.cause, c.error);
+        EXPECT_EQ(t.text == nullptr, c.text == nullptr);
+        if (t.text != nullptr && c.text != nullptr)
+        {
+            EXPECT_STREQ(t.text, c.text);
+        }
+        EXPECT_EQ(t.withReason, c.withReason);
+    }
+}
+
+// The reason is the system's text of the errno (EIO's when the write gave none); nothing is said
+// for an unknown cause.
+TEST(DownloadFailureRulesTest, DescribePutsTheReasonIn)
+{
+    EXPECT_TRUE(Describe(CauseUnknown, EIO).isEmpty());
+    EXPECT_EQ(Describe(CauseWriteFailed, ENOSPC), "Download Exception: the disk is full.");
+    EXPECT_EQ(Describe(CauseWriteFailed, EROFS),
+              QString("Download Exception: the file could not be written (%1).").arg(std::strerror(EROFS)));
+    EXPECT_EQ(Describe(CauseWriteFailed, 0), Describe(CauseWriteFailed, EIO));
+    EXPECT_FALSE(Describe(CauseWriteFailed, EIO).contains("%1"));
+}
+}  // namespace
