@@ -41,4 +41,10 @@ QString Describe(int cause, int error)
     const char* reason = strerror_r(error != 0 ? error : EIO, buffer, sizeof(buffer));
     return translated.arg(QString::fromLocal8Bit(reason));
 }
+
+QString Notice(const QString& windowTitle, const QString& text)
+{
+    const QString title = windowTitle.trimmed();
+    return title.isEmpty() ? text : title + QLatin1Char(' ') + text;
+}
 }  // namespace DownloadFailureRules

@@ -29,4 +29,8 @@ Text TextFor(int cause, int error);
 // The translated text, the system's reason of `error` put in (EIO's when none was given); empty
 // when the cause is not known.
 QString Describe(int cause, int error);
+
+// A download screen's notice: the window's title (its leading and trailing spaces dropped), one
+// space and the text; the text alone when there is no title.
+QString Notice(const QString& windowTitle, const QString& text);
 }  // namespace DownloadFailureRules

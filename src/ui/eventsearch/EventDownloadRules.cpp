@@ -59,9 +59,4 @@ QString DialogTitle(const QString& word, const QString& windowTitle)
     return word + QLatin1Char('(') + windowTitle.trimmed() + QLatin1Char(')');
 }
 
-QString Notice(const QString& windowTitle, const QString& text)
-{
-    const QString title = windowTitle.trimmed();
-    return title.isEmpty() ? text : title + QLatin1Char(' ') + text;
-}
 }  // namespace EventDownloadRules

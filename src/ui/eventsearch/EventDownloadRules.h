@@ -50,7 +50,4 @@ bool DownloadOffered(bool busy, int headerState);
 // The dialog's title: the translated word, then the window's title in brackets. The window's title
 // starts with a blank (" Window01:..."), which the brackets do not keep.
 QString DialogTitle(const QString& word, const QString& windowTitle);
-
-// A notice of the window's title and a text, one blank between them.
-QString Notice(const QString& windowTitle, const QString& text);
 }  // namespace EventDownloadRules

@@ -369,6 +369,6 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
         // A download that broke off says why, where its downloader knows.
         const QString cause = DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError);
         Facade()->ShowInformationAtScreenRightBottom(
-            EventDownloadRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
+            DownloadFailureRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
     }
 }

@@ -799,7 +799,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
                               : QString();
     if (reaction.message != nullptr)
     {
-        Notice(m_strName + (cause.isEmpty() ? tr(reaction.message) : cause));
+        Notice(DownloadFailureRules::Notice(m_strName, cause.isEmpty() ? tr(reaction.message) : cause));
     }
     const bool rows = m_nDownloadType != int(Rules::Kind::Time);
     if (rows && reaction.cell != Rules::Cell::None)
@@ -875,7 +875,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         }
         else
         {
-            Notice(m_strName + tr("Download Completed."));
+            Notice(DownloadFailureRules::Notice(m_strName, tr("Download Completed.")));
         }
     }
 }

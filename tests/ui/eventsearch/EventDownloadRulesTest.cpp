@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DownloadFailureRules.h"
 #include "EventDownloadRules.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST(EventDownloadRulesTest, TitleAndNoticesKeepTheWindowTitleReadable)
         const QString windowTitle = QString::fromUtf8(row.windowTitle);
         EXPECT_EQ(EventDownloadRules::DialogTitle(QStringLiteral("Files download"), windowTitle).toStdString(),
                   row.title);
-        EXPECT_EQ(EventDownloadRules::Notice(windowTitle, QStringLiteral("Download Completed.")).toStdString(),
+        EXPECT_EQ(DownloadFailureRules::Notice(windowTitle, QStringLiteral("Download Completed.")).toStdString(),
                   row.notice);
     }
 }

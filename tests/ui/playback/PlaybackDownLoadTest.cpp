@@ -270,7 +270,7 @@ protected:
             m_dialog->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + ".png");
         }
     }
-    bool Done() const { return Count(kName + "Download Completed.") > 0; }
+    bool Done() const { return Count(kName + QLatin1Char(' ') + "Download Completed.") > 0; }
     bool Downloading() const { return m_remote->GetDownloader().IsDownloading(); }
     size_t LogRows(int type) { return m_core.OperationRowsOfType(type).size(); }
     // Our player opens the file and finds pictures of the recording's time in it.
@@ -456,7 +456,7 @@ TEST_F(PlaybackDownLoadTest, FilesThenAPeriodThenATagInOneClick)
         << Texts().join("; ").toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Done(); }, kWaitMs)) << Texts().join("; ").toStdString();
 
-    EXPECT_EQ(Count(kName + "Download Completed."), 1);
+    EXPECT_EQ(Count(kName + QLatin1Char(' ') + "Download Completed."), 1);
     EXPECT_EQ(Count("Duration 1 download failed, there is not videos to download."), 1);
     for (int row = 0; row < 3; ++row)
     {
@@ -569,7 +569,7 @@ TEST_F(SlowPlaybackDownLoadTest, ACutKeepsTheFilesResumeKeyAndTheNextClickContin
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().m_pDownloadBtn->isEnabled(); }, kWaitMs));
     // Told with its cause, which the failed row's tool tip keeps.
     const QString lost = "Download Exception: the connection to the device was lost.";
-    EXPECT_EQ(Count(kName + lost), 1) << Texts().join("; ").toStdString();
+    EXPECT_EQ(Count(kName + QLatin1Char(' ') + lost), 1) << Texts().join("; ").toStdString();
     EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), lost);
     EXPECT_EQ(Status(Files(), 0), "Download Completed");
     EXPECT_EQ(Checked(Files(), 0), Qt::Unchecked);
@@ -624,9 +624,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
             << Texts().join("; ").toStdString();
         Kestrel::SetStorageWriteFaultForTest(-1, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + told) == 1; }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
             << Texts().join("; ").toStdString();
-        EXPECT_EQ(Count(kName + "Download Exception."), 0);
+        EXPECT_EQ(Count(kName + QLatin1Char(' ') + "Download Exception."), 0);
         EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
         EXPECT_NE(Key(Files(), 1).toInt(), -1) << "the part is kept to be continued";
     }
@@ -655,7 +655,7 @@ TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)
     EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
     EXPECT_FALSE(Form().m_pStopBtn->isEnabled());
     EXPECT_TRUE(Form().m_pFileView->isEnabled());
-    EXPECT_EQ(Count(kName + "Download Completed."), 0);
+    EXPECT_EQ(Count(kName + QLatin1Char(' ') + "Download Completed."), 0);
 }
 
 TEST_F(SlowPlaybackDownLoadTest, AShortDiskStopsWithinASecondAndIsToldTwice)
