@@ -34,10 +34,18 @@ constexpr int kPictureLog = 600;
 
 enum class Ability
 {
-    Demo,    // modes without "selfDefine": single values
-    None,    // no picture ability: the four levels together
-    Effect,  // a device type with effect modes: sharpness and noise reduction, all five modes
+    Demo,          // modes without "selfDefine": single values
+    None,          // no picture ability: the four levels together
+    Effect,        // a device type with effect modes: sharpness and noise reduction, all five modes
+    EffectSingle,  // effect modes without "selfDefine", sharpness and noise reduction: single values
 };
+
+const char* const kEffectSingleDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VideoPicAbility version=\"2.0\"><channelNO>1</channelNO>"
+    "<VideoInputEffect><mode opt=\"standard,mode1\"/><bright min=\"0\" max=\"100\"/>"
+    "<contrast min=\"0\" max=\"100\"/><saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>"
+    "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/></VideoInputEffect>"
+    "<OSD><OSDType opt=\"xxxx-xx-xxYMD\"/></OSD><VideoLoss/></VideoPicAbility>";
 
 class PicturePageTest : public CStreamConfigTest
 {
@@ -60,6 +68,11 @@ protected:
                 else if (ability == Ability::Effect)
                 {
                     device.deviceType = 185;
+                }
+                else if (ability == Ability::EffectSingle)
+                {
+                    device.deviceType = 185;
+                    device.abilityDocuments["VideoPicAbility"] = kEffectSingleDocument;
                 }
             }
         };
@@ -122,6 +135,11 @@ protected:
         modes->setCurrentIndex(index);
         return index >= 0;
     }
+};
+class EffectSingleTest : public PicturePageTest
+{
+protected:
+    Ability LobbyAbility() const override { return Ability::EffectSingle; }
 };
 }  // namespace
 
@@ -344,5 +362,26 @@ TEST_F(EffectCameraTest, AFailedDefaultRequestCachesNothing)
     ASSERT_TRUE(Choose(3));
     EXPECT_TRUE(View()->HasModeDefaults(3));
     EXPECT_EQ(form.m_pSlider_Sharpness->value(), 40);
+}
+TEST_F(EffectSingleTest, SharpnessAndNoiseReductionAreSentAndTheirReleasesLogged)
+{
+    Open();
+    auto& form = View()->Form();
+    ASSERT_TRUE(form.m_pSlider_Sharpness->isVisibleTo(View()));
+    ASSERT_TRUE(form.m_pSlider_Noisa->isVisibleTo(View()));
+    const int sharpness = form.m_pSlider_Sharpness->value() == 80 ? 70 : 80;
+    const int noise = form.m_pSlider_Noisa->value() == 20 ? 10 : 20;
+
+    form.m_pSlider_Sharpness->setValue(sharpness);
+    form.m_pSlider_Noisa->setValue(noise);
+    EXPECT_EQ(DeviceValues().dwSharpness, static_cast<uint32_t>(sharpness));
+    EXPECT_EQ(DeviceValues().dwDenoising, static_cast<uint32_t>(noise));
+    EXPECT_EQ(Writes(kLobby, kSingle), 2);
+
+    emit form.m_pSlider_Sharpness->SignalSliderChangedReleased(sharpness);
+    emit form.m_pSlider_Sharpness->SignalSliderChangedReleased(sharpness);
+    emit form.m_pSlider_Noisa->SignalSliderChangedReleased(noise);
+    EXPECT_EQ(LoggedTexts(),
+              (std::vector<std::string>{"Picture Settings: Sharpness", "Picture Settings: Noise Reduction"}));
 }
 }  // namespace StreamConfigTest
