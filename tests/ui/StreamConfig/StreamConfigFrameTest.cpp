@@ -2,6 +2,7 @@
 // size, ChangeToStream and the view's life as a page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "BaseDialog.h"
 #include "NextModal.h"
 #include "PTZControlWnd.h"
+#include "RemoteConfigPanel.h"
 #include "SimDevice.h"
 #include "StreamConfig.h"
 #include "StreamConfigRules.h"
@@ -245,6 +247,39 @@ TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
     EXPECT_TRUE(View()->IsClose());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
+}
+
+// The device button opens the device's own configuration window for the camera's device and logs
+// one "Remote setting" entry naming that device.
+TEST_F(FrameLifeTest, TheDeviceButtonOpensTheDevicesOwnWindowAndLogsIt)
+{
+    ASSERT_TRUE(Show(Camera("DVR-Lobby")));
+    QPushButton* button = View()->Form().m_pBtnDvrCfg;
+    ASSERT_TRUE(button->isEnabled()) << "the super user may configure the device";
+    button->click();
+    QList<RemCfg::CRemoteConfigPanel*> panels;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget))
+        {
+            panels << panel;
+        }
+    }
+    for (RemCfg::CRemoteConfigPanel* panel : View()->findChildren<RemCfg::CRemoteConfigPanel*>())
+    {
+        if (!panels.contains(panel))
+        {
+            panels << panel;
+        }
+    }
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels[0]->isVisible());
+    ASSERT_TRUE(m_core.SettleLogs());
+    const std::vector<tagOperationLog> rows = m_core.OperationRowsOfType(3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].DeviceLSH, m_core.Device("DVR-Lobby")->GetDeviceData().LSH);
+    EXPECT_STREQ(rows[0].Content, "Remote setting");
+    delete panels[0];
 }
 
 TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)
