@@ -46,6 +46,8 @@ struct FrameCase
     int ptzReads;      // reads of the PTZ block after visiting the PTZ page twice
     const char* told;  // a refusal told, or empty
     bool login;        // the view holds a device login
+    // The device's own configuration (right 100 on the device, with a login).
+    bool deviceButton = false;
 };
 
 void SetKind(const CHandle<CStream>& camera, int kind)
@@ -105,6 +107,7 @@ TEST_P(FrameTest, LoadsTheCameraAsItsKindRightAndDeviceAllow)
     EXPECT_EQ(view->CurrentStream(), camera);
     EXPECT_EQ(view->UserID() >= 0, row.login);
     auto& form = view->Form();
+    EXPECT_EQ(form.m_pBtnDvrCfg->isEnabled(), row.deviceButton);
     EXPECT_EQ(form.stackedWidget->isEnabled(), row.area);
     EXPECT_EQ(form.m_pConfigTypeFrm->isEnabled(), row.area);
     if (row.connectionOnly)
@@ -145,14 +148,14 @@ TEST_P(FrameTest, LoadsTheCameraAsItsKindRightAndDeviceAllow)
 INSTANTIATE_TEST_SUITE_P(
     Cameras, FrameTest,
     ::testing::Values(
-        FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true},
+        FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true, true},
         FrameCase{"ntsc_camera", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.ntsc = true; }, nullptr, true,
-                  false, true, 240, 15, 1, "", true},
+                  false, true, 240, 15, 1, "", true, true},
         FrameCase{"locked_device_type", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.deviceType = 705; }, nullptr,
-                  false, false, true, 288, 18, 0, "", true},
+                  false, false, true, 288, 18, 0, "", true, true},
         FrameCase{"zero_channel", "IPC-Gate", nullptr,
                   [](KestrelUiTest::CCoreFixture&, const CHandle<CStream>& c) { SetKind(c, ChannelZero); }, true, true,
-                  false, 0, 0, 0, "", true},
+                  false, 0, 0, 0, "", true, true},
         FrameCase{"login_free_channel_without_login", "IPC-Gate", nullptr,
                   [](KestrelUiTest::CCoreFixture& core, const CHandle<CStream>& c) {
                       SetKind(c, ChannelLoginFree);
