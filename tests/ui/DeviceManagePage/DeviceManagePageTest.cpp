@@ -420,6 +420,11 @@ TEST_F(DeviceManagePageTest, TheSearchIsAFixedTextInAnyCase)
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), c.shown.isEmpty() ? -1 : 0);
     }
+    // The field invites a search and takes at most 32 bytes.
+    EXPECT_EQ(Page()->Form().m_pSearchEdit->placeholderText(), "Search...");
+    Page()->Form().m_pSearchEdit->clear();
+    QTest::keyClicks(Page()->Form().m_pSearchEdit, QString(40, QLatin1Char('x')));
+    EXPECT_EQ(Page()->Form().m_pSearchEdit->text(), QString(32, QLatin1Char('x')));
 }
 
 TEST_F(DeviceManagePageTest, TheAddressColumnSortsByItsNumbers)
