@@ -4928,6 +4928,14 @@ Chcete jej nahradit?</translation>
         <source>Sub Stream</source>
         <translation>Vedlejší stream</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Obraz: ostrost</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Obraz: potlačení šumu</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

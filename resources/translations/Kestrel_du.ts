@@ -4928,6 +4928,14 @@ Wilt u het vervangen?</translation>
         <source>Sub Stream</source>
         <translation>Substream</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Beeldinstellingen: scherpte</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Beeldinstellingen: ruisonderdrukking</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

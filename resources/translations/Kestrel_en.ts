@@ -4927,6 +4927,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

@@ -4928,6 +4928,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Sub Stream</source>
         <translation>Flux secondaire</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Image&#xa0;: netteté</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Image&#xa0;: réduction du bruit</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

@@ -4928,6 +4928,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation>Δευτερεύουσα ροή</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Ρυθμίσεις εικόνας: Ευκρίνεια</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Ρυθμίσεις εικόνας: Μείωση θορύβου</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

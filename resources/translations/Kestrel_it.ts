@@ -4928,6 +4928,14 @@ Sostituirlo?</translation>
         <source>Sub Stream</source>
         <translation>Flusso secondario</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Immagine: nitidezza</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Immagine: riduzione rumore</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

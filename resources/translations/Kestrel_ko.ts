@@ -4928,6 +4928,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation>서브 스트림</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>영상 설정: 선명도</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>영상 설정: 노이즈 감소</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

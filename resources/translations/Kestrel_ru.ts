@@ -4928,6 +4928,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation>Дополнительный поток</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Изображение: резкость</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Изображение: шумоподавление</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

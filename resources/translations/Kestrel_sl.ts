@@ -4928,6 +4928,14 @@ Chcete ho nahradiť?</translation>
         <source>Sub Stream</source>
         <translation>Vedľajší stream</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Obraz: ostrosť</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Obraz: potlačenie šumu</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

@@ -4928,6 +4928,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation>สตรีมย่อย</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>การตั้งค่าภาพ: ความคมชัด</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>การตั้งค่าภาพ: ลดสัญญาณรบกวน</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

@@ -4928,6 +4928,14 @@ Do you want to replace it?</source>
         <source>Sub Stream</source>
         <translation>子串流</translation>
     </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>影像設定：銳利度</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>影像設定：降噪</translation>
+    </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>

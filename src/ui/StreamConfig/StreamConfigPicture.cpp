@@ -110,6 +110,10 @@ QString ReleaseText(int type)
             return CStreamConfig::tr("Picture Settings: Contrast");
         case PictureSaturation:
             return CStreamConfig::tr("Picture Settings: Saturation");
+        case PictureSharpness:
+            return CStreamConfig::tr("Picture Settings: Sharpness");
+        case PictureNoise:
+            return CStreamConfig::tr("Picture Settings: Noise Reduction");
         default:
             return CStreamConfig::tr("Picture Settings: Hue");
     }
@@ -140,10 +144,9 @@ void CStreamConfig::SetupPicturePage()
     PictureRows hidden;
     ApplyPictureRows(hidden);
     SetEffectChangeConnect(true);
-    for (CSlider* slider :
-         {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation, m_ui.m_pSlider_Hue})
+    for (const PictureRowWidgets& row : PictureRowsOf(m_ui))
     {
-        connect(slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
+        connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
     }
     connect(m_ui.m_pVideoEffectModeCmb, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CStreamConfig::OnVideoEffectModeChange);
@@ -449,7 +452,7 @@ void CStreamConfig::OnSliderNoiseValueChanged(int value)
 void CStreamConfig::OnSliderChangedReleased(int value)
 {
     const auto widgets = PictureRowsOf(m_ui);
-    for (int type = 0; type < kColourTypeCount; ++type)
+    for (int type = 0; type < kPictureTypeCount; ++type)
     {
         if (sender() != widgets[static_cast<size_t>(type)].slider)
         {

@@ -112,7 +112,7 @@ PictureRows RowsForMode(const PictureRows& before, const PictureAbility& ability
 PictureRows RowsForCamera(const PictureRows& before, const PictureAbility& ability, const ColourSupport& support,
                           int mode);
 
-// A released colour slider is logged when its value differs from the one logged last and it is the
+// A released picture slider is logged when its value differs from the one logged last and it is the
 // value the camera confirmed.
 bool LogsRelease(int released, int lastLogged, int confirmed);
 }  // namespace KestrelStreamConfig

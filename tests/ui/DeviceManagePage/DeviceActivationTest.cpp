@@ -89,6 +89,21 @@ TEST_F(DeviceActivationTest, TheButtonNeedsAnInactiveSelectionOnly)
     EXPECT_FALSE(Page()->Form().m_pBtnActive->isEnabled());
 }
 
+// The password dialog given up: nothing is sent and the device stays inactive with its password.
+TEST_F(DeviceActivationTest, AnAbandonedPasswordDialogActivatesNothing)
+{
+    const CHandle<CDevice> device = AddInactive("IPC-New");
+    const std::string before = StoredPassword(device);
+    SelectRows({ProxyRow(device)});
+    OnNextModal([](QWidget* modal) { static_cast<CBaseDialog*>(modal)->reject(); }, "CActiveDeviceDialog");
+    QTest::mouseClick(Page()->Form().m_pBtnActive, Qt::LeftButton);
+    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_EQ(Flag(device), 0);
+    EXPECT_EQ(StoredPassword(device), before);
+    EXPECT_TRUE(Page()->Form().m_pBtnActive->isEnabled());
+    EXPECT_FALSE(device->Login()) << "the device itself is still not activated";
+}
+
 TEST_F(DeviceActivationTest, AnActivatedDeviceKeepsItsNewPasswordAndLogsInWithIt)
 {
     const CHandle<CDevice> device = AddInactive("IPC-New");

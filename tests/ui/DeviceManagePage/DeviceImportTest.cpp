@@ -224,6 +224,34 @@ TEST_F(DeviceAddRoadTest, AddWithImportMakesTheGroupAndWritesOneEntry)
     EXPECT_STREQ(added[0].Content, "Add Device");
     EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), Page()->ProxyModel()->rowCount() - 1);
 }
+// An add given up in the dialog leaves no trace: no device, no group, no entry, the row unchanged.
+TEST_F(DeviceAddRoadTest, ACancelledAddLeavesNothingBehind)
+{
+    SelectRows({0});
+    OnNextModal(
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CAddDvrDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const auto& form = dialog->Form();
+            form.m_pNickNameLEdit->setText("DVR-Lobby");
+            form.m_pIpLEdit->setText("127.0.0.1");
+            form.m_pPortLEdit->setText(QString::number(m_core.Sim().Port("DVR-Lobby")));
+            form.m_pUserNameLEdit->setText(KestrelUiTest::CCoreFixture::kDeviceUser);
+            form.m_pPasswordLEdit->setText(KestrelUiTest::CCoreFixture::kDevicePassword);
+            form.m_pImportCheck->setChecked(true);
+            dialog->reject();
+        },
+        "CAddDvrDialog");
+    QTest::mouseClick(Page()->Form().m_pAddBtn, Qt::LeftButton);
+
+    EXPECT_TRUE(CSingleton<CDeviceMgr>::Instance()->FindDevice(std::string("DVR-Lobby")).IsEmpty());
+    EXPECT_TRUE(Groups()->FindGroup(std::string("DVR-Lobby")).IsEmpty());
+    EXPECT_TRUE(LogRows(0).empty());
+    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_EQ(Page()->ProxyModel()->rowCount(), 1);
+    EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), 0);
+}
+
 // A device added with a wrong password and the import box ticked: the one notice tells the refusal
 // and its reason; no import follows, which would try the same password again and report a failed
 // connection.

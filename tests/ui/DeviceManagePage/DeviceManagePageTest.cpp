@@ -256,10 +256,60 @@ TEST_F(DeviceManagePageTest, ABusyDeviceAmongTheRemovedAsksOnceForAll)
         {
             EXPECT_EQ(CSingleton<CDeviceMgr>::Instance()->FindDevice(name).IsEmpty(), confirm) << name;
         }
-        EXPECT_EQ(LogRows(2).size(), confirm ? 3u : 0u);
+        const std::vector<tagOperationLog> removed = LogRows(2);
+        ASSERT_EQ(removed.size(), confirm ? 3u : 0u);
+        for (const tagOperationLog& row : removed)
+        {
+            EXPECT_NE(row.DeviceLSH, static_cast<uint32_t>(-1)) << "each entry names its device";
+            EXPECT_STREQ(row.Content, "Remove Device");
+        }
     }
     EXPECT_EQ(Model()->rowCount(), 0);
     pane.StopPreview();
+}
+
+// Modify opens the connection settings of the current device; only a confirmed change writes its
+// "Modify Device" entry, with the device's key.
+TEST_F(DeviceManagePageTest, ModifyOpensTheConnectionSettingsAndLogsAConfirmedChange)
+{
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    const uint32_t key = gate->GetDeviceData().LSH;
+    for (bool confirm : {false, true})
+    {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        SelectRows({ProxyRow(gate)});
+        QString title;
+        QString button;
+        QString nickName;
+        OnNextModal(
+            [&](QWidget* modal) {
+                auto* dialog = static_cast<CAddDvrDialog*>(modal);
+                title = dialog->GetTitle();
+                button = dialog->GetConfirmBtn()->text();
+                nickName = dialog->Form().m_pNickNameLEdit->text();
+                if (confirm)
+                {
+                    dialog->GetConfirmBtn()->click();
+                }
+                else
+                {
+                    dialog->reject();
+                }
+            },
+            "CAddDvrDialog");
+        QTest::mouseClick(Page()->Form().m_pModifyBtn, Qt::LeftButton);
+        EXPECT_EQ(title, "Connection Settings");
+        EXPECT_EQ(button, "Modify");
+        EXPECT_EQ(nickName, "IPC-Gate");
+        const std::vector<tagOperationLog> rows = LogRows(1);
+        ASSERT_EQ(rows.size(), confirm ? 1u : 0u);
+        if (confirm)
+        {
+            EXPECT_EQ(rows[0].DeviceLSH, key);
+            EXPECT_STREQ(rows[0].Content, "Modify Device");
+        }
+    }
+    EXPECT_TRUE(LogRows(0).empty());
 }
 
 // IPC-Gate goes silent while a call on it is in flight: its removal leaves the GUI thread free, the
@@ -370,6 +420,11 @@ TEST_F(DeviceManagePageTest, TheSearchIsAFixedTextInAnyCase)
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), c.shown.isEmpty() ? -1 : 0);
     }
+    // The field invites a search and takes at most 32 bytes.
+    EXPECT_EQ(Page()->Form().m_pSearchEdit->placeholderText(), "Search...");
+    Page()->Form().m_pSearchEdit->clear();
+    QTest::keyClicks(Page()->Form().m_pSearchEdit, QString(40, QLatin1Char('x')));
+    EXPECT_EQ(Page()->Form().m_pSearchEdit->text(), QString(32, QLatin1Char('x')));
 }
 
 TEST_F(DeviceManagePageTest, TheAddressColumnSortsByItsNumbers)

@@ -2,6 +2,7 @@
 // size, ChangeToStream and the view's life as a page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QtTest/QTest>
@@ -16,6 +17,7 @@
 #include "ClientRestoreMgr.h"
 #include "NextModal.h"
 #include "PTZControlWnd.h"
+#include "RemoteConfigPanel.h"
 #include "SimDevice.h"
 #include "StreamConfig.h"
 #include "StreamConfigRules.h"
@@ -48,6 +50,8 @@ struct FrameCase
     int ptzReads;      // reads of the PTZ block after visiting the PTZ page twice
     const char* told;  // a refusal told, or empty
     bool login;        // the view holds a device login
+    // The device's own configuration (right 100 on the device, with a login).
+    bool deviceButton = false;
 };
 
 void SetKind(const CHandle<CStream>& camera, int kind)
@@ -107,6 +111,7 @@ TEST_P(FrameTest, LoadsTheCameraAsItsKindRightAndDeviceAllow)
     EXPECT_EQ(view->CurrentStream(), camera);
     EXPECT_EQ(view->UserID() >= 0, row.login);
     auto& form = view->Form();
+    EXPECT_EQ(form.m_pBtnDvrCfg->isEnabled(), row.deviceButton);
     EXPECT_EQ(form.stackedWidget->isEnabled(), row.area);
     EXPECT_EQ(form.m_pConfigTypeFrm->isEnabled(), row.area);
     if (row.connectionOnly)
@@ -147,14 +152,14 @@ TEST_P(FrameTest, LoadsTheCameraAsItsKindRightAndDeviceAllow)
 INSTANTIATE_TEST_SUITE_P(
     Cameras, FrameTest,
     ::testing::Values(
-        FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true},
+        FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true, true},
         FrameCase{"ntsc_camera", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.ntsc = true; }, nullptr, true,
-                  false, true, 240, 15, 1, "", true},
+                  false, true, 240, 15, 1, "", true, true},
         FrameCase{"locked_device_type", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.deviceType = 705; }, nullptr,
-                  false, false, true, 288, 18, 0, "", true},
+                  false, false, true, 288, 18, 0, "", true, true},
         FrameCase{"zero_channel", "IPC-Gate", nullptr,
                   [](KestrelUiTest::CCoreFixture&, const CHandle<CStream>& c) { SetKind(c, ChannelZero); }, true, true,
-                  false, 0, 0, 0, "", true},
+                  false, 0, 0, 0, "", true, true},
         FrameCase{"login_free_channel_without_login", "IPC-Gate", nullptr,
                   [](KestrelUiTest::CCoreFixture& core, const CHandle<CStream>& c) {
                       SetKind(c, ChannelLoginFree);
@@ -249,6 +254,39 @@ TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
     EXPECT_TRUE(View()->IsClose());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
+}
+
+// The device button opens the device's own configuration window for the camera's device and logs
+// one "Remote setting" entry naming that device.
+TEST_F(FrameLifeTest, TheDeviceButtonOpensTheDevicesOwnWindowAndLogsIt)
+{
+    ASSERT_TRUE(Show(Camera("DVR-Lobby")));
+    QPushButton* button = View()->Form().m_pBtnDvrCfg;
+    ASSERT_TRUE(button->isEnabled()) << "the super user may configure the device";
+    button->click();
+    QList<RemCfg::CRemoteConfigPanel*> panels;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget))
+        {
+            panels << panel;
+        }
+    }
+    for (RemCfg::CRemoteConfigPanel* panel : View()->findChildren<RemCfg::CRemoteConfigPanel*>())
+    {
+        if (!panels.contains(panel))
+        {
+            panels << panel;
+        }
+    }
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels[0]->isVisible());
+    ASSERT_TRUE(m_core.SettleLogs());
+    const std::vector<tagOperationLog> rows = m_core.OperationRowsOfType(3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].DeviceLSH, m_core.Device("DVR-Lobby")->GetDeviceData().LSH);
+    EXPECT_STREQ(rows[0].Content, "Remote setting");
+    delete panels[0];
 }
 
 TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)

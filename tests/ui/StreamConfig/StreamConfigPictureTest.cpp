@@ -34,11 +34,19 @@ constexpr int kPictureLog = 600;
 
 enum class Ability
 {
-    Demo,    // modes without "selfDefine": single values
-    None,    // no picture ability: the four levels together
-    Effect,  // a device type with effect modes: sharpness and noise reduction, all five modes
-    Modes,   // that device type with all five modes but neither sharpness nor noise reduction
+    Demo,          // modes without "selfDefine": single values
+    None,          // no picture ability: the four levels together
+    Effect,        // a device type with effect modes: sharpness and noise reduction, all five modes
+    Modes,         // that device type with all five modes but neither sharpness nor noise reduction
+    EffectSingle,  // effect modes without "selfDefine", sharpness and noise reduction: single values
 };
+
+const char* const kEffectSingleDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VideoPicAbility version=\"2.0\"><channelNO>1</channelNO>"
+    "<VideoInputEffect><mode opt=\"standard,mode1\"/><bright min=\"0\" max=\"100\"/>"
+    "<contrast min=\"0\" max=\"100\"/><saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>"
+    "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/></VideoInputEffect>"
+    "<OSD><OSDType opt=\"xxxx-xx-xxYMD\"/></OSD><VideoLoss/></VideoPicAbility>";
 
 class PicturePageTest : public CStreamConfigTest
 {
@@ -72,6 +80,11 @@ protected:
                         "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
                         "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>"
                         "</VideoInputEffect></VideoPicAbility>";
+                }
+                else if (ability == Ability::EffectSingle)
+                {
+                    device.deviceType = 185;
+                    device.abilityDocuments["VideoPicAbility"] = kEffectSingleDocument;
                 }
             }
         };
@@ -140,6 +153,11 @@ class ModesWithoutRangesTest : public EffectCameraTest
 {
 protected:
     Ability LobbyAbility() const override { return Ability::Modes; }
+};
+class EffectSingleTest : public PicturePageTest
+{
+protected:
+    Ability LobbyAbility() const override { return Ability::EffectSingle; }
 };
 }  // namespace
 
@@ -389,5 +407,26 @@ TEST_F(ModesWithoutRangesTest, CustomShowsTheCameraValuesAndEveryModeIsSent)
     ASSERT_EQ(0, CStreamCfgBusiness::GetVideoInputEffect(OwnLogin(kLobby), 1, &block));
     EXPECT_EQ(block.wEffectMode, 255);
     EXPECT_EQ(Reads(kLobby, kDefaults), 0);
+}
+TEST_F(EffectSingleTest, SharpnessAndNoiseReductionAreSentAndTheirReleasesLogged)
+{
+    Open();
+    auto& form = View()->Form();
+    ASSERT_TRUE(form.m_pSlider_Sharpness->isVisibleTo(View()));
+    ASSERT_TRUE(form.m_pSlider_Noisa->isVisibleTo(View()));
+    const int sharpness = form.m_pSlider_Sharpness->value() == 80 ? 70 : 80;
+    const int noise = form.m_pSlider_Noisa->value() == 20 ? 10 : 20;
+
+    form.m_pSlider_Sharpness->setValue(sharpness);
+    form.m_pSlider_Noisa->setValue(noise);
+    EXPECT_EQ(DeviceValues().dwSharpness, static_cast<uint32_t>(sharpness));
+    EXPECT_EQ(DeviceValues().dwDenoising, static_cast<uint32_t>(noise));
+    EXPECT_EQ(Writes(kLobby, kSingle), 2);
+
+    emit form.m_pSlider_Sharpness->SignalSliderChangedReleased(sharpness);
+    emit form.m_pSlider_Sharpness->SignalSliderChangedReleased(sharpness);
+    emit form.m_pSlider_Noisa->SignalSliderChangedReleased(noise);
+    EXPECT_EQ(LoggedTexts(),
+              (std::vector<std::string>{"Picture Settings: Sharpness", "Picture Settings: Noise Reduction"}));
 }
 }  // namespace StreamConfigTest

@@ -13,6 +13,7 @@
 
 #include "AdvancedRecordCfg.h"
 #include "Channel.h"
+#include "NVRMgr.h"
 #include "NextModal.h"
 #include "RadioEditComb.h"
 #include "ScheduleWidget.h"
@@ -194,6 +195,28 @@ TEST_F(SchedulePageTest, IpDevicesGetFourSegmentsADay)
         ASSERT_TRUE(View()->Form().m_pSnapshotScheCmb->isVisible());
         EXPECT_EQ(RunEditor(View()->Form().m_pSnapshotScheCmb, -1).maxItems, most);
     }
+}
+
+TEST_F(SchedulePageTest, TheNvrLabelNamesTheRecorderOfTheCamera)
+{
+    OpenSchedule(kGate);
+    EXPECT_EQ(View()->Form().label_NVRName->text(), QStringLiteral("Camera is not added in NVR"));
+
+    CNVRMgr* nvrs = CSingleton<CNVRMgr>::Instance();
+    const CHandle<CNVR> nvr =
+        nvrs->CreateNVRByIP("Recorder", "127.0.0.1", m_core.Sim().Port("NVR-Main"),
+                            KestrelUiTest::CCoreFixture::kDeviceUser, KestrelUiTest::CCoreFixture::kDevicePassword);
+    ASSERT_FALSE(nvr.IsEmpty());
+    Camera(kGate)->GetChannel()->SetNVR(nvr);
+    // Another camera and back: the page is read again for the camera.
+    ASSERT_TRUE(Show(Camera(kLobby)));
+    EXPECT_EQ(View()->Form().label_NVRName->text(), QStringLiteral("Camera is not added in NVR"));
+    OpenSchedule(kGate);
+    EXPECT_EQ(View()->Form().label_NVRName->text(), QStringLiteral("Recorder"));
+
+    Camera(kGate)->GetChannel()->SetNVR(CHandle<CNVR>());
+    nvrs->Delete(nvr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nvrs->PendingDeletions() == 0; }, 10000));
 }
 
 class PcNvrTest : public SchedulePageTest

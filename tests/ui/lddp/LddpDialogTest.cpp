@@ -381,7 +381,9 @@ TEST_F(CLddpDialogQuiet, SelectDeviceReturnsTheDevicesNotYetAdded)
     Post(*dialog, 1, Record("KX-A", "127.0.0.1", 9001));
     Post(*dialog, 1, Record("KX-B", "127.0.0.1", addedPort));
     Post(*dialog, 1, Record("KX-C", "127.0.0.1", 9003));
+    Post(*dialog, 1, Record("KX-D", "127.0.0.1", m_core.Sim().Port("DVR-Lobby")));
     ASSERT_EQ(Cell(*dialog, 1, QtLddpItemModel::COLUMN_ADDED), "Yes");
+    ASSERT_EQ(Cell(*dialog, 3, QtLddpItemModel::COLUMN_ADDED), "Yes");
     ASSERT_EQ(Cell(*dialog, 0, QtLddpItemModel::COLUMN_ADDED), "No");
 
     QTest::keyClick(dialog.get(), Qt::Key_Return);
@@ -391,6 +393,11 @@ TEST_F(CLddpDialogQuiet, SelectDeviceReturnsTheDevicesNotYetAdded)
     QTest::mouseClick(Button(*dialog, "pushButtonSelectDev"), Qt::LeftButton);
     EXPECT_EQ(Notice(), "This device already exist.");
     EXPECT_TRUE(dialog->m_selectDevList.isEmpty());
+    ClickRows(*dialog, {1, 3});
+    QTest::mouseClick(Button(*dialog, "pushButtonSelectDev"), Qt::LeftButton);
+    EXPECT_EQ(Notice(), "These devices already exist.");
+    EXPECT_TRUE(dialog->m_selectDevList.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
 
     QString asked;
     CWarningDlg::SetAnswerProvider([&](const QString& title, const QString& text, bool question) {
