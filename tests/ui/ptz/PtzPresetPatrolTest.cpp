@@ -274,6 +274,42 @@ TEST_F(PtzPresetPatrolTest, ThePatternButtonsFollowRecordingAndRunning)
     EXPECT_TRUE(f.m_pBtnPatternRun->isEnabled());
 }
 
+// The pattern state is the channel's, but a second panel learns of it only when it is bound again:
+// its Call Pattern stays enabled while the first panel records, and pressing it says why nothing
+// runs instead of sending the call into the recording.
+TEST_F(PtzPresetPatrolTest, CallingThePatternWhileAnotherPanelRecordsItIsRefusedWithItsReason)
+{
+    CPTZControlWnd* recorder = MakePanel();
+    CPTZControlWnd* caller = MakePanel();
+    CPreviewPlayWnd* yard = StartWith(recorder, m_yard);
+    caller->SetControlHandle(yard->PreviewObject());
+    recorder->Form().m_pTabWidget->setCurrentWidget(recorder->Form().tab_2);
+    caller->Form().m_pTabWidget->setCurrentWidget(caller->Form().tab_2);
+    QTest::mouseClick(recorder->Form().m_pBtnPatternStart, Qt::LeftButton);
+    ASSERT_TRUE(Camera().Snapshot().recordingPattern);
+    ASSERT_TRUE(caller->Form().m_pBtnPatternRun->isEnabled());
+
+    QStringList shown;
+    CWarningDlg::SetAnswerProvider([&](const QString& title, const QString& text, bool question) {
+        EXPECT_FALSE(question);
+        shown << title + QStringLiteral("|") + text;
+        return 1;
+    });
+    const size_t before = Received().size();
+    QTest::mouseClick(caller->Form().m_pBtnPatternRun, Qt::LeftButton);
+    EXPECT_EQ(shown.join(QStringLiteral("; ")).toStdString(), "Information|Please stop recording pattern!");
+    EXPECT_TRUE(ReceivedSince(before).empty()) << "nothing goes to the camera";
+    EXPECT_TRUE(Camera().Snapshot().recordingPattern);
+    EXPECT_FALSE(Camera().Snapshot().runningPattern);
+
+    // Once the recording has ended, the same button runs the pattern.
+    QTest::mouseClick(recorder->Form().m_pBtnPatternEnd, Qt::LeftButton);
+    ASSERT_FALSE(Camera().Snapshot().recordingPattern);
+    QTest::mouseClick(caller->Form().m_pBtnPatternRun, Qt::LeftButton);
+    EXPECT_TRUE(Camera().Snapshot().runningPattern);
+    EXPECT_EQ(shown.size(), 1);
+}
+
 // The camera answers every route with the points given: one that breaks its own limits (a dwell of
 // 0, a speed outside 1 to 40) before the route's end is refused and the refusal told, with only the
 // add row left; what follows the end of a route is never read.
