@@ -3,7 +3,8 @@
 // time-bar click that starts and then moves a window, synchronous playback of windows 0..3 (the
 // start from row 1, the adopted speed, "Synchronizing" in the other windows of a pause), stop all
 // a search of two checked cameras that fills the bar, plays both windows and lists the files in a
-// window's download dialog, and a picture of the page with four playing windows.
+// window's download dialog, a playback played to the end of its last file, and a picture of the page
+// with four playing windows.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "CalendarWidget.h"
+#include "DevSimConfig.h"
 #include "InformationDlg.h"
 #include "ChartView.h"
 #include "InterfaceSplitManager.h"
@@ -274,6 +276,54 @@ TEST_F(PlayBackWidgetTest, APlaybackEndedByTheDevicesLossIsTold)
         << "open " << Open(0) << ", told: " << notice().toStdString();
     EXPECT_TRUE(m_page->Window(0)->Controls().playActionEnabled);
     m_core.SetOnline("DVR-Lobby", true);
+}
+
+// The device cuts its recordings into files of a few seconds, so that one is played to its end soon.
+class ShortFilesPlayBackWidgetTest : public PlayBackWidgetTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = KestrelPlaybackTest::LobbyOptions();
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                device.recordFileSeconds = 6;
+            }
+        };
+        return options;
+    }
+};
+
+// A playback that reaches the end of the last recording found ends as a stop does, and the window
+// says so: its label followed directly by the notice.
+TEST_F(ShortFilesPlayBackWidgetTest, APlaybackPlayedToTheEndOfTheLastRecordingIsTold)
+{
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 2);
+    ASSERT_GT(moment, 0);
+    auto* remote = new Kestrel::CPlaybackRemote;
+    m_page->Private()->SetPlaybackRemote(0, remote);
+    m_page->Window(0)->SetStream(m_core.Stream("DVR-Lobby", 1));
+    std::vector<Kestrel::CPlaybackFile*> files;
+    ASSERT_TRUE(remote->FindRocordFiles(files, moment, moment + 1, 255, Kestrel::LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    ASSERT_LE(files.back()->m_tEnd - moment, 8) << "a short last file";
+    m_page->Private()->m_mapRecordFiles[0] = files;
+
+    Click(0, moment);
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
+    const QString told = QStringLiteral(" Window01:Playback complete.");
+    const auto notice = [] {
+        CInformationDlg* dialog = CInformationDlg::Current();
+        return dialog != nullptr && dialog->isVisible() ? dialog->ShownText() : QString();
+    };
+    EXPECT_TRUE(WaitFor([&] { return !Open(0) && notice().contains(told); }))
+        << "open " << Open(0) << ", told: " << notice().toStdString();
+    const auto& controls = m_page->Window(0)->Controls();
+    EXPECT_TRUE(controls.playActionEnabled);
+    EXPECT_FALSE(controls.pauseActionEnabled);
+    EXPECT_FALSE(controls.enabled[KestrelPlayback::CtlStop]);
+    EXPECT_TRUE(controls.playShown);
 }
 
 TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindowThreesSpeedAndAPauseSynchronizes)
