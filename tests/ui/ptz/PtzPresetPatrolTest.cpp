@@ -128,7 +128,7 @@ TEST_F(PtzPresetPatrolTest, ASavedNameShowsOnEveryPanelOfTheChannelAndIsLogged)
     EXPECT_EQ(Camera().Snapshot().requests, requests);
 }
 
-TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARefusedRemovalIsTold)
+TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARemovalIsToldEitherWay)
 {
     CPTZControlWnd* panel = MakePanel();
     StartWith(panel, m_yard);
@@ -157,6 +157,8 @@ TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARefusedRemovalIs
     SelectPreset(panel, 0);
     panel->OnClickBtnPresetRemove();
     EXPECT_EQ(Camera().Snapshot().presets.count(1), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Notice() == QStringLiteral("Delete preset success."); }, 10000))
+        << Notice().toStdString();
 }
 
 TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSequences)
