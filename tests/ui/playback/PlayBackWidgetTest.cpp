@@ -28,6 +28,7 @@
 #include "ScreenTest.h"
 #include "StandardItemModel.h"
 #include "Singleton.h"
+#include "TextConvert.h"
 #include "UserMgr.h"
 #include "UiTestHelpers.h"
 #include "WarningDlg.h"
@@ -418,6 +419,39 @@ TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
         7, unsigned(m_page->Window(0)->StreamLSH())));
     m_page->OnUpdate();
     ASSERT_TRUE(WaitFor([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
+}
+
+// Without the remote playback right a click on the window's bar row and the window's own play
+// button each say why nothing plays; in step the refused windows stay stopped without a word.
+TEST_F(PlayBackWidgetTest, WithoutThePlaybackRightTheBarAndThePlayButtonOnlyTellSo)
+{
+    const long moment = Moment(2);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
+    QStringList notices;
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_page.get(),
+                     [&](const QString& text, const QPointer<QWidget>&, bool) { notices << text; });
+    ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    const QString refusal = qKestrel::ConvertToUnicode(m_core.Stream("DVR-Lobby", 1)->GetName().c_str(), false) +
+                            QStringLiteral(" No remote playback privilege.");
+
+    Click(0, moment);
+    EXPECT_EQ(notices, QStringList{refusal});
+    m_page->Window(0)->Button("playback_pPlayBtn")->click();
+    EXPECT_EQ(notices, (QStringList{refusal, refusal}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Open(0));
+    EXPECT_TRUE(m_page->Window(0)->Controls().playShown);
+
+    notices.clear();
+    m_page->Form().m_pSynchronousChkBox->setChecked(true);
+    ASSERT_TRUE(m_page->Private()->IsSyncPlayback());
+    Click(1, moment);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(Open(0));
+    EXPECT_FALSE(Open(1));
 }
 
 TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
