@@ -119,7 +119,33 @@ TEST_F(PtzPresetPatrolTest, ASavedNameShowsOnEveryPanelOfTheChannelAndIsLogged)
     EXPECT_STREQ(log.back().Content, "PTZ Control");
     Camera().RefuseCommand(8, 0);
 
+    // The dialog names what it does and starts from the stored name, never from the default one.
+    struct Opening
+    {
+        int row;
+        const char* title;
+        const char* field;
+    };
+    for (const Opening& o : {Opening{2, "Modify Preset", "Gate view"}, Opening{4, "Add Preset", ""}})
+    {
+        SCOPED_TRACE(o.title);
+        SelectPreset(panel, o.row);
+        QString title;
+        QString field;
+        KestrelUiTest::OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<CInputInfoDlg*>(w);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->GetTitle();
+            field = dialog->GetName();
+            dialog->reject();
+        });
+        panel->OnClickBtnPresetEdit();
+        EXPECT_EQ(title, QLatin1String(o.title));
+        EXPECT_EQ(field, QLatin1String(o.field));
+    }
+
     // Another preset's default name is taken: refused at the field, nothing sent.
+    SelectPreset(panel, 3);
     const uint32_t requests = Camera().Snapshot().requests;
     QString tip;
     AnswerName(QStringLiteral("Preset 5"), true, &tip);
