@@ -54,28 +54,32 @@ protected:
         table->setCurrentIndex(table->SetIndex(row, 1));
     }
 
-    // Answers the next patrol point dialog: preset row, dwell and speed texts; accepts it.
+    // Fills the open patrol point dialog as a user types: preset row, dwell and speed texts (an
+    // empty text leaves the field empty); accepts it.
+    static void FillPoint(QWidget* w, int presetRow, const QString& time, const QString& speed)
+    {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
+        const QList<CIntSpinBox*> edits = w->findChildren<CIntSpinBox*>();
+        ASSERT_NE(preset, nullptr);
+        ASSERT_EQ(edits.size(), 2);
+        preset->setCurrentIndex(presetRow);
+        for (CIntSpinBox* edit : edits)
+        {
+            const QString text = edit->objectName() == QLatin1String("m_pEditTime") ? time : speed;
+            auto* line = edit->findChild<QLineEdit*>();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, text);
+        }
+        dialog->accept();
+    }
+
+    // Answers the next patrol point dialog as FillPoint does.
     static void AnswerPoint(int presetRow, const QString& time, const QString& speed)
     {
-        KestrelUiTest::OnNextModal([presetRow, time, speed](QWidget* w) {
-            auto* dialog = qobject_cast<QDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
-            const QList<CIntSpinBox*> edits = w->findChildren<CIntSpinBox*>();
-            ASSERT_NE(preset, nullptr);
-            ASSERT_EQ(edits.size(), 2);
-            preset->setCurrentIndex(presetRow);
-            for (CIntSpinBox* edit : edits)
-            {
-                const QString text = edit->objectName() == QLatin1String("m_pEditTime") ? time : speed;
-                edit->findChild<QLineEdit*>()->setText(text);
-                if (!text.isEmpty())
-                {
-                    edit->setValue(text.toInt());
-                }
-            }
-            dialog->accept();
-        });
+        KestrelUiTest::OnNextModal([presetRow, time, speed](QWidget* w) { FillPoint(w, presetRow, time, speed); });
     }
 
     static QString Cell(CPTZControlWnd* panel, int row, int column)
@@ -211,6 +215,40 @@ TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSeque
     EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{30, 1, 1, 1}, {31, 1, 1, 9}, {32, 1, 1, 3}}));
     EXPECT_EQ(Cell(panel, 0, 2), QStringLiteral("Preset 1"));
     EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("9s"));
+
+    // A change with an empty dwell or speed is refused with its reason, and the same dialog opens
+    // again, the field still empty, until it holds both.
+    struct Empty
+    {
+        const char* time;
+        const char* speed;
+        const char* told;
+        const char* field;
+    };
+    for (const Empty& e : {Empty{"", "3", "Time can't be empty.", "m_pEditTime"},
+                           Empty{"7", "", "Speed can't be empty.", "m_pEditSpeed"}})
+    {
+        SCOPED_TRACE(e.told);
+        before = Received().size();
+        int opened = 0;
+        KestrelUiTest::OnNextModal([&](QWidget* w) {
+            ++opened;
+            KestrelUiTest::OnNextModal([&, w](QWidget* again) {
+                ++opened;
+                EXPECT_EQ(again, w) << "the same dialog";
+                EXPECT_EQ(Notice(), QLatin1String(e.told));
+                auto* field = again->findChild<CIntSpinBox*>(QLatin1String(e.field));
+                ASSERT_NE(field, nullptr);
+                EXPECT_TRUE(field->text().isEmpty()) << "shown as the user left it";
+                FillPoint(again, 0, QStringLiteral("7"), QStringLiteral("3"));
+            });
+            FillPoint(w, 0, QLatin1String(e.time), QLatin1String(e.speed));
+        });
+        panel->OnDoubleClickedPatrol(panel->Form().m_pTreeViewPatrol->SetIndex(0, 2));
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{30, 1, 1, 1}, {31, 1, 1, 7}, {32, 1, 1, 3}}));
+        EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("7s"));
+    }
 
     // A refused delete keeps the row; an accepted one removes it.
     Camera().RefuseCommand(33, 29);
