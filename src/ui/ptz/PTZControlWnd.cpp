@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 
@@ -30,6 +32,8 @@ using KestrelPtz::PatrolPointValues;
 
 namespace {
 const int kPtzRight = 2;
+// Dynamic property of a patrol point field: the user left it empty.
+const char* const kLeftEmpty = "leftEmpty";
 const int kPtzControlLog = 300;
 const int kBlinkMs = 500;
 const int kPresetRowsShown = 12;
@@ -1132,9 +1136,9 @@ PatrolPointValues CPTZControlWnd::GetPatrolPathInfo(KestrelUiForMac::Ui_CPTZAddP
     KestrelPtz::PatrolPointInput input;
     input.presetName = form->m_pComboPreset->currentText();
     input.presetIndex = form->m_pComboPreset->currentIndex();
-    input.timeText = form->m_pEditTime->text();
+    input.timeText = CPTZPatrolPointDlg::LeftEmpty(form->m_pEditTime) ? QString() : form->m_pEditTime->text();
     input.time = form->m_pEditTime->value();
-    input.speedText = form->m_pEditSpeed->text();
+    input.speedText = CPTZPatrolPointDlg::LeftEmpty(form->m_pEditSpeed) ? QString() : form->m_pEditSpeed->text();
     input.speed = form->m_pEditSpeed->value();
     return KestrelPtz::ReadPatrolPoint(input);
 }
@@ -1147,6 +1151,37 @@ CPTZPatrolPointDlg::CPTZPatrolPointDlg(QWidget* parent, const QString& title)
     SetTitle(title);
     resize(300, 225);
     setObjectName(QStringLiteral("CPTZAddPatrolPathDlg"));
+    for (QSpinBox* field : {static_cast<QSpinBox*>(m_form.m_pEditTime), static_cast<QSpinBox*>(m_form.m_pEditSpeed)})
+    {
+        // Typing sets the mark, a value however it comes (typed, stepped) clears it; putting the
+        // last value back on leaving an empty field changes no value and keeps it.
+        if (auto* line = field->findChild<QLineEdit*>())
+        {
+            connect(line, &QLineEdit::textEdited, field,
+                    [field](const QString& text) { field->setProperty(kLeftEmpty, text.trimmed().isEmpty()); });
+        }
+        connect(field, qOverload<int>(&QSpinBox::valueChanged), field,
+                [field] { field->setProperty(kLeftEmpty, false); });
+    }
+}
+
+bool CPTZPatrolPointDlg::LeftEmpty(const QSpinBox* field)
+{
+    return field->property(kLeftEmpty).toBool();
+}
+
+void CPTZPatrolPointDlg::showEvent(QShowEvent* event)
+{
+    // The fields have been shown (and refilled with their values) before the dialog itself.
+    CBaseDialog::showEvent(event);
+    for (QSpinBox* field : {static_cast<QSpinBox*>(m_form.m_pEditTime), static_cast<QSpinBox*>(m_form.m_pEditSpeed)})
+    {
+        auto* line = field->findChild<QLineEdit*>();
+        if (line != nullptr && LeftEmpty(field))
+        {
+            line->clear();
+        }
+    }
 }
 
 void CPTZControlWnd::AddPatrolPath(const QModelIndex&)

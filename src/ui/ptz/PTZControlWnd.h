@@ -9,6 +9,7 @@
 
 #include <QModelIndex>
 #include <QPoint>
+#include <QSpinBox>
 #include <QString>
 
 #include "BaseDialog.h"
@@ -148,11 +149,20 @@ private:
 };
 
 // The patrol point dialog: a base dialog with confirm and cancel around the point form.
+// A spin box puts its last value back when it loses the focus, so a dwell or speed field that the
+// user emptied would read as that value once the dialog closes; the dialog keeps the fact instead.
+// GUI thread.
 class CPTZPatrolPointDlg : public CBaseDialog
 {
 public:
     CPTZPatrolPointDlg(QWidget* parent, const QString& title);
+    // Whether the user left the field (m_pEditTime or m_pEditSpeed) empty.
+    static bool LeftEmpty(const QSpinBox* field);
     KestrelUiForMac::Ui_CPTZAddPatrolPath m_form;
+
+protected:
+    // Run again after a refusal, the dialog shows the fields the user left empty as empty.
+    void showEvent(QShowEvent* event) override;
 };
 
 // The maker the live view container uses for its shared panel.

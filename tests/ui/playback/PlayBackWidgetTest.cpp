@@ -3,7 +3,8 @@
 // time-bar click that starts and then moves a window, synchronous playback of windows 0..3 (the
 // start from row 1, the adopted speed, "Synchronizing" in the other windows of a pause), stop all
 // a search of two checked cameras that fills the bar, plays both windows and lists the files in a
-// window's download dialog, and a picture of the page with four playing windows.
+// window's download dialog, a playback played to the end of its last file, and a picture of the page
+// with four playing windows.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "CalendarWidget.h"
+#include "DevSimConfig.h"
 #include "InformationDlg.h"
 #include "ChartView.h"
 #include "InterfaceSplitManager.h"
@@ -26,6 +28,7 @@
 #include "ScreenTest.h"
 #include "StandardItemModel.h"
 #include "Singleton.h"
+#include "TextConvert.h"
 #include "UserMgr.h"
 #include "UiTestHelpers.h"
 #include "WarningDlg.h"
@@ -276,6 +279,54 @@ TEST_F(PlayBackWidgetTest, APlaybackEndedByTheDevicesLossIsTold)
     m_core.SetOnline("DVR-Lobby", true);
 }
 
+// The device cuts its recordings into files of a few seconds, so that one is played to its end soon.
+class ShortFilesPlayBackWidgetTest : public PlayBackWidgetTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = KestrelPlaybackTest::LobbyOptions();
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                device.recordFileSeconds = 6;
+            }
+        };
+        return options;
+    }
+};
+
+// A playback that reaches the end of the last recording found ends as a stop does, and the window
+// says so: its label followed directly by the notice.
+TEST_F(ShortFilesPlayBackWidgetTest, APlaybackPlayedToTheEndOfTheLastRecordingIsTold)
+{
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 2);
+    ASSERT_GT(moment, 0);
+    auto* remote = new Kestrel::CPlaybackRemote;
+    m_page->Private()->SetPlaybackRemote(0, remote);
+    m_page->Window(0)->SetStream(m_core.Stream("DVR-Lobby", 1));
+    std::vector<Kestrel::CPlaybackFile*> files;
+    ASSERT_TRUE(remote->FindRocordFiles(files, moment, moment + 1, 255, Kestrel::LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    ASSERT_LE(files.back()->m_tEnd - moment, 8) << "a short last file";
+    m_page->Private()->m_mapRecordFiles[0] = files;
+
+    Click(0, moment);
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
+    const QString told = QStringLiteral(" Window01:Playback complete.");
+    const auto notice = [] {
+        CInformationDlg* dialog = CInformationDlg::Current();
+        return dialog != nullptr && dialog->isVisible() ? dialog->ShownText() : QString();
+    };
+    EXPECT_TRUE(WaitFor([&] { return !Open(0) && notice().contains(told); }))
+        << "open " << Open(0) << ", told: " << notice().toStdString();
+    const auto& controls = m_page->Window(0)->Controls();
+    EXPECT_TRUE(controls.playActionEnabled);
+    EXPECT_FALSE(controls.pauseActionEnabled);
+    EXPECT_FALSE(controls.enabled[KestrelPlayback::CtlStop]);
+    EXPECT_TRUE(controls.playShown);
+}
+
 TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindowThreesSpeedAndAPauseSynchronizes)
 {
     const long moment = Moment(4);
@@ -368,6 +419,39 @@ TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
         7, unsigned(m_page->Window(0)->StreamLSH())));
     m_page->OnUpdate();
     ASSERT_TRUE(WaitFor([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
+}
+
+// Without the remote playback right a click on the window's bar row and the window's own play
+// button each say why nothing plays; in step the refused windows stay stopped without a word.
+TEST_F(PlayBackWidgetTest, WithoutThePlaybackRightTheBarAndThePlayButtonOnlyTellSo)
+{
+    const long moment = Moment(2);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
+    QStringList notices;
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_page.get(),
+                     [&](const QString& text, const QPointer<QWidget>&, bool) { notices << text; });
+    ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    const QString refusal = qKestrel::ConvertToUnicode(m_core.Stream("DVR-Lobby", 1)->GetName().c_str(), false) +
+                            QStringLiteral(" No remote playback privilege.");
+
+    Click(0, moment);
+    EXPECT_EQ(notices, QStringList{refusal});
+    m_page->Window(0)->Button("playback_pPlayBtn")->click();
+    EXPECT_EQ(notices, (QStringList{refusal, refusal}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Open(0));
+    EXPECT_TRUE(m_page->Window(0)->Controls().playShown);
+
+    notices.clear();
+    m_page->Form().m_pSynchronousChkBox->setChecked(true);
+    ASSERT_TRUE(m_page->Private()->IsSyncPlayback());
+    Click(1, moment);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(Open(0));
+    EXPECT_FALSE(Open(1));
 }
 
 TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)

@@ -419,6 +419,24 @@ TEST_F(PlaybackDownLoadTest, ChecksRefuseBeforeAnythingStarts)
     DiskSpace::SetSpaceQuery(nullptr);
     Check(Files(), 0, false);
 
+    // The device gone: the core refuses the start, which is told with the core's error; nothing
+    // runs and the selection stays for another try.
+    Check(Files(), 0, true);
+    ASSERT_TRUE(m_core.SetOnline("DVR-Lobby", false));
+    ASSERT_TRUE(m_core.DropConnections("DVR-Lobby"));
+    m_told.clear();
+    QTest::mouseClick(Form().m_pDownloadBtn, Qt::LeftButton);
+    ASSERT_EQ(Texts().size(), 1) << Texts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("Start remote download failed! Error code is ")))
+        << Texts().front().toStdString();
+    EXPECT_FALSE(Downloading());
+    EXPECT_EQ(Checked(Files(), 0), Qt::Checked);
+    EXPECT_EQ(Status(Files(), 0), QStringLiteral("Wait"));
+    EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pStopBtn->isEnabled());
+    ASSERT_TRUE(m_core.SetOnline("DVR-Lobby", true));
+    Check(Files(), 0, false);
+
     // Without the download right: the camera's name and the refusal.
     Check(Files(), 0, true);
     ASSERT_NE(m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator), nullptr);

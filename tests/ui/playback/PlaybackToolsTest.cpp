@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -388,6 +389,36 @@ TEST_F(PlaybackToolsTest, TooLittleSpaceRefusesTheSnapshotOrTheClipWithTheSpaceE
         EXPECT_EQ(m_snapshots.size(), shots);
         EXPECT_FALSE(RemoteOf(*m_page, 0)->GetPlayer().IsClipping());
     }
+}
+
+// A clip under way is watched with the on-screen time: once the video folder's disk holds less
+// than 2 GiB, the clip ends and the space error is told once, with the end of the clip.
+TEST_F(PlaybackToolsTest, AClipThatRunsShortOfSpaceEndsAndTellsTheSpaceErrorOnce)
+{
+    const long long gib = 1024LL * 1024 * 1024;
+    SetFreeBytes(8 * gib);
+    CPlaybackWnd* wnd = Play();
+    ASSERT_FALSE(HasFailure());
+    QToolButton* record = wnd->Button("playback_pBtnRecord");
+    record->click();
+    ASSERT_TRUE(WaitFor([&] { return record->toolTip() == "Stop Recording"; }));
+    ASSERT_TRUE(RemoteOf(*m_page, 0)->GetPlayer().IsClipping());
+
+    const QString spaceError = CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(DISK_SPACE_NOT_ENOUGH));
+    const auto told = [&] {
+        const std::vector<QString> texts = m_events.Texts();
+        return std::count(texts.begin(), texts.end(), spaceError);
+    };
+    ASSERT_EQ(told(), 0);
+    SetFreeBytes(gib);
+    EXPECT_TRUE(WaitFor([&] { return record->toolTip() == "Start Recording"; })) << "the clip ends";
+    EXPECT_FALSE(RemoteOf(*m_page, 0)->GetPlayer().IsClipping());
+    EXPECT_TRUE(WaitFor([&] { return told() == 1; }));
+    // The playback goes on; later checks find no clip and tell nothing more.
+    const long after = PictureTime(*m_page, 0);
+    ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 0) >= after + 2; }));
+    EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(m_page->Private()->IsOpen(0));
 }
 
 TEST_F(PlaybackToolsTest, WithoutTheRightEachToolOnlyTellsSo)

@@ -54,28 +54,32 @@ protected:
         table->setCurrentIndex(table->SetIndex(row, 1));
     }
 
-    // Answers the next patrol point dialog: preset row, dwell and speed texts; accepts it.
+    // Fills the open patrol point dialog as a user types: preset row, dwell and speed texts (an
+    // empty text leaves the field empty); accepts it.
+    static void FillPoint(QWidget* w, int presetRow, const QString& time, const QString& speed)
+    {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
+        const QList<CIntSpinBox*> edits = w->findChildren<CIntSpinBox*>();
+        ASSERT_NE(preset, nullptr);
+        ASSERT_EQ(edits.size(), 2);
+        preset->setCurrentIndex(presetRow);
+        for (CIntSpinBox* edit : edits)
+        {
+            const QString text = edit->objectName() == QLatin1String("m_pEditTime") ? time : speed;
+            auto* line = edit->findChild<QLineEdit*>();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, text);
+        }
+        dialog->accept();
+    }
+
+    // Answers the next patrol point dialog as FillPoint does.
     static void AnswerPoint(int presetRow, const QString& time, const QString& speed)
     {
-        KestrelUiTest::OnNextModal([presetRow, time, speed](QWidget* w) {
-            auto* dialog = qobject_cast<QDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
-            const QList<CIntSpinBox*> edits = w->findChildren<CIntSpinBox*>();
-            ASSERT_NE(preset, nullptr);
-            ASSERT_EQ(edits.size(), 2);
-            preset->setCurrentIndex(presetRow);
-            for (CIntSpinBox* edit : edits)
-            {
-                const QString text = edit->objectName() == QLatin1String("m_pEditTime") ? time : speed;
-                edit->findChild<QLineEdit*>()->setText(text);
-                if (!text.isEmpty())
-                {
-                    edit->setValue(text.toInt());
-                }
-            }
-            dialog->accept();
-        });
+        KestrelUiTest::OnNextModal([presetRow, time, speed](QWidget* w) { FillPoint(w, presetRow, time, speed); });
     }
 
     static QString Cell(CPTZControlWnd* panel, int row, int column)
@@ -119,7 +123,33 @@ TEST_F(PtzPresetPatrolTest, ASavedNameShowsOnEveryPanelOfTheChannelAndIsLogged)
     EXPECT_STREQ(log.back().Content, "PTZ Control");
     Camera().RefuseCommand(8, 0);
 
+    // The dialog names what it does and starts from the stored name, never from the default one.
+    struct Opening
+    {
+        int row;
+        const char* title;
+        const char* field;
+    };
+    for (const Opening& o : {Opening{2, "Modify Preset", "Gate view"}, Opening{4, "Add Preset", ""}})
+    {
+        SCOPED_TRACE(o.title);
+        SelectPreset(panel, o.row);
+        QString title;
+        QString field;
+        KestrelUiTest::OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<CInputInfoDlg*>(w);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->GetTitle();
+            field = dialog->GetName();
+            dialog->reject();
+        });
+        panel->OnClickBtnPresetEdit();
+        EXPECT_EQ(title, QLatin1String(o.title));
+        EXPECT_EQ(field, QLatin1String(o.field));
+    }
+
     // Another preset's default name is taken: refused at the field, nothing sent.
+    SelectPreset(panel, 3);
     const uint32_t requests = Camera().Snapshot().requests;
     QString tip;
     AnswerName(QStringLiteral("Preset 5"), true, &tip);
@@ -128,7 +158,7 @@ TEST_F(PtzPresetPatrolTest, ASavedNameShowsOnEveryPanelOfTheChannelAndIsLogged)
     EXPECT_EQ(Camera().Snapshot().requests, requests);
 }
 
-TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARefusedRemovalIsTold)
+TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARemovalIsToldEitherWay)
 {
     CPTZControlWnd* panel = MakePanel();
     StartWith(panel, m_yard);
@@ -157,6 +187,8 @@ TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARefusedRemovalIs
     SelectPreset(panel, 0);
     panel->OnClickBtnPresetRemove();
     EXPECT_EQ(Camera().Snapshot().presets.count(1), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Notice() == QStringLiteral("Delete preset success."); }, 10000))
+        << Notice().toStdString();
 }
 
 TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSequences)
@@ -183,6 +215,40 @@ TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSeque
     EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{30, 1, 1, 1}, {31, 1, 1, 9}, {32, 1, 1, 3}}));
     EXPECT_EQ(Cell(panel, 0, 2), QStringLiteral("Preset 1"));
     EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("9s"));
+
+    // A change with an empty dwell or speed is refused with its reason, and the same dialog opens
+    // again, the field still empty, until it holds both.
+    struct Empty
+    {
+        const char* time;
+        const char* speed;
+        const char* told;
+        const char* field;
+    };
+    for (const Empty& e : {Empty{"", "3", "Time can't be empty.", "m_pEditTime"},
+                           Empty{"7", "", "Speed can't be empty.", "m_pEditSpeed"}})
+    {
+        SCOPED_TRACE(e.told);
+        before = Received().size();
+        int opened = 0;
+        KestrelUiTest::OnNextModal([&](QWidget* w) {
+            ++opened;
+            KestrelUiTest::OnNextModal([&, w](QWidget* again) {
+                ++opened;
+                EXPECT_EQ(again, w) << "the same dialog";
+                EXPECT_EQ(Notice(), QLatin1String(e.told));
+                auto* field = again->findChild<CIntSpinBox*>(QLatin1String(e.field));
+                ASSERT_NE(field, nullptr);
+                EXPECT_TRUE(field->text().isEmpty()) << "shown as the user left it";
+                FillPoint(again, 0, QStringLiteral("7"), QStringLiteral("3"));
+            });
+            FillPoint(w, 0, QLatin1String(e.time), QLatin1String(e.speed));
+        });
+        panel->OnDoubleClickedPatrol(panel->Form().m_pTreeViewPatrol->SetIndex(0, 2));
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{30, 1, 1, 1}, {31, 1, 1, 7}, {32, 1, 1, 3}}));
+        EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("7s"));
+    }
 
     // A refused delete keeps the row; an accepted one removes it.
     Camera().RefuseCommand(33, 29);
@@ -272,6 +338,42 @@ TEST_F(PtzPresetPatrolTest, ThePatternButtonsFollowRecordingAndRunning)
     QTest::mouseClick(f.m_pBtnPatternStop, Qt::LeftButton);
     EXPECT_FALSE(Camera().Snapshot().runningPattern);
     EXPECT_TRUE(f.m_pBtnPatternRun->isEnabled());
+}
+
+// The pattern state is the channel's, but a second panel learns of it only when it is bound again:
+// its Call Pattern stays enabled while the first panel records, and pressing it says why nothing
+// runs instead of sending the call into the recording.
+TEST_F(PtzPresetPatrolTest, CallingThePatternWhileAnotherPanelRecordsItIsRefusedWithItsReason)
+{
+    CPTZControlWnd* recorder = MakePanel();
+    CPTZControlWnd* caller = MakePanel();
+    CPreviewPlayWnd* yard = StartWith(recorder, m_yard);
+    caller->SetControlHandle(yard->PreviewObject());
+    recorder->Form().m_pTabWidget->setCurrentWidget(recorder->Form().tab_2);
+    caller->Form().m_pTabWidget->setCurrentWidget(caller->Form().tab_2);
+    QTest::mouseClick(recorder->Form().m_pBtnPatternStart, Qt::LeftButton);
+    ASSERT_TRUE(Camera().Snapshot().recordingPattern);
+    ASSERT_TRUE(caller->Form().m_pBtnPatternRun->isEnabled());
+
+    QStringList shown;
+    CWarningDlg::SetAnswerProvider([&](const QString& title, const QString& text, bool question) {
+        EXPECT_FALSE(question);
+        shown << title + QStringLiteral("|") + text;
+        return 1;
+    });
+    const size_t before = Received().size();
+    QTest::mouseClick(caller->Form().m_pBtnPatternRun, Qt::LeftButton);
+    EXPECT_EQ(shown.join(QStringLiteral("; ")).toStdString(), "Information|Please stop recording pattern!");
+    EXPECT_TRUE(ReceivedSince(before).empty()) << "nothing goes to the camera";
+    EXPECT_TRUE(Camera().Snapshot().recordingPattern);
+    EXPECT_FALSE(Camera().Snapshot().runningPattern);
+
+    // Once the recording has ended, the same button runs the pattern.
+    QTest::mouseClick(recorder->Form().m_pBtnPatternEnd, Qt::LeftButton);
+    ASSERT_FALSE(Camera().Snapshot().recordingPattern);
+    QTest::mouseClick(caller->Form().m_pBtnPatternRun, Qt::LeftButton);
+    EXPECT_TRUE(Camera().Snapshot().runningPattern);
+    EXPECT_EQ(shown.size(), 1);
 }
 
 // The camera answers every route with the points given: one that breaks its own limits (a dwell of
