@@ -560,9 +560,15 @@ CSectionTextFit FitSectionText(const QFont& base, const QString& text, int acros
         return CSectionTextFit{font, false, need.width(), need.height()};
     };
     const auto wrapped = [&text, across](const QFont& font) {
-        const QRect need =
-            QFontMetrics(font).boundingRect(QRect(0, 0, qMax(across, 1), 100000), Qt::TextWordWrap, text);
-        return CSectionTextFit{font, true, need.width(), need.height()};
+        const QFontMetrics fm(font);
+        const QRect need = fm.boundingRect(QRect(0, 0, qMax(across, 1), 100000), Qt::TextWordWrap, text);
+        // A word wider than the room would be broken inside.
+        int widest = need.width();
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        {
+            widest = qMax(widest, fm.horizontalAdvance(word));
+        }
+        return CSectionTextFit{font, true, widest, need.height()};
     };
     CSectionTextFit fit = oneLine(base);
     if (fit.needAcross <= across)

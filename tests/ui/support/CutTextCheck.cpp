@@ -654,7 +654,13 @@ private:
                                             lines.height(), header->height() - 2, true});
                     continue;
                 }
-                need = lines.width() + padding;
+                // A word wider than the room is broken inside: it does not show whole.
+                int widest = lines.width();
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                {
+                    widest = qMax(widest, opt.fontMetrics.horizontalAdvance(word));
+                }
+                need = widest + padding;
             }
             // What the header shows of the section: a section past the view's edge is cut there.
             int room = header->sectionSize(section);
