@@ -85,7 +85,7 @@ bool CHeaderView::IsStretchedLast(int section) const
     return false;
 }
 
-int CHeaderView::CaptionRoom(int logicalIndex) const
+int CHeaderView::CaptionRoom(int logicalIndex, bool inSight) const
 {
     // The style's padding around a caption: the larger of what it asks for and what its label
     // rectangle leaves.
@@ -99,7 +99,7 @@ int CHeaderView::CaptionRoom(int logicalIndex) const
     const int left = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
     // The stretched last section shows only as far as the view's edge.
     int shown = sectionSize(logicalIndex);
-    if (IsStretchedLast(logicalIndex))
+    if (inSight && IsStretchedLast(logicalIndex))
     {
         shown = qMin(shown, viewport()->width() - sectionViewportPosition(logicalIndex));
     }
@@ -145,8 +145,14 @@ void CHeaderView::FitCaptions()
             {
                 continue;
             }
-            const int room = CaptionRoom(section);
-            const qKestrel::CSectionTextFit fit = qKestrel::FitSectionText(font(), text, room);
+            int room = CaptionRoom(section, true);
+            qKestrel::CSectionTextFit fit = qKestrel::FitSectionText(font(), text, room);
+            if (fit.needAcross > room && CaptionRoom(section, false) > room)
+            {
+                // Not within the part in sight: the view scrolls to the rest of the section.
+                room = CaptionRoom(section, false);
+                fit = qKestrel::FitSectionText(font(), text, room);
+            }
             if (fit.font == font() && !fit.wrap)
             {
                 continue;

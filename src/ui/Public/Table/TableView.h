@@ -68,8 +68,9 @@ private:
     void FitCaptions();
     // The last section shown, when it stretches to the view's edge.
     bool IsStretchedLast(int section) const;
-    // Pixels across the section's label room leaves its caption.
-    int CaptionRoom(int logicalIndex) const;
+    // Pixels across the section's label room leaves its caption (in sight: the stretched last
+    // section only as far as the view's edge).
+    int CaptionRoom(int logicalIndex, bool inSight) const;
 
     // Only sections whose caption did not fit as it is.
     QHash<int, qKestrel::CSectionTextFit> m_fits;
