@@ -539,6 +539,66 @@ bool FitText(QWidget* widget)
     return changed;
 }
 
+void GrowWindowAcross(QWidget* widget, int pixels)
+{
+    QWidget* window = widget->window();
+    const int screen = window->screen() != nullptr ? window->screen()->availableSize().width() : 100000;
+    const int across = qMin(window->width() + pixels, screen);
+    if (across > window->width())
+    {
+        qCInfo(lcTextFit) << NameOf(window) << "grows across from" << window->width() << "to" << across;
+        window->setMaximumWidth(qMax(window->maximumWidth(), across));
+        window->setMinimumWidth(qMax(window->minimumWidth(), across));
+        window->resize(across, window->height());
+    }
+}
+
+CSectionTextFit FitSectionText(const QFont& base, const QString& text, int across)
+{
+    const auto oneLine = [&text](const QFont& font) {
+        const QRect need = LineNeed(QFontMetrics(font), text);
+        return CSectionTextFit{font, false, need.width(), need.height()};
+    };
+    const auto wrapped = [&text, across](const QFont& font) {
+        const QFontMetrics fm(font);
+        const QRect need = fm.boundingRect(QRect(0, 0, qMax(across, 1), 100000), Qt::TextWordWrap, text);
+        // A word wider than the room would be broken inside.
+        int widest = need.width();
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        {
+            widest = qMax(widest, fm.horizontalAdvance(word));
+        }
+        return CSectionTextFit{font, true, widest, need.height()};
+    };
+    CSectionTextFit fit = oneLine(base);
+    if (fit.needAcross <= across)
+    {
+        return fit;
+    }
+    const qreal points = PointsOf(base);
+    for (qreal size = points - kStep; size >= kTextFitFloorPoints - 0.01; size -= kStep)
+    {
+        fit = oneLine(AtPoints(base, size));
+        if (fit.needAcross <= across)
+        {
+            return fit;
+        }
+    }
+    if (!text.trimmed().contains(QLatin1Char(' ')))
+    {
+        return fit;
+    }
+    for (qreal size = points; size >= kTextFitFloorPoints - 0.01; size -= kStep)
+    {
+        fit = wrapped(AtPoints(base, size));
+        if (fit.needAcross <= across)
+        {
+            return fit;
+        }
+    }
+    return fit;
+}
+
 namespace {
 bool Fit(QWidget* widget)
 {

@@ -14,6 +14,8 @@
 //
 // Threads: GUI thread only.
 
+#include <QFont>
+#include <QString>
 #include <QtGlobal>
 
 class QApplication;
@@ -36,4 +38,28 @@ void RemoveTextFitting(QApplication* application);
 
 // Fits the widget's text now; true when it changed the widget's font, wrapping or width.
 bool FitText(QWidget* widget);
+
+// How a header section shows its caption whole in the room across its column gives the text: at
+// the header's font when it fits; else at a smaller font, in half points, down to the floor; else
+// with its words wrapped onto more lines (the header grows down to them), at the largest font whose
+// widest word fits; else at the floor, and the column must widen to `needAcross`.
+struct CSectionTextFit
+{
+    QFont font;
+    bool wrap = false;
+    // Pixels the text needs at that font (wrapped or on one line).
+    int needAcross = 0;
+    int needDown = 0;
+
+    bool operator==(const CSectionTextFit& other) const
+    {
+        return font == other.font && wrap == other.wrap && needAcross == other.needAcross && needDown == other.needDown;
+    }
+    bool operator!=(const CSectionTextFit& other) const { return !(*this == other); }
+};
+CSectionTextFit FitSectionText(const QFont& base, const QString& text, int across);
+
+// The widget's window grows across by the pixels (up to its screen's width), as when a fitted
+// widget in it grew.
+void GrowWindowAcross(QWidget* widget, int pixels);
 }  // namespace qKestrel

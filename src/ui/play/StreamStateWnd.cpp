@@ -1,6 +1,5 @@
 #include "StreamStateWnd.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
@@ -41,12 +40,9 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent) : CBaseDialog(parent, false)
     CTableView* table = m_form.m_pTableStreamState;
     table->SetHeaderLabels({tr("Time"), tr("Record Status"), tr("Signal Status"), tr("Hardware Status"),
                             tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")});
-    // Wide enough for the header text at the current font (the texts vary with the language).
-    const QFontMetrics metrics(table->font());
     for (int column = 0; column < kColumns; ++column)
     {
-        const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
-        table->setColumnWidth(column, std::max(kWidths[column], metrics.horizontalAdvance(header) + 16));
+        table->setColumnWidth(column, kWidths[column]);
     }
     m_pRefreshTimer = new QTimer(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -132,6 +132,48 @@ TEST(CutTextCheck, FindsANarrowHeaderSectionOfATree)
     EXPECT_EQ(Count(found, CCutText::Header), 1) << Described(found).toStdString();
 }
 
+// A header that wraps its captions shows one whole when its words fit the section across and its
+// lines fit the header down; a word wider than the section, or more lines than the header holds,
+// is cut.
+TEST(CutTextCheck, AWrappedHeaderCaptionNeedsRoomForItsWordsAndLines)
+{
+    const QString caption = QStringLiteral("Remote host address");
+    struct CCase
+    {
+        const char* name;
+        // The section's width in widths of the caption's longest word, the header's height in lines.
+        double words;
+        int lines;
+        bool cut;
+    } const cases[] = {
+        {"its words fit on the lines the header holds", 1.6, 4, false},
+        {"a word is wider than the section", 0.6, 4, true},
+        {"the header is one line high", 1.6, 1, true},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        QWidget window;
+        window.resize(400, 300);
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({caption, QStringLiteral("Name")});
+        model.setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap),
+                            Qt::TextAlignmentRole);
+        auto* tree = new QTreeView(&window);
+        tree->setModel(&model);
+        tree->setGeometry(0, 0, 400, 300);
+        tree->header()->setTextElideMode(Qt::ElideNone);
+        const QFontMetrics fm = tree->header()->fontMetrics();
+        const int padding = 8;
+        tree->setColumnWidth(0, int(fm.horizontalAdvance(QStringLiteral("address")) * test.words) + padding);
+        tree->header()->setFixedHeight(fm.lineSpacing() * test.lines + 8);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        EXPECT_EQ(Count(found, CCutText::Header), test.cut ? 1 : 0) << Described(found).toStdString();
+    }
+}
+
 TEST(CutTextCheck, AWindowWhereEverythingShowsGivesNone)
 {
     CFixture fixture(false);

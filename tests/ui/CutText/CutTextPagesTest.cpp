@@ -514,8 +514,8 @@ TEST_P(CutTextPages, CameraSettings)
         buttons[n]->click();
         ASSERT_EQ(view->CurrentPage(), n + 1);
         SCOPED_TRACE(testing::Message() << "settings page " << n + 1);
-        Grab(MainWindow(), QStringLiteral("camera-settings-%1").arg(n + 1));
         KestrelUiTest::ExpectNoCutTexts(MainWindow());
+        Grab(MainWindow(), QStringLiteral("camera-settings-%1").arg(n + 1));
     }
     StreamCfgCopy copy(view);
     copy.SetTitle(QStringLiteral("Copy to"));

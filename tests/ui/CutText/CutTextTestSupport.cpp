@@ -252,8 +252,9 @@ void CShellScreenTest::CheckDialog(QWidget* dialog, const QList<KestrelUiTest::C
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     Settle([dialog] { return dialog->isVisible(); });
-    Grab(dialog, QString::fromLatin1(dialog->metaObject()->className()));
+    // Grabbed as checked: laid out and fitted.
     KestrelUiTest::ExpectNoCutTexts(dialog, exceptions);
+    Grab(dialog, QString::fromLatin1(dialog->metaObject()->className()));
 }
 
 void CShellScreenTest::InstallLanguage(const CScreenLanguage& language)

@@ -60,6 +60,10 @@ struct TabAccess : QTabBar
 {
     using QTabBar::initStyleOption;
 };
+struct HeaderAccess : QHeaderView
+{
+    using QHeaderView::initStyleOptionForIndex;
+};
 struct ViewAccess : QAbstractItemView
 {
     using QAbstractItemView::initViewItemOption;
@@ -616,21 +620,18 @@ private:
             {
                 continue;
             }
-            QStyleOptionHeader opt;
+            // The section as the header draws it: its font, alignment and icon.
+            QStyleOptionHeaderV2 opt;
             opt.initFrom(header);
-            opt.section = section;
-            opt.text = text;
-            opt.orientation = header->orientation();
             const QVariant sectionFont = model->headerData(section, header->orientation(), Qt::FontRole);
             if (sectionFont.canConvert<QFont>())
             {
                 opt.fontMetrics = QFontMetrics(sectionFont.value<QFont>());
             }
-            const QVariant icon = model->headerData(section, header->orientation(), Qt::DecorationRole);
-            if (icon.canConvert<QIcon>())
-            {
-                opt.icon = icon.value<QIcon>();
-            }
+            (header->*(&HeaderAccess::initStyleOptionForIndex))(&opt, section);
+            opt.sortIndicator = QStyleOptionHeader::None;  // added below where it is drawn
+            opt.text = text;
+            opt.orientation = header->orientation();
             // The style's measure with its padding, and the sort mark where it is drawn.
             const QSize wanted = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
             int need = header->orientation() == Qt::Horizontal ? wanted.width() : wanted.height();
@@ -638,6 +639,28 @@ private:
                 header->sortIndicatorSection() == section)
             {
                 need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+            }
+            // A wrapped caption: its widest line within the section's text room, its lines within
+            // the header's height less its border.
+            if ((opt.textAlignment & Qt::TextWordWrap) != 0 && header->orientation() == Qt::Horizontal)
+            {
+                const int padding = need - opt.fontMetrics.horizontalAdvance(text);
+                const int across = header->sectionSize(section) - padding;
+                const QRect lines =
+                    opt.fontMetrics.boundingRect(QRect(0, 0, qMax(across, 1), 100000), Qt::TextWordWrap, text);
+                if (lines.height() > header->height() - 2)
+                {
+                    m_found.append(CCutText{CCutText::Header, WidgetPath(header, m_window), PlainOf(text),
+                                            lines.height(), header->height() - 2, true});
+                    continue;
+                }
+                // A word wider than the room is broken inside: it does not show whole.
+                int widest = lines.width();
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                {
+                    widest = qMax(widest, opt.fontMetrics.horizontalAdvance(word));
+                }
+                need = widest + padding;
             }
             // What the header shows of the section: a section past the view's edge is cut there.
             int room = header->sectionSize(section);

@@ -1,8 +1,11 @@
 #include "TableView.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "TableDelegate.h"
 #include "TreeViewModel.h"
@@ -10,6 +13,10 @@
 namespace {
 const QColor kGridLineColour(229, 229, 229, 255);
 constexpr int kBoxSize = 16;
+// The label of a section is drawn this far right of its left edge.
+constexpr int kLabelIndent = 4;
+// Pixels of the section's room a caption leaves free on either side, beyond the style's padding.
+constexpr int kCaptionSlack = 1;
 
 // A check state read as an unsigned number; an invalid value reads 0.
 uint StateOf(const QVariant& value)
@@ -29,6 +36,182 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QTreeView* view)
 {
     setStretchLastSection(true);
     setSectionsClickable(true);
+    connect(this, &QHeaderView::sectionResized, this, [this] { FitCaptions(); });
+    connect(this, &QHeaderView::sectionCountChanged, this, [this] { FitCaptions(); });
+    connect(this, &QHeaderView::headerDataChanged, this, [this] { FitCaptions(); });
+}
+
+bool CHeaderView::event(QEvent* event)
+{
+    const bool done = QHeaderView::event(event);
+    switch (event->type())
+    {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LanguageChange:
+        case QEvent::Show:
+        case QEvent::Resize:
+            FitCaptions();
+            break;
+        default:
+            break;
+    }
+    return done;
+}
+
+QSize CHeaderView::sizeHint() const
+{
+    QSize hint = QHeaderView::sizeHint();
+    if (orientation() == Qt::Horizontal && m_fitHeight > hint.height())
+    {
+        hint.setHeight(m_fitHeight);
+    }
+    return hint;
+}
+
+bool CHeaderView::IsStretchedLast(int section) const
+{
+    if (!stretchLastSection())
+    {
+        return false;
+    }
+    for (int visual = count() - 1; visual >= 0; --visual)
+    {
+        if (!isSectionHidden(logicalIndex(visual)))
+        {
+            return logicalIndex(visual) == section;
+        }
+    }
+    return false;
+}
+
+int CHeaderView::CaptionRoom(int logicalIndex, bool inSight) const
+{
+    // The style's padding around a caption: the larger of what it asks for and what its label
+    // rectangle leaves.
+    QStyleOptionHeaderV2 opt;
+    initStyleOption(&opt);
+    opt.section = logicalIndex;
+    opt.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    opt.rect = QRect(0, 0, sectionSize(logicalIndex) - kLabelIndent, height());
+    const int asked = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this).width() -
+                      opt.fontMetrics.horizontalAdvance(opt.text);
+    const int left = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
+    // The stretched last section shows only as far as the view's edge.
+    int shown = sectionSize(logicalIndex);
+    if (inSight && IsStretchedLast(logicalIndex))
+    {
+        shown = qMin(shown, viewport()->width() - sectionViewportPosition(logicalIndex));
+    }
+    // The label begins right of the header's check box where section 0 has one (as painted).
+    int labelStart = kLabelIndent;
+    if (logicalIndex == 0 && model()->headerData(0, orientation(), Qt::CheckStateRole).isValid())
+    {
+        labelStart = (m_pTreeView != nullptr ? m_pTreeView->indentation() : 0) + 3 + kBoxSize + kLabelIndent;
+    }
+    int room = qMin(shown - asked, shown - labelStart - left) - 2 * kCaptionSlack;
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
+    {
+        room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this) +
+                style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    }
+    return room;
+}
+
+void CHeaderView::FitCaptions()
+{
+    QAbstractItemModel* model = this->model();
+    if (m_bFitting || model == nullptr || orientation() != Qt::Horizontal)
+    {
+        return;
+    }
+    m_bFitting = true;
+    ensurePolished();
+    QHash<int, qKestrel::CSectionTextFit> fits;
+    int tallest = 0;
+    int lastShort = 0;
+    // A widened column may narrow the stretched last one: its caption is fitted again.
+    bool widened = true;
+    for (int pass = 0; widened && pass < 3; ++pass)
+    {
+        widened = false;
+        lastShort = 0;
+        fits.clear();
+        tallest = 0;
+        for (int section = 0; section < count(); ++section)
+        {
+            const QString text = model->headerData(section, orientation(), Qt::DisplayRole).toString();
+            if (isSectionHidden(section) || text.trimmed().isEmpty())
+            {
+                continue;
+            }
+            int room = CaptionRoom(section, true);
+            qKestrel::CSectionTextFit fit = qKestrel::FitSectionText(font(), text, room);
+            if (fit.needAcross > room && CaptionRoom(section, false) > room)
+            {
+                // Not within the part in sight: the view scrolls to the rest of the section.
+                room = CaptionRoom(section, false);
+                fit = qKestrel::FitSectionText(font(), text, room);
+            }
+            if (fit.font == font() && !fit.wrap)
+            {
+                continue;
+            }
+            if (fit.needAcross > room && IsStretchedLast(section))
+            {
+                // The stretched column grows with its window only.
+                lastShort = fit.needAcross - room;
+            }
+            else if (fit.needAcross > room)
+            {
+                // Not even at the floor: the column grows to the caption.
+                const int before = sectionSize(section);
+                resizeSection(section, before + fit.needAcross - room);
+                m_widenedBy += sectionSize(section) - before;
+                widened = true;
+            }
+            tallest = qMax(tallest, fit.needDown);
+            fits.insert(section, fit);
+        }
+    }
+    // The lines and the style's padding above and below.
+    const int padding = qMax(0, QHeaderView::sizeHint().height() - fontMetrics().height());
+    const int height = fits.isEmpty() ? 0 : tallest + qMax(padding, 2 * kCaptionSlack);
+    // Widened columns that push the table past its view's edge widen its window by as much.
+    const int overflow = m_widenedBy > 0 ? qMin(m_widenedBy, length() - viewport()->width()) : 0;
+    if (qMax(overflow, lastShort) > 0 && isVisible())
+    {
+        qKestrel::GrowWindowAcross(this, qMax(overflow, lastShort));
+    }
+    const bool changed = fits != m_fits || height != m_fitHeight;
+    m_fits = fits;
+    m_fitHeight = height;
+    m_bFitting = false;
+    if (changed)
+    {
+        updateGeometry();
+        emit geometriesChanged();
+        viewport()->update();
+    }
+}
+
+void CHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    const auto fit = m_fits.constFind(logicalIndex);
+    if (fit == m_fits.constEnd())
+    {
+        return;
+    }
+    option->fontMetrics = QFontMetrics(fit->font);
+    if (fit->wrap)
+    {
+        option->textAlignment = Qt::Alignment(int(option->textAlignment) | Qt::TextWordWrap);
+        if (auto* wide = qstyleoption_cast<QStyleOptionHeaderV2*>(option))
+        {
+            wide->textElideMode = Qt::ElideNone;
+        }
+    }
 }
 
 void CHeaderView::setModel(QAbstractItemModel* model)
@@ -174,6 +357,11 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
             labelRect = QRect(QPoint(m_rectCheckBox.right() + 4, rect.top()),
                               QPoint(rect.right() - rect.left(), rect.bottom()));
         }
+    }
+    const auto fit = m_fits.constFind(logicalIndex);
+    if (fit != m_fits.constEnd())
+    {
+        painter->setFont(fit->font);
     }
     QHeaderView::paintSection(painter, labelRect, logicalIndex);
 }

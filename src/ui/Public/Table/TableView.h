@@ -1,14 +1,17 @@
 #pragma once
 // The client's table: a tree view set up as a flat table with its own generic tree model, the
 // cell delegate and a header whose section 0 may carry a check box that follows the rows' check
-// states. Adds a row-and-column interface over the model, a thin line under each row, push-button
-// cells and an open-mouse mode (hand cursor over clickable cells, one click opens an editor).
-// Cells are addressed by (row, column) of top-level rows unless an operation takes an index.
+// states, and whose captions show whole in every language: a caption its column is too narrow for
+// takes a smaller font, then wraps (the header grows down to its lines), then widens its column. Adds a row-and-column
+// interface over the model, a thin line under each row, push-button cells and an open-mouse mode (hand cursor over
+// clickable cells, one click opens an editor). Cells are addressed by (row, column) of top-level rows unless an
+// operation takes an index.
 //
 // CListView: a list view the style sheet addresses by name.
 //
 // Threads: GUI thread only.
 
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QListView>
@@ -18,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
+
+#include "TextFit.h"
 
 class CTreeViewItem;
 
@@ -35,6 +40,10 @@ public:
     QRect CheckBoxRect() const { return m_rectCheckBox; }
 
     void setModel(QAbstractItemModel* model) override;
+    // As tall as the tallest fitted caption needs.
+    QSize sizeHint() const override;
+    // The fitted caption of the section (its font and wrapping; empty when it fits as it is).
+    qKestrel::CSectionTextFit SectionFit(int logicalIndex) const { return m_fits.value(logicalIndex); }
 
 signals:
     // The header check state became 0, 1 or 2.
@@ -45,6 +54,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    bool event(QEvent* event) override;
 
 private slots:
     void OnDataChanged(const QModelIndex& index);
@@ -53,7 +64,20 @@ private slots:
 private:
     void ConnectModel(QAbstractItemModel* model);
     void DisconnectModel(QAbstractItemModel* model);
+    // Fits every caption to its section and the header's height to the captions.
+    void FitCaptions();
+    // The last section shown, when it stretches to the view's edge.
+    bool IsStretchedLast(int section) const;
+    // Pixels across the section's label room leaves its caption (in sight: the stretched last
+    // section only as far as the view's edge).
+    int CaptionRoom(int logicalIndex, bool inSight) const;
 
+    // Only sections whose caption did not fit as it is.
+    QHash<int, qKestrel::CSectionTextFit> m_fits;
+    int m_fitHeight = 0;
+    // Pixels the captions widened their columns by, all told.
+    int m_widenedBy = 0;
+    bool m_bFitting = false;
     mutable QRect m_rectCheckBox;
     QTreeView* m_pTreeView = nullptr;
     bool m_bAutoChange = true;

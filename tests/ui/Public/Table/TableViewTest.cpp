@@ -300,3 +300,65 @@ TEST_F(TableViewTest, AnotherModelReplacesAndDeletesTheOwnOne)
     EXPECT_EQ(view->GetText(0, 0), QStringLiteral("x"));
     view->setModel(nullptr);
 }
+
+// A caption its column is too narrow for shows whole: first at a smaller font, then wrapped with
+// the header growing down to its lines, then with its column widened; a caption that fits keeps the
+// header's font and its column.
+TEST_F(TableViewTest, HeaderCaptionsShowWholeInNarrowColumns)
+{
+    QFont base = view->header()->font();
+    base.setPointSizeF(16);
+    view->header()->setFont(base);
+    const QFontMetrics fm(base);
+    // Room for the style's padding around a caption.
+    constexpr int kPadding = 40;
+    struct CCase
+    {
+        const char* caption;
+        int width;
+        bool smaller;
+        bool wrapped;
+        bool widened;
+    } const cases[] = {
+        {"Name", fm.horizontalAdvance(QStringLiteral("Name")) + 2 * kPadding, false, false, false},
+        {"Operation", fm.horizontalAdvance(QStringLiteral("Operation")) * 3 / 4 + kPadding / 2, true, false, false},
+        {"Remote host network address", fm.horizontalAdvance(QStringLiteral("network")) + kPadding, false, true, false},
+        {"Telecommunications", 30, true, false, true},
+    };
+    QStringList captions;
+    for (const CCase& test : cases)
+    {
+        captions << QString::fromLatin1(test.caption);
+    }
+    view->SetHeaderLabels(captions << QStringLiteral("End"));
+    for (int column = 0; column < 4; ++column)
+    {
+        view->setColumnWidth(column, cases[column].width);
+    }
+    view->resize(900, 300);
+    CHeaderView* header = ShowWithHeader();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    for (int column = 0; column < 4; ++column)
+    {
+        const CCase& test = cases[column];
+        SCOPED_TRACE(test.caption);
+        const qKestrel::CSectionTextFit fit = header->SectionFit(column);
+        const bool fitted = fit.needAcross > 0;
+        const QFont shown = fitted ? fit.font : base;
+        EXPECT_EQ(fitted && shown.pointSizeF() < base.pointSizeF(), test.smaller);
+        EXPECT_GE(shown.pointSizeF(), qKestrel::kTextFitFloorPoints);
+        EXPECT_EQ(fit.wrap, test.wrapped);
+        EXPECT_EQ(view->columnWidth(column) > test.width, test.widened);
+        // The caption (its widest line) within its column, its lines within the header.
+        const QFontMetrics shownMetrics(shown);
+        const QRect need = test.wrapped ? shownMetrics.boundingRect(QRect(0, 0, view->columnWidth(column), 10000),
+                                                                    Qt::TextWordWrap, QString::fromLatin1(test.caption))
+                                        : shownMetrics.boundingRect(QString::fromLatin1(test.caption));
+        EXPECT_LE(need.width(), view->columnWidth(column));
+        EXPECT_LE(need.height(), header->height());
+        if (test.wrapped)
+        {
+            EXPECT_GE(header->height(), 2 * shownMetrics.lineSpacing());
+        }
+    }
+}
