@@ -1,11 +1,9 @@
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QScreen>
-#include <QSplashScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,19 +46,6 @@ CMainWindow::GuideOpener& Opener()
 {
     static CMainWindow::GuideOpener s_opener;
     return s_opener;
-}
-
-// True while a splash screen shows: the start-up waits in it for the main window to show.
-bool SplashShowing()
-{
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-    {
-        if (qobject_cast<const QSplashScreen*>(widget) != nullptr && widget->isVisible())
-        {
-            return true;
-        }
-    }
-    return false;
 }
 
 void SendPageEvent(QWidget* container, int eventType, int pageType, bool post)
@@ -222,14 +207,6 @@ bool CMainWindow::IsGuideNeeded()
 
 void CMainWindow::OnOpenGuide()
 {
-    // The splash's wait for this window runs the events, this timer's too: the guide, a modal loop of
-    // its own, would open under the splash and hold the start-up until it is closed. It comes once the
-    // splash is gone.
-    if (SplashShowing())
-    {
-        QTimer::singleShot(kGuideDelayMs, this, &CMainWindow::OnOpenGuide);
-        return;
-    }
     if (!IsGuideNeeded() || !Opener())
     {
         return;

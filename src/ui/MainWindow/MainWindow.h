@@ -53,7 +53,6 @@ public slots:
     void OnRaiseAlarm(bool expanded);
     void OnHideAlarmErea();
     void OnCloseAlarmFromTab() override;
-    // The guide, when IsGuideNeeded(); while a splash screen shows, again kGuideDelayMs later. GUI thread.
     void OnOpenGuide();
     // The fatal-error close: no question, only the window layout is saved.
     void OnCloseWindow();

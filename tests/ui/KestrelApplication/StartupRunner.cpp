@@ -9,12 +9,14 @@
 //                        core:<step>                  the core start-up fails at the step
 //   KESTREL_TEST_ANSWER  the answer to every question box (default 1)
 //   KESTREL_TEST_AUTOLOGIN  set: a super user is registered and logged in automatically
-//   KESTREL_TEST_QUIT    set: the client quits once the main window is shown
+//   KESTREL_TEST_QUIT    set: the client quits once the main window is shown (a guide that opens
+//                        before is closed)
 //   KESTREL_TEST_CANCEL_LOGIN  set: the login dialog is cancelled
 //   KESTREL_TEST_TITLES  set: a super user is registered, the login dialog's title printed
 //                        ("TITLE login <title>") and the user logged in through it; then the main
 //                        window's title and its menus' are printed ("TITLE main <title>", "TITLE
-//                        menus <title> | <title> ...") and the client quits
+//                        menus <title> | <title> ...") and the client quits (a guide that opens
+//                        before is closed)
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,6 +34,7 @@
 #include <thread>
 
 #include "Error.h"
+#include "GuideDialog.h"
 #include "InitModuleTesting.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
@@ -128,6 +131,23 @@ void LoginPrintingTitle()
         30000, [] { Print("POINT", "NoLoginDialog"); });
 }
 
+// The guide's time (shortly after the main window is made) may come while the start-up still waits
+// for the window to show, before the point at which a run quits: the guide, modal, would hold the
+// start-up there. A run that quits once the window shows closes it, as a user would.
+void CloseTheGuideWhenItOpens()
+{
+    KestrelAppTest::PollUntil(
+        [] {
+            auto* guide = qobject_cast<CGuideDialog*>(QApplication::activeModalWidget());
+            if (guide != nullptr)
+            {
+                guide->reject();
+            }
+            return guide != nullptr;
+        },
+        60000, [] {});
+}
+
 // The main window's title and the titles of its title bar's menus.
 void PrintMainWindowTitles()
 {
@@ -222,6 +242,10 @@ int main(int argc, char** argv)
         if (name == "BeforeLogin" && titles)
         {
             LoginPrintingTitle();
+        }
+        if (name == "AfterLogin" && (quit || titles))
+        {
+            CloseTheGuideWhenItOpens();
         }
         if (name == fault.point)
         {

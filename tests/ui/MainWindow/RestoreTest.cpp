@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
-#include <QSplashScreen>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
@@ -178,27 +176,6 @@ TEST_F(GuideTest, GuideOpensShortlyAfterConstructionWhenNoCameraIsAdded)
     EXPECT_EQ(parent, window);
     // Accepted: the control panel comes to the front.
     EXPECT_EQ(CurrentTab(window->GetFirstContainer()), 1);
-}
-
-// The start-up's splash waits, running the events, for the main window to show: the guide's time
-// may come inside that wait. The guide opens once the splash is gone, not under it.
-TEST_F(GuideTest, GuideWaitsForTheSplashToClose)
-{
-    QSplashScreen splash;
-    splash.show();
-    bool splashShownAtGuide = true;
-    int opened = 0;
-    CMainWindow::SetGuideOpener([&](QWidget*) {
-        splashShownAtGuide = splash.isVisible();
-        ++opened;
-        return 0;
-    });
-    NewMainWindow();
-    // Closed well after the guide's time, which comes first whatever the machine's load.
-    QTimer::singleShot(5 * CMainWindow::kGuideDelayMs, &splash, &QWidget::close);
-    ASSERT_TRUE(Settle([&opened] { return opened > 0; }));
-    EXPECT_FALSE(splashShownAtGuide);
-    EXPECT_EQ(opened, 1);
 }
 }  // namespace
 }  // namespace MainWindowTest

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -26,6 +27,7 @@
 #include "NVRMgr.h"
 #include "RemotePlayWnd.h"
 #include "ScreenTest.h"
+#include "SimDevice.h"
 #include "Singleton.h"
 #include "TableView.h"
 #include "TestSupport.h"
@@ -164,8 +166,9 @@ protected:
         m_pPage = new QWidget(m_pMain.get());
         layout->addWidget(m_pPage);
         m_pMain->show();
-        m_pMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get(), 60000));
+        m_root.ActivateAsUser(m_pMain->winId());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get(), 60000)) << Describe();
     }
     void TearDown() override
     {
@@ -266,7 +269,9 @@ TEST_F(WindowFrontTest, TheRecordFilePlayerOpensOverTheNvrDialog)
     dialog.SetTitle(QStringLiteral("NVR Parameters"));
     dialog.m_lUserID = nvr->GetUserID();
     ASSERT_TRUE(dialog.ShowDeviceInfo());
-    dialog.Form().m_pDateEdit->setDate(QDate::currentDate().addDays(-1));
+    // The day before the device's, whose whole day it recorded.
+    const qint64 deviceNow = m_core.Sim().Find("NVR-Main")->DeviceNow();
+    dialog.Form().m_pDateEdit->setDate(QDateTime::fromSecsSinceEpoch(deviceNow).date().addDays(-1));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return InFront(&dialog, {m_pMain.get()}); })) << Describe();
