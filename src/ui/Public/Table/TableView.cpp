@@ -38,7 +38,6 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QTreeView* view)
     setSectionsClickable(true);
     connect(this, &QHeaderView::sectionResized, this, [this] { FitCaptions(); });
     connect(this, &QHeaderView::sectionCountChanged, this, [this] { FitCaptions(); });
-    connect(this, &QHeaderView::headerDataChanged, this, [this] { FitCaptions(); });
 }
 
 bool CHeaderView::event(QEvent* event)
@@ -234,6 +233,7 @@ void CHeaderView::ConnectModel(QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
     connect(model, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &CHeaderView::FitCaptions);
 }
 
 void CHeaderView::DisconnectModel(QAbstractItemModel* model)
@@ -245,6 +245,7 @@ void CHeaderView::DisconnectModel(QAbstractItemModel* model)
     disconnect(model, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
     disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
     disconnect(model, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
+    disconnect(model, &QAbstractItemModel::headerDataChanged, this, &CHeaderView::FitCaptions);
 }
 
 void CHeaderView::OnDataChanged(const QModelIndex& index)

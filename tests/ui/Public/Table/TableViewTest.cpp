@@ -361,4 +361,8 @@ TEST_F(TableViewTest, HeaderCaptionsShowWholeInNarrowColumns)
             EXPECT_GE(header->height(), 2 * shownMetrics.lineSpacing());
         }
     }
+    // A caption changed later (as a change of language does) is fitted again.
+    ASSERT_EQ(header->SectionFit(0).needAcross, 0);
+    ASSERT_TRUE(view->model()->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name of the camera and its device")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->SectionFit(0).needAcross > 0; }, 5000));
 }
