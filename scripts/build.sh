@@ -9,6 +9,9 @@ build="${KESTREL_BUILD_DIR:-$here/build}"
 # ccache keys relative to the source root, so another clone or work tree reuses these objects.
 export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
+# The normal, ASan+UBSan and TSan trees' objects outgrow ccache's default 5 GB: a cache that small drops one
+# tree's objects while the next compiles, and each run compiles everything again.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ] || [ -n "${KESTREL_BUILD_TYPE:-}" ]; then
   launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

@@ -59,6 +59,9 @@ run_tests='^RunScript\.'
 # fresh clone in another folder reuses the objects of an earlier one.
 export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
+# The normal, ASan+UBSan and TSan trees' objects outgrow ccache's default 5 GB: a cache that small drops one
+# tree's objects while the next compiles, and each run compiles everything again.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 . "$supp/env.sh"
