@@ -17,10 +17,9 @@ CBaseThread::CBaseThread() = default;
 
 CBaseThread::~CBaseThread()
 {
-    if (m_hThread.load(std::memory_order_acquire) != 0)
-    {
-        EndThread();
-    }
+    // Always through the handle's lock, also when no thread is left: a worker that ended by itself
+    // may still be releasing that lock after it cleared its handle and its running flag.
+    EndThread();
     if (m_hStartSem != nullptr)
     {
         OSAL_SemDestroy(m_hStartSem);

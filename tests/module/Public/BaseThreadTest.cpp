@@ -258,5 +258,25 @@ TEST(BaseThreadTest, WorkerErrorWithoutAnySinkStillEndsOnlyThatThread)
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return !worker.IsRunning(); }));
     EXPECT_EQ(worker.EndThread(), 0);
 }
+// A worker without an EndThread of its own: only the base's destructor waits for anything.
+class SelfEndingWorker : public CBaseThread
+{
+protected:
+    bool Run() override { return false; }
+};
+
+TEST(BaseThreadTest, AnObjectWhoseThreadEndedByItselfCanBeDestroyedAtOnce)
+{
+    // The owner destroys the object the moment the worker says it stopped running, while that
+    // worker may still be leaving the handle's lock (the sanitizer trees see a lock destroyed or
+    // memory freed under it).
+    for (int round = 0; round < 200; ++round)
+    {
+        auto* worker = new SelfEndingWorker;
+        ASSERT_TRUE(worker->BeginThread());
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return !worker->IsRunning(); }));
+        delete worker;
+    }
+}
 }  // namespace
 }  // namespace Kestrel
