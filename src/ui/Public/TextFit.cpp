@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
@@ -597,6 +598,54 @@ CSectionTextFit FitSectionText(const QFont& base, const QString& text, int acros
         }
     }
     return fit;
+}
+
+void FitRowTexts(QListWidget* list)
+{
+    list->ensurePolished();
+    QStyle* style = list->style();
+    const QFont base = list->font();
+    // The rows span the list inside its frame (the list has no scroll bar across).
+    const int across = list->width() - 2 * list->frameWidth();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->count(); ++row)
+    {
+        QListWidgetItem* item = list->item(row);
+        QStyleOptionViewItem opt;
+        opt.initFrom(list);
+        opt.text = item->text();
+        opt.icon = item->icon();
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        if (!opt.icon.isNull())
+        {
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+        }
+        opt.decorationSize = list->iconSize();
+        opt.decorationPosition = QStyleOptionViewItem::Left;
+        opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        const auto fits = [&](const QFont& font) {
+            opt.font = font;
+            opt.fontMetrics = QFontMetrics(font);
+            opt.rect = QRect(0, 0, across, list->sizeHintForRow(row));
+            const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
+            return opt.fontMetrics.horizontalAdvance(opt.text) + 2 * margin <= room.width();
+        };
+        QFont font = base;
+        for (qreal size = PointsOf(base); !fits(font) && size - kStep >= kTextFitFloorPoints - 0.01;)
+        {
+            size -= kStep;
+            font = AtPoints(base, size);
+        }
+        if (font == base)
+        {
+            item->setData(Qt::FontRole, QVariant());
+        }
+        else
+        {
+            qCInfo(lcTextFit) << NameOf(list) << "row" << row << "takes" << PointsOf(font) << "pt";
+            item->setFont(font);
+        }
+    }
 }
 
 namespace {

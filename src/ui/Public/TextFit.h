@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 class QApplication;
+class QListWidget;
 class QWidget;
 
 namespace qKestrel {
@@ -62,4 +63,9 @@ CSectionTextFit FitSectionText(const QFont& base, const QString& text, int acros
 // The widget's window grows across by the pixels (up to its screen's width), as when a fitted
 // widget in it grew.
 void GrowWindowAcross(QWidget* widget, int pixels);
+
+// The rows of a list of the program's own texts whose width is given (a page list): a row whose
+// text does not fit across the list takes a smaller font, in half points, down to the floor; one
+// that fits takes the list's font back. Call it after the rows are made or their texts changed.
+void FitRowTexts(QListWidget* list);
 }  // namespace qKestrel

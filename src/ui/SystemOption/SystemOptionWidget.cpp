@@ -35,6 +35,7 @@
 #include "SoundPlayer.h"
 #include "SyncTimeMgr.h"
 #include "SystemCfgMgr.h"
+#include "TextFit.h"
 #include "ToolTip.h"
 #include "UiHelper.h"
 #include "User.h"
@@ -275,6 +276,7 @@ void CSystemOptionWidget::InitPages()
     {
         new QListWidgetItem(QIcon(QString::fromLatin1(row.icon)), tr(row.text), m_form.m_pListWidget);
     }
+    qKestrel::FitRowTexts(m_form.m_pListWidget);
     m_form.m_pListWidget->setCurrentRow(PAGE_GENERAL);
     const QIcon sound(QStringLiteral(":/images/MainView/ButtonIcon/broadcast.png"));
     for (QPushButton* button : {m_form.pBtnMotion, m_form.pBtnVideo, m_form.pBtnAlarm, m_form.pBtnDevice})
