@@ -475,7 +475,16 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
     }
     DropEarlyPicture();
     m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
-    if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
+    // The stream file of the file copied before takes the place of the new one (ours, empty) and
+    // is written over, instead of being removed while a new one grows.
+    bool over = false;
+    if (m_resumeKey == -1 && m_pending.waiting && !m_pending.copied.empty() &&
+        ::rename(m_pending.copied.c_str(), m_filePath.c_str()) == 0)
+    {
+        m_pending.copied.clear();
+        over = true;
+    }
+    if (!(over ? m_storage.StartStorageOver(m_filePath) : m_storage.StartStorage(m_filePath, m_resumeKey != -1)))
     {
         m_mp4Copy.Abandon();
         SetLastErrorCode(m_storage.GetLastErrorCode());

@@ -253,8 +253,9 @@ private:
         long begin = 0;
         long end = 0;
         uint64_t size = 0;
-        // The stream file copied into `path`: removed with the record, after the next file's start
-        // (a large file's removal takes a while).
+        // The stream file copied into `path`: the next new file's stream is written over it (it
+        // takes that file's name); else it is removed with the record, after the next file's
+        // start (a large file's removal takes a while).
         std::string copied;
     };
     PendingRecord m_pending;

@@ -209,17 +209,41 @@ CStorageStream::~CStorageStream()
     CloseFile();
 }
 
-void CStorageStream::CloseFile()
+bool CStorageStream::CloseFile()
 {
     m_writer.reset();  // writes what it still holds first
+    bool cut = true;
     if (m_hFile != OSAL_INVALID_FILE)
     {
+        if (m_cutAtClose)
+        {
+            // The writes ran in order from the start: the file's offset is the end of what they wrote.
+            const off_t end = ::lseek(m_hFile, 0, SEEK_CUR);
+            cut = end >= 0 && ::ftruncate(m_hFile, end) == 0;
+            if (!cut)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::CloseFile]Failed to cut %s: %s.",
+                         m_strPath.c_str(), std::strerror(errno));
+            }
+        }
         OSAL_CloseFile(m_hFile);
         m_hFile = OSAL_INVALID_FILE;
     }
+    m_cutAtClose = false;
+    return cut;
 }
 
 bool CStorageStream::StartStorage(const std::string& path)
+{
+    return Open(path, false);
+}
+
+bool CStorageStream::StartStorageOver(const std::string& path)
+{
+    return Open(path, true);
+}
+
+bool CStorageStream::Open(const std::string& path, bool over)
 {
     try
     {
@@ -239,7 +263,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     // Only a file that holds something is cut: ext4 flushes a truncated file when it is closed, so
     // the next database commit would wait for a whole download to reach the disk.
     OSAL_FILE_STAT st{};
-    if (OSAL_FileStat(m_hFile, &st) != 0 || (st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
+    if (OSAL_FileStat(m_hFile, &st) != 0 || (!over && st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
     {
         SetLastErrorCode(OpenFailed());
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to empty %s.", path.c_str());
@@ -249,6 +273,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     m_strPath = path;
     m_uWritten = 0;
     m_writeError = 0;
+    m_cutAtClose = over && st.size > 0;
     return true;
 }
 
@@ -368,7 +393,10 @@ int32_t CStorageStream::StopStorage(const std::string& finalPath)
         CloseFile();
         throw;
     }
-    CloseFile();
+    if (!CloseFile())
+    {
+        throw CStorageException();  // what an earlier stream left in it would pass for this one's
+    }
     if (finalPath.empty() || finalPath == m_strPath)
     {
         return 0;
@@ -545,6 +573,13 @@ int32_t CStorageStreamEx::InputData(const unsigned char* data, unsigned len)
         break;
     }
     return 0;
+}
+
+bool CStorageStreamEx::StartStorageOver(const std::string& path)
+{
+    CloseAnalyzer();
+    m_dwLastPacketNo = 0;
+    return CStorageStream::StartStorageOver(path);
 }
 
 int32_t CStorageStreamEx::StopStorage(const std::string& finalPath)

@@ -31,6 +31,8 @@ void CStreamMp4Copy::Start(const std::string& mp4Path, const StreamMoment& end)
     m_path = mp4Path;
     m_end = end;
     m_headHave = 0;
+    m_prefixChecked = false;
+    m_prefixFrames = false;
     m_info = KxStream::StreamInfo();
     m_parser.Reset();
     m_mp4.SetWriteBehind(kWriteBehindBytes);
@@ -99,12 +101,27 @@ bool CStreamMp4Copy::Feed(const uint8_t* data, size_t size)
 
 bool CStreamMp4Copy::Parse(const uint8_t* data, size_t size, Frames& frames)
 {
-    return ParseWith(data, size, [&frames](const KxStream::PacketHeader& h, const uint8_t* payload, uint32_t length) {
-        frames.headers.push_back(h);
-        frames.offsets.push_back(frames.bytes.size());
-        frames.bytes.insert(frames.bytes.end(), payload, payload + length);
-        return true;
-    });
+    return ParseWith(data, size,
+                     [this, &frames](const KxStream::PacketHeader& h, const uint8_t* payload, uint32_t length) {
+                         // H.264 frames are converted to what the file stores as they are copied here, so that the
+                         // writing side hands them on as they are.
+                         if (!m_prefixChecked)
+                         {
+                             m_prefixChecked = true;
+                             m_prefixFrames = KxLocalStore::CMp4File::TakesLengthPrefixed(m_info.videoCodec);
+                         }
+                         frames.headers.push_back(h);
+                         frames.offsets.push_back(frames.bytes.size());
+                         if (m_prefixFrames)
+                         {
+                             KxLocalStore::CMp4File::AppendLengthPrefixed(payload, length, frames.bytes);
+                         }
+                         else
+                         {
+                             frames.bytes.insert(frames.bytes.end(), payload, payload + length);
+                         }
+                         return true;
+                     });
 }
 
 bool CStreamMp4Copy::Write(const Frames& frames)
@@ -153,6 +170,7 @@ void CStreamMp4Copy::Take(const KxStream::PacketHeader& h, const uint8_t* payloa
         t.hour = h.hour;
         t.minute = h.minute;
         t.second = h.second;
+        m_mp4.SetLengthPrefixedInput(m_prefixFrames);
         if (!m_mp4.Open(fd, frameInfo, payload, size, t, error))
         {
             ::unlink(m_path.c_str());

@@ -103,6 +103,10 @@ private:
     uint8_t m_head[KxStream::kStreamHeaderSize] = {};
     size_t m_headHave = 0;
     KxStream::StreamInfo m_info;
+    // Parse's frames carry the lengths of their NAL units (set by the parsing side before its first
+    // frame, read by the writing side after it).
+    bool m_prefixChecked = false;
+    bool m_prefixFrames = false;
     KxStream::CStreamParser m_parser;
     KxLocalStore::CMp4File m_mp4;
 };
