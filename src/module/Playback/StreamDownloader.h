@@ -151,8 +151,13 @@ public:
     enum class FailureCause : int
     {
         Unknown = 0,
-        WriteFailed = 1,     // a write of the file failed; error: its errno (ENOSPC: the disk is full)
-        ConnectionLost = 2,  // the device's stream broke off
+        WriteFailed = 1,         // a write of the file failed; error: its errno (ENOSPC: the disk is full)
+        ConnectionLost = 2,      // the device's stream broke off
+        NextFileNotStarted = 3,  // the next file could not start; error: the errno of making its file, 0
+                                 // when the device did not start its stream
+        Mp4CopyFailed = 4,       // a whole file could not be copied into MP4 (it is kept as a part in our
+                                 // stream format); error: the errno of the failed write, 0 when the
+                                 // recording cannot be stored in MP4
     };
     struct Failure
     {
@@ -177,6 +182,9 @@ private:
     };
     // Starts the file m_curFile, the list's entry index (which a resume key may name).
     bool StartDownloadFile(int32_t index);
+    // The errno of the last StartDownloadFile's failure to make or open the local file; 0 when it
+    // did not fail there (the worker, or the owner while it is not running).
+    int m_startError = 0;
     // Opens the first file's stream, waits for its header and starts the worker; on failure nothing
     // is left running.
     bool StartFirstFile(bool byTime);

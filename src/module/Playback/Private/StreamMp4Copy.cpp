@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "MediaHelper.h"
@@ -27,6 +28,7 @@ void CStreamMp4Copy::Start(const std::string& mp4Path, const StreamMoment& end)
     m_active = true;
     m_failed = false;
     m_writeFailed = false;
+    m_writeError = 0;
     m_ended = false;
     m_path = mp4Path;
     m_end = end;
@@ -154,6 +156,7 @@ void CStreamMp4Copy::Take(const KxStream::PacketHeader& h, const uint8_t* payloa
         if (fd < 0)
         {
             m_writeFailed = true;
+            m_writeError = errno != 0 ? errno : EIO;
             m_path.clear();  // not ours
             return;
         }
@@ -176,12 +179,14 @@ void CStreamMp4Copy::Take(const KxStream::PacketHeader& h, const uint8_t* payloa
             ::unlink(m_path.c_str());
             m_path.clear();
             m_writeFailed = true;
+            m_writeError = error;
             return;
         }
     }
     if (!m_mp4.Write(payload, size, h.timeStamp, key, error))
     {
         m_writeFailed = true;
+        m_writeError = error;
     }
 }
 
@@ -198,7 +203,12 @@ CStreamMp4Copy::Result CStreamMp4Copy::Finish(bool readFailed)
         return ok ? Result::NoPictures : Result::Failed;
     }
     int error = 0;
-    ok = m_mp4.Close(error) && ok;
+    const bool closed = m_mp4.Close(error);
+    if (!closed && m_writeError == 0)
+    {
+        m_writeError = error;
+    }
+    ok = closed && ok;
     if (!ok)
     {
         ::unlink(m_path.c_str());

@@ -65,6 +65,9 @@ public:
     void Abandon();
 
     bool Active() const { return m_active; }
+    // The errno of the write that failed the copy (making the file included); 0 when none failed,
+    // or the stream itself cannot be stored.
+    int WriteError() const { return m_writeError; }
     // Whether a frame after `end` came (nothing more is copied).
     bool Ended() const { return m_ended; }
 
@@ -98,6 +101,7 @@ private:
     bool m_failed = false;       // the parsing side's
     bool m_writeFailed = false;  // the writing side's
     bool m_ended = false;        // a frame after `end` came
+    int m_writeError = 0;        // the writing side's, read once it ended
     std::string m_path;
     StreamMoment m_end;
     uint8_t m_head[KxStream::kStreamHeaderSize] = {};
@@ -132,6 +136,8 @@ public:
     bool Running() const;
     // The path of the copy started last (owner's thread).
     const std::string& Path() const { return m_path; }
+    // After Finish: as CStreamMp4Copy::WriteError (owner's thread).
+    int WriteError() const { return m_copy.WriteError(); }
 
 private:
     // Buffers (and batches) that may wait: few, so that what is left to copy when a file ends,
