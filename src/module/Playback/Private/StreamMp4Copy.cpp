@@ -250,6 +250,8 @@ void CLiveMp4Copy::Start(const std::string& mp4Path)
         m_failed = false;
         m_queue.clear();
         m_frames.clear();
+        m_queuedBytes = 0;
+        m_framesBytes = 0;
     }
     m_parseThread = std::thread([this] { ParseLoop(); });
     m_writeThread = std::thread([this] { WriteLoop(); });
@@ -264,13 +266,13 @@ bool CLiveMp4Copy::Running() const
 void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_running || m_failed || size == 0)
+    if (!m_running || m_failed || m_stop || size == 0)
     {
-        return;
-    }
-    m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_failed || m_stop; });
-    if (m_failed || m_stop)
-    {
+        if (m_running && m_stop && !m_failed && size > 0)
+        {
+            m_failed = true;  // fed once the end was asked for: the copy would lack these bytes
+            m_wake.notify_all();
+        }
         return;
     }
     std::vector<uint8_t> buffer;
@@ -279,7 +281,26 @@ void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
         buffer.swap(m_spare.back());
         m_spare.pop_back();
     }
+    // Copied without the lock, so that the copy's threads are not held up by it.
+    lock.unlock();
     buffer.assign(data, data + size);
+    lock.lock();
+    // A buffer larger than the bound is taken once the queue is empty.
+    m_room.wait(lock, [this, size] {
+        return (m_queue.size() < kDepth && (m_queue.empty() || m_queuedBytes + size <= kQueueBytes)) || m_failed ||
+               m_stop;
+    });
+    if (m_failed || m_stop)
+    {
+        if (!m_failed)
+        {
+            m_failed = true;  // the end overtook this feed: the copy would lack its bytes
+            m_wake.notify_all();
+            m_framesWake.notify_all();
+        }
+        return;
+    }
+    m_queuedBytes += size;
     m_queue.push_back(std::move(buffer));
     m_wake.notify_one();
 }
@@ -294,9 +315,14 @@ void CLiveMp4Copy::ParseLoop()
         // What is parsed goes to the writing thread as a batch, or once nothing more waits.
         if (!m_failed && !frames.headers.empty() && (frames.bytes.size() >= kBatchBytes || m_queue.empty()))
         {
-            m_framesRoom.wait(lock, [this] { return m_frames.size() < kDepth || m_failed; });
+            const size_t batch = frames.bytes.size();
+            m_framesRoom.wait(lock, [this, batch] {
+                return (m_frames.size() < kDepth && (m_frames.empty() || m_framesBytes + batch <= kQueueBytes)) ||
+                       m_failed;
+            });
             if (!m_failed)
             {
+                m_framesBytes += batch;
                 m_frames.push_back(std::move(frames));
                 frames = CStreamMp4Copy::Frames();
                 if (!m_spareFrames.empty())
@@ -319,6 +345,7 @@ void CLiveMp4Copy::ParseLoop()
         }
         std::vector<uint8_t> buffer = std::move(m_queue.front());
         m_queue.pop_front();
+        m_queuedBytes -= buffer.size();
         m_room.notify_all();
         lock.unlock();
         const bool ok = m_copy.Parse(buffer.data(), buffer.size(), frames);
@@ -327,6 +354,7 @@ void CLiveMp4Copy::ParseLoop()
         {
             m_failed = true;
             m_queue.clear();
+            m_queuedBytes = 0;
             m_room.notify_all();
         }
         if (m_spare.size() < kDepth)
@@ -348,6 +376,7 @@ void CLiveMp4Copy::WriteLoop()
         }
         CStreamMp4Copy::Frames frames = std::move(m_frames.front());
         m_frames.pop_front();
+        m_framesBytes -= frames.bytes.size();
         m_framesRoom.notify_all();
         lock.unlock();
         const bool ok = m_copy.Write(frames);
@@ -358,6 +387,8 @@ void CLiveMp4Copy::WriteLoop()
             m_failed = true;
             m_queue.clear();
             m_frames.clear();
+            m_queuedBytes = 0;
+            m_framesBytes = 0;
             m_wake.notify_all();
             m_room.notify_all();
             m_framesRoom.notify_all();
@@ -384,6 +415,8 @@ CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
             m_failed = true;
             m_queue.clear();
             m_frames.clear();
+            m_queuedBytes = 0;
+            m_framesBytes = 0;
         }
         m_stop = true;  // the threads copy what is queued, then end
     }
@@ -397,6 +430,8 @@ CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
     m_running = false;
     m_queue.clear();
     m_frames.clear();
+    m_queuedBytes = 0;
+    m_framesBytes = 0;
     if (!finish)
     {
         m_copy.Abandon();

@@ -125,8 +125,9 @@ public:
 
     // Starts a copy into mp4Path on the copy's thread; one still running is abandoned.
     void Start(const std::string& mp4Path);
-    // Queues a copy of the bytes (waits while the copy is kDepth buffers behind); nothing while no
-    // copy runs or after it failed.
+    // Queues a copy of the bytes (waits while the copy is kDepth buffers or kQueueBytes behind);
+    // nothing while no copy runs or after it failed. A feed that Finish overtakes (Finish called
+    // while it waits, or before it) fails the copy, so that a copy that lacks bytes is never Written.
     void Feed(const uint8_t* data, size_t size);
     // Waits until everything fed is copied and ends the copy, as CStreamMp4Copy::Finish. Failed
     // when no copy ran.
@@ -140,9 +141,10 @@ public:
     int WriteError() const { return m_copy.WriteError(); }
 
 private:
-    // Buffers (and batches) that may wait: few, so that what is left to copy when a file ends,
-    // which the next file waits for, stays small (2 MiB each).
+    // Buffers (and batches) that may wait: few, and few bytes, so that what is left to copy when a
+    // file ends, which the next file waits for, stays small (one larger buffer is taken alone).
     static constexpr size_t kDepth = 8;
+    static constexpr size_t kQueueBytes = 2 * 1024 * 1024;
     // Frames handed to the writing thread at once (at least), in payload bytes.
     static constexpr size_t kBatchBytes = 256 * 1024;
 
@@ -165,6 +167,8 @@ private:
     std::deque<std::vector<uint8_t>> m_queue;           // under m_mutex
     std::vector<std::vector<uint8_t>> m_spare;          // under m_mutex: copied buffers for reuse
     std::deque<CStreamMp4Copy::Frames> m_frames;        // under m_mutex
+    size_t m_queuedBytes = 0;                           // under m_mutex: the bytes in m_queue
+    size_t m_framesBytes = 0;                           // under m_mutex: the payload bytes in m_frames
     std::vector<CStreamMp4Copy::Frames> m_spareFrames;  // under m_mutex
     bool m_running = false;                             // under m_mutex
     bool m_stop = false;                                // under m_mutex
