@@ -105,10 +105,9 @@ CStreamDownloader::CStreamDownloader()
     m_storage.SetWriteBuffer(kWriteBufferBytes);
     // The facts follow the file as it is written, on the storage's writer thread, so that the
     // stream's thread only copies.
-    m_storage.SetTap([this](const unsigned char* data, size_t size) {
-        m_facts.Feed(data, size);
-        m_mp4Copy.Feed(data, size);
-    });
+    m_storage.SetTap([this](const unsigned char* data, size_t size) { m_facts.Feed(data, size); });
+    // The copy into MP4 takes the written buffers themselves.
+    m_storage.SetHandOver([this](std::vector<unsigned char>& buffer, size_t size) { m_mp4Copy.Take(buffer, size); });
 }
 
 CStreamDownloader::~CStreamDownloader()

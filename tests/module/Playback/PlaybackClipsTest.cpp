@@ -360,6 +360,25 @@ TEST_F(PlaybackClipsTest, LiveCopyGivesTheStoredStreamsCopyAndLeavesNothingWhenI
         ASSERT_EQ(copy.Finish(), CStreamMp4Copy::Result::Written);
         EXPECT_TRUE(KestrelTest::ReadFile(path) == stored);
     }
+    // Buffers taken as they are (the vector holding more than the bytes given, as after a failed
+    // write) give the same file.
+    for (const size_t piece : {size_t(5), size_t(4096), size_t(1) << 21})
+    {
+        SCOPED_TRACE(piece);
+        const std::string path = folder + "taken_" + std::to_string(piece) + ".mp4";
+        CLiveMp4Copy copy;
+        copy.Start(path);
+        std::vector<uint8_t> buffer;
+        for (size_t at = 0; at < bytes.size(); at += piece)
+        {
+            const size_t n = std::min(piece, bytes.size() - at);
+            buffer.assign(bytes.begin() + long(at), bytes.begin() + long(at + n));
+            buffer.push_back('x');
+            copy.Take(buffer, n);
+        }
+        ASSERT_EQ(copy.Finish(), CStreamMp4Copy::Result::Written);
+        EXPECT_TRUE(KestrelTest::ReadFile(path) == stored);
+    }
 
     CLiveMp4Copy abandoned;
     abandoned.Start(folder + "abandoned.mp4");

@@ -248,9 +248,9 @@ TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
     signal(SIGXFSZ, ignored);
     EXPECT_LE(std::filesystem::file_size(path), 500u);
 }
-// The tap is shown exactly the bytes that reached the file, in order, with or without a write
-// buffer: all of them once Flush or StopStorage returns, and after a failed write only the part that
-// the file took.
+// The tap (and the hand-over, which takes the buffers) is shown exactly the bytes that reached the
+// file, in order, with or without a write buffer: all of them once Flush or StopStorage returns, and after a failed
+// write only the part that the file took.
 TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
 {
     struct Case
@@ -276,6 +276,13 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
         std::string tapped;
         s.SetTap(
             [&](const unsigned char* data, size_t size) { tapped.append(reinterpret_cast<const char*>(data), size); });
+        // The hand-over takes every buffer, leaving one without room in its place.
+        std::string handed;
+        s.SetHandOver([&](std::vector<unsigned char>& buffer, size_t size) {
+            std::vector<unsigned char> taken;
+            taken.swap(buffer);
+            handed.append(reinterpret_cast<const char*>(taken.data()), size);
+        });
         s.SetWriteBuffer(c.buffer);
         ASSERT_TRUE(s.StartStorage(path));
         if (c.limited)
@@ -312,6 +319,7 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
         const std::string file = KestrelTest::ReadFile(path);
         EXPECT_EQ(tapped, file);
         EXPECT_EQ(flushed, file);
+        EXPECT_EQ(handed, file);
         if (c.limited)
         {
             EXPECT_EQ(file.size(), 500u);

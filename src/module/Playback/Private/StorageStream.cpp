@@ -70,8 +70,8 @@ class CStorageStream::CWriter
 public:
     static constexpr size_t kDepth = 16;
 
-    CWriter(OSAL_FILE_HANDLE file, const Tap& tap, std::atomic<int>& error)
-        : m_file(file), m_tap(tap), m_error(error), m_thread([this] { Loop(); })
+    CWriter(OSAL_FILE_HANDLE file, const Tap& tap, const HandOver& handOver, std::atomic<int>& error)
+        : m_file(file), m_tap(tap), m_handOver(handOver), m_error(error), m_thread([this] { Loop(); })
     {
     }
     ~CWriter()
@@ -157,6 +157,10 @@ private:
             {
                 m_tap(buffer.data(), written);
             }
+            if (m_handOver && written > 0)
+            {
+                m_handOver(buffer, written);
+            }
             if (!ok)
             {
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -182,6 +186,7 @@ private:
 
     const OSAL_FILE_HANDLE m_file;
     const Tap m_tap;            // called on this thread only
+    const HandOver m_handOver;  // likewise
     std::atomic<int>& m_error;  // the storage's: the first failed write's errno
     std::mutex m_mutex;
     std::condition_variable m_wake;  // the writer: work or stop
@@ -291,6 +296,11 @@ void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
     {
         m_tap(data, written);
     }
+    if (m_handOver && written > 0)
+    {
+        std::vector<unsigned char> copy(data, data + written);
+        m_handOver(copy, written);
+    }
     if (error != 0)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -305,12 +315,16 @@ void CStorageStream::Hand(std::vector<unsigned char>& buffer)
 {
     if (!m_writer)
     {
-        m_writer = std::make_unique<CWriter>(m_hFile, m_tap, m_writeError);
+        m_writer = std::make_unique<CWriter>(m_hFile, m_tap, m_handOver, m_writeError);
     }
     if (!m_writer->Put(buffer))
     {
         m_uWritten -= m_writer->TakeLost();
         throw CStorageException();
+    }
+    if (&buffer == &m_buffer && buffer.capacity() < m_bufferSize)
+    {
+        buffer.reserve(m_bufferSize);  // one taken by the hand-over came back without room
     }
 }
 

@@ -58,6 +58,11 @@ public:
     // included); set while no file is open.
     using Tap = std::function<void(const unsigned char* data, size_t size)>;
     void SetTap(Tap tap) { m_tap = std::move(tap); }
+    // Shown, after the tap, each buffer written as a vector it may take: swapped for another, which
+    // the storage then fills in its place. size: its bytes that reached the file (the vector may hold
+    // more after a failed write). Runs where the tap runs; set while no file is open.
+    using HandOver = std::function<void(std::vector<unsigned char>& buffer, size_t size)>;
+    void SetHandOver(HandOver handOver) { m_handOver = std::move(handOver); }
     // -1 when no file is open; else the bytes written. Throws CStorageException on a failed write.
     virtual int32_t InputData(const unsigned char* data, unsigned len);
     // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
@@ -95,6 +100,7 @@ private:
     void Hand(std::vector<unsigned char>& buffer);
 
     Tap m_tap;
+    HandOver m_handOver;
     bool m_cutAtClose = false;  // StartStorageOver's file
     uint32_t m_bufferSize = 0;
     std::vector<unsigned char> m_buffer;  // gathered, not yet handed over

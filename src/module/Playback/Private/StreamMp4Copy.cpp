@@ -266,16 +266,12 @@ bool CLiveMp4Copy::Running() const
 void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    std::vector<uint8_t> buffer;
     if (!m_running || m_failed || m_stop || size == 0)
     {
-        if (m_running && m_stop && !m_failed && size > 0)
-        {
-            m_failed = true;  // fed once the end was asked for: the copy would lack these bytes
-            m_wake.notify_all();
-        }
+        FailIfEnding(size);
         return;
     }
-    std::vector<uint8_t> buffer;
     if (!m_spare.empty())
     {
         buffer.swap(m_spare.back());
@@ -285,6 +281,46 @@ void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
     lock.unlock();
     buffer.assign(data, data + size);
     lock.lock();
+    Queue(lock, buffer);
+}
+
+void CLiveMp4Copy::Take(std::vector<uint8_t>& buffer, size_t size)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_running || m_failed || m_stop || size == 0)
+    {
+        FailIfEnding(size);
+        return;
+    }
+    std::vector<uint8_t> taken;
+    taken.swap(buffer);
+    taken.resize(std::min(size, taken.size()));
+    if (!m_spare.empty())
+    {
+        buffer.swap(m_spare.back());
+        m_spare.pop_back();
+    }
+    Queue(lock, taken);
+}
+
+void CLiveMp4Copy::FailIfEnding(size_t size)
+{
+    if (m_running && m_stop && !m_failed && size > 0)
+    {
+        m_failed = true;  // fed once the end was asked for: the copy would lack these bytes
+        m_wake.notify_all();
+        m_framesWake.notify_all();
+    }
+}
+
+bool CLiveMp4Copy::Queue(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& buffer)
+{
+    const size_t size = buffer.size();
+    if (!m_running || m_failed || m_stop || size == 0)
+    {
+        FailIfEnding(size);
+        return false;
+    }
     // A buffer larger than the bound is taken once the queue is empty.
     m_room.wait(lock, [this, size] {
         return (m_queue.size() < kDepth && (m_queue.empty() || m_queuedBytes + size <= kQueueBytes)) || m_failed ||
@@ -292,17 +328,13 @@ void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
     });
     if (m_failed || m_stop)
     {
-        if (!m_failed)
-        {
-            m_failed = true;  // the end overtook this feed: the copy would lack its bytes
-            m_wake.notify_all();
-            m_framesWake.notify_all();
-        }
-        return;
+        FailIfEnding(size);  // the end overtook this feed
+        return false;
     }
     m_queuedBytes += size;
     m_queue.push_back(std::move(buffer));
     m_wake.notify_one();
+    return true;
 }
 
 void CLiveMp4Copy::ParseLoop()

@@ -129,6 +129,9 @@ public:
     // nothing while no copy runs or after it failed. A feed that Finish overtakes (Finish called
     // while it waits, or before it) fails the copy, so that a copy that lacks bytes is never Written.
     void Feed(const uint8_t* data, size_t size);
+    // As Feed with the first `size` bytes of buffer, taken without a copy: buffer is swapped for a
+    // spare one (empty, or one the copy is done with).
+    void Take(std::vector<uint8_t>& buffer, size_t size);
     // Waits until everything fed is copied and ends the copy, as CStreamMp4Copy::Finish. Failed
     // when no copy ran.
     CStreamMp4Copy::Result Finish();
@@ -152,6 +155,11 @@ private:
     void ParseLoop();
     // The writing thread: the frames into the file.
     void WriteLoop();
+    // Queues buffer (lock held); false when the copy no longer takes bytes (a feed the end
+    // overtook fails it).
+    bool Queue(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& buffer);
+    // A feed of size bytes found the end asked for: the copy fails (lock held).
+    void FailIfEnding(size_t size);
     // Ends the threads; finish: Finish the copy, else Abandon it.
     CStreamMp4Copy::Result End(bool finish);
 
