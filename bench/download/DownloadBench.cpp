@@ -47,7 +47,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMeasurableSeconds = 2;  // the shortest transfer whose speed is judged
-constexpr double kCpuGoalMsPerMb = 0.68;   // the downloader's client CPU a megabyte, at most
+constexpr double kCpuGoalMsPerMb = 0.68;  // the downloader's client CPU a megabyte, at most
 
 using KestrelBench::SelfCpuSeconds;
 using KestrelTest::CEmulatorProcess;
