@@ -19,11 +19,10 @@
 // releases around each notification and while it waits up to 40 ms for the stream's end (woken by
 // the end; a source that does not tell it is polled, sooner while its end nears: PollWait); it
 // also makes the early thumbnail. The stream callback runs on the SDK's
-// thread: it writes into m_storage (whose own writer thread writes full buffers and feeds m_facts
-// with what it wrote) and adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed;
-// the owner starts and stops the stream only while the worker is not running.
-// Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
-// GetLastFile inside Update.
+// thread: it writes into m_storage (whose own writer thread writes full buffers, feeds m_facts
+// with what it wrote and hands the buffers to m_mp4Copy) and adds to m_doneBytes (atomic), posts m_semHeader, and sets
+// m_bWriteFailed; the owner starts and stops the stream only while the worker is not running. Notifications are
+// serialised by the observable's mutex; observers read GetState, GetValue and GetLastFile inside Update.
 
 #include <atomic>
 #include <chrono>

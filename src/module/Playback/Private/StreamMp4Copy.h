@@ -6,7 +6,7 @@
 // thread; CLiveMp4Copy on a thread of its own, so that the one who feeds it only hands buffers over.
 //
 // Threads: CStreamMp4Copy: one thread at a time, no lock. CLiveMp4Copy: Start, Finish and Abandon
-// from the owner's thread, Feed from one feeding thread (it may be another); its queue is guarded
+// from the owner's thread, Feed and Take from one feeding thread (it may be another); its queue is guarded
 // by m_mutex, the copy itself belongs to its thread between Start and the end of Finish or Abandon.
 
 #include <condition_variable>
