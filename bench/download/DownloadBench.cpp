@@ -7,7 +7,8 @@
 // it can, so that the disk does not set the figure. Without --minutes the span grows from
 // one hour until a raw read alone lasts about 4 s. Prints throughput, the client's CPU per megabyte
 // (the raw read's is its reading thread's; the downloader's the rest of the process) and each
-// emulator's CPU share; exits 1 when a goal is missed. Run by hand:
+// emulator's CPU share; judges the downloader's speed against the raw read's, its client CPU a
+// megabyte and the transfers' length; exits 1 when a goal is missed. Run by hand:
 //   bench_download [--minutes N] [--runs N] [--no-fail]
 
 #include <signal.h>
@@ -46,6 +47,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMeasurableSeconds = 2;  // the shortest transfer whose speed is judged
+constexpr double kCpuGoalMsPerMb = 0.68;  // the downloader's client CPU a megabyte, at most
 
 using KestrelBench::SelfCpuSeconds;
 using KestrelTest::CEmulatorProcess;
@@ -494,6 +496,16 @@ int main(int argc, char** argv)
     const double ratio = ratios[ratios.size() / 2];
     std::printf("downloader speed %.2f of the raw read's (median of the runs' ratios; best %.2f), goal >= 0.80: %s\n",
                 ratio, ratios.back(), KestrelBench::Judge(ratio >= 0.8));
+    // The downloader's client CPU a megabyte, median of the runs (the raw read's thread left out).
+    std::vector<double> cpuPerMb;
+    for (const Run& r : runs)
+    {
+        cpuPerMb.push_back(1000.0 * r.download.clientCpu / (double(r.download.bytes) / 1e6));
+    }
+    std::sort(cpuPerMb.begin(), cpuPerMb.end());
+    const double cpu = cpuPerMb[cpuPerMb.size() / 2];
+    std::printf("downloader client CPU %.2f ms/MB (median of the runs; least %.2f), goal <= %.2f: %s\n", cpu,
+                cpuPerMb.front(), kCpuGoalMsPerMb, KestrelBench::Judge(cpu <= kCpuGoalMsPerMb));
     double shortest = runs[0].transfer.wall;
     for (const Run& r : runs)
     {

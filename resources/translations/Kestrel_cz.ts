@@ -5933,6 +5933,22 @@ Chcete jej nahradit?</translation>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Chyba stahování: spojení se zařízením bylo ztraceno.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Chyba stahování: zařízení nezahájilo další soubor.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Chyba stahování: další soubor nelze vytvořit (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Chyba stahování: záznam nelze uložit jako MP4; je ponechán ve formátu streamu.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Chyba stahování: soubor MP4 nelze zapsat (%1); záznam je ponechán ve formátu streamu.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

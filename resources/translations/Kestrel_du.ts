@@ -5933,6 +5933,22 @@ Wilt u het vervangen?</translation>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Downloadfout: de verbinding met het apparaat is verbroken.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Downloadfout: het apparaat is niet met het volgende bestand begonnen.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Downloadfout: het volgende bestand kan niet worden aangemaakt (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Downloadfout: de opname kan niet als MP4 worden opgeslagen; ze blijft in het streamformaat bewaard.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Downloadfout: het MP4-bestand kan niet worden geschreven (%1); de opname blijft in het streamformaat bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5932,6 +5932,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

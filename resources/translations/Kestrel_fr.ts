@@ -5933,6 +5933,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Erreur de téléchargement&#xa0;: la connexion à l&apos;appareil a été perdue.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Erreur de téléchargement&#xa0;: l&apos;appareil n&apos;a pas démarré le fichier suivant.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Erreur de téléchargement&#xa0;: le fichier suivant n&apos;a pas pu être créé (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Erreur de téléchargement&#xa0;: l&apos;enregistrement ne peut pas être stocké en MP4&#xa0;; il est conservé au format du flux.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Erreur de téléchargement&#xa0;: le fichier MP4 n&apos;a pas pu être écrit (%1)&#xa0;; l&apos;enregistrement est conservé au format du flux.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

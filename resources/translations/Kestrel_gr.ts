@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Σφάλμα λήψης: η σύνδεση με τη συσκευή χάθηκε.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Σφάλμα λήψης: η συσκευή δεν ξεκίνησε το επόμενο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατή η δημιουργία του επόμενου αρχείου (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Σφάλμα λήψης: η εγγραφή δεν μπορεί να αποθηκευτεί ως MP4· διατηρείται στη μορφή της ροής.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατή η αποθήκευση του αρχείου MP4 (%1)· η εγγραφή διατηρείται στη μορφή της ροής.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5933,6 +5933,22 @@ Sostituirlo?</translation>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Errore di download: la connessione al dispositivo è stata persa.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Errore di download: il dispositivo non ha avviato il file successivo.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Errore di download: impossibile creare il file successivo (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Errore di download: la registrazione non può essere salvata come MP4; viene conservata nel formato del flusso.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Errore di download: impossibile scrivere il file MP4 (%1); la registrazione viene conservata nel formato del flusso.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

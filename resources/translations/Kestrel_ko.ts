@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>다운로드 오류: 장치와의 연결이 끊어졌습니다.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>다운로드 오류: 장치가 다음 파일을 시작하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>다운로드 오류: 다음 파일을 만들 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>다운로드 오류: 녹화를 MP4로 저장할 수 없어 스트림 형식으로 보관합니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>다운로드 오류: MP4 파일을 쓸 수 없습니다(%1). 녹화는 스트림 형식으로 보관됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

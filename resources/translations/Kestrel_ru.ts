@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Ошибка скачивания: соединение с устройством потеряно.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Ошибка скачивания: устройство не начало передачу следующего файла.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Ошибка скачивания: не удалось создать следующий файл (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Ошибка скачивания: запись нельзя сохранить в MP4; она сохранена в формате потока.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Ошибка скачивания: не удалось записать файл MP4 (%1); запись сохранена в формате потока.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

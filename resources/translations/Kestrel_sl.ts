@@ -5933,6 +5933,22 @@ Chcete ho nahradiť?</translation>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>Chyba sťahovania: spojenie so zariadením sa stratilo.</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>Chyba sťahovania: zariadenie nezačalo ďalší súbor.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>Chyba sťahovania: ďalší súbor nemožno vytvoriť (%1).</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>Chyba sťahovania: záznam nemožno uložiť ako MP4; ponecháva sa vo formáte streamu.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>Chyba sťahovania: súbor MP4 nemožno zapísať (%1); záznam sa ponecháva vo formáte streamu.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

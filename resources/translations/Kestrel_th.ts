@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>ดาวน์โหลดผิดปกติ: การเชื่อมต่อกับอุปกรณ์ขาดหาย</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>ดาวน์โหลดผิดปกติ: อุปกรณ์ไม่ได้เริ่มไฟล์ถัดไป</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถสร้างไฟล์ถัดไปได้ (%1)</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถจัดเก็บการบันทึกเป็น MP4 ได้ จึงเก็บไว้ในรูปแบบสตรีม</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเขียนไฟล์ MP4 ได้ (%1) การบันทึกถูกเก็บไว้ในรูปแบบสตรีม</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>下载异常：与设备的连接已断开。</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>下载异常：设备未开始发送下一个文件。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>下载异常：无法创建下一个文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>下载异常：录像无法保存为 MP4，已按码流格式保留。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>下载异常：无法写入 MP4 文件（%1），录像已按码流格式保留。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5933,6 +5933,22 @@ Do you want to replace it?</source>
         <source>Download Exception: the connection to the device was lost.</source>
         <translation>下載異常：與裝置的連線已中斷。</translation>
     </message>
+    <message>
+        <source>Download Exception: the device did not start the next file.</source>
+        <translation>下載異常：裝置未開始傳送下一個檔案。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the next file could not be made (%1).</source>
+        <translation>下載異常：無法建立下一個檔案（%1）。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.</source>
+        <translation>下載異常：錄影無法儲存為 MP4，已以串流格式保留。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
+        <translation>下載異常：無法寫入 MP4 檔案（%1），錄影已以串流格式保留。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -105,10 +105,9 @@ CStreamDownloader::CStreamDownloader()
     m_storage.SetWriteBuffer(kWriteBufferBytes);
     // The facts follow the file as it is written, on the storage's writer thread, so that the
     // stream's thread only copies.
-    m_storage.SetTap([this](const unsigned char* data, size_t size) {
-        m_facts.Feed(data, size);
-        m_mp4Copy.Feed(data, size);
-    });
+    m_storage.SetTap([this](const unsigned char* data, size_t size) { m_facts.Feed(data, size); });
+    // The copy into MP4 takes the written buffers themselves.
+    m_storage.SetHandOver([this](std::vector<unsigned char>& buffer, size_t size) { m_mp4Copy.Take(buffer, size); });
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -387,6 +386,7 @@ bool CStreamDownloader::ChooseFile(long t, int32_t& index)
 
 bool CStreamDownloader::StartDownloadFile(int32_t index)
 {
+    m_startError = 0;
     const CPlaybackFile::Type kind = m_curFile->GetFileType();
     const int32_t userID = m_pParam->GetUserID(kind);
     if (userID == -1)
@@ -455,6 +455,7 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
             !MakeUniqueFileName(folder, m_fileStem, "", true, m_fileName))
         {
             const bool tooLong = errno == ENAMETOOLONG;
+            m_startError = errno != 0 ? errno : EIO;
             SetLastErrorCode(ClientError(tooLong ? kErrorPathTooLong : CStorageStream::kOpenFailed));
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StartDownloadFile]no file can be made in %s%s.",
                      folder.c_str(), tooLong ? ": the path would pass 256 bytes" : "");
@@ -475,8 +476,19 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
     }
     DropEarlyPicture();
     m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
-    if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
+    // The stream file of the file copied before takes the place of the new one (ours, empty) and
+    // is written over, instead of being removed while a new one grows.
+    bool over = false;
+    if (m_resumeKey == -1 && m_pending.waiting && !m_pending.copied.empty() &&
+        ::rename(m_pending.copied.c_str(), m_filePath.c_str()) == 0)
     {
+        m_pending.copied.clear();
+        over = true;
+    }
+    errno = 0;
+    if (!(over ? m_storage.StartStorageOver(m_filePath) : m_storage.StartStorage(m_filePath, m_resumeKey != -1)))
+    {
+        m_startError = errno != 0 ? errno : EIO;
         m_mp4Copy.Abandon();
         SetLastErrorCode(m_storage.GetLastErrorCode());
         if (m_resumeKey == -1)
@@ -623,11 +635,13 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     const size_t underscore = m_fileName.rfind('_');
     const std::string number = underscore == std::string::npos ? std::string() : m_fileName.substr(underscore);
     std::string tempMp4;
+    bool copyFailed = false;  // kept as a part, and the download ends with the exception state
     if (complete)
     {
         // Copied while the file came; the copy is complete once the storage has stopped.
         const std::string copyPath = m_mp4Copy.Path();
-        if (m_mp4Copy.Finish() == CStreamMp4Copy::Result::Written)
+        const CStreamMp4Copy::Result copied = m_mp4Copy.Finish();
+        if (copied == CStreamMp4Copy::Result::Written)
         {
             tempMp4 = copyPath;
         }
@@ -636,6 +650,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
             WriteLog(LOG_ERR, __FILE__, __LINE__,
                      "[CStreamDownloader::StopDownloadFile]%s cannot be copied into MP4; kept in the stream format.",
                      tempPath.c_str());
+            copyFailed = copied == CStreamMp4Copy::Result::Failed;
         }
     }
     const std::string extension = tempMp4.empty() ? CPlaybackClips::kStreamExtension : ".mp4";
@@ -693,6 +708,11 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     if (m_bWriteFailed)
     {
         SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
+        result = FinishResult::Kept;
+    }
+    else if (copyFailed)
+    {
+        SetFailure(FailureCause::Mp4CopyFailed, m_mp4Copy.WriteError());
         result = FinishResult::Kept;
     }
     return result;
@@ -883,6 +903,7 @@ bool CStreamDownloader::StepByFile()
         }
         // The file stopped is the one that could not start.
         m_lastIndex = next;
+        SetFailure(FailureCause::NextFileNotStarted, m_startError);
         EndList();
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadInThread] StatePlayException after failed to StartDownloadFile");
@@ -945,6 +966,7 @@ bool CStreamDownloader::StepByTime()
             return true;
         }
         m_lastIndex = next;
+        SetFailure(FailureCause::NextFileNotStarted, m_startError);
         EndList();
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadByTimeInThread] StatePlayException after failed to StartDownloadFile");

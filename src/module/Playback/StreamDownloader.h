@@ -19,11 +19,10 @@
 // releases around each notification and while it waits up to 40 ms for the stream's end (woken by
 // the end; a source that does not tell it is polled, sooner while its end nears: PollWait); it
 // also makes the early thumbnail. The stream callback runs on the SDK's
-// thread: it writes into m_storage (whose own writer thread writes full buffers and feeds m_facts
-// with what it wrote) and adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed;
-// the owner starts and stops the stream only while the worker is not running.
-// Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
-// GetLastFile inside Update.
+// thread: it writes into m_storage (whose own writer thread writes full buffers, feeds m_facts
+// with what it wrote and hands the buffers to m_mp4Copy) and adds to m_doneBytes (atomic), posts m_semHeader, and sets
+// m_bWriteFailed; the owner starts and stops the stream only while the worker is not running. Notifications are
+// serialised by the observable's mutex; observers read GetState, GetValue and GetLastFile inside Update.
 
 #include <atomic>
 #include <chrono>
@@ -151,8 +150,13 @@ public:
     enum class FailureCause : int
     {
         Unknown = 0,
-        WriteFailed = 1,     // a write of the file failed; error: its errno (ENOSPC: the disk is full)
-        ConnectionLost = 2,  // the device's stream broke off
+        WriteFailed = 1,         // a write of the file failed; error: its errno (ENOSPC: the disk is full)
+        ConnectionLost = 2,      // the device's stream broke off
+        NextFileNotStarted = 3,  // the next file could not start; error: the errno of making its file, 0
+                                 // when the device did not start its stream
+        Mp4CopyFailed = 4,       // a whole file could not be copied into MP4 (it is kept as a part in our
+                                 // stream format); error: the errno of the failed write, 0 when the
+                                 // recording cannot be stored in MP4
     };
     struct Failure
     {
@@ -177,6 +181,9 @@ private:
     };
     // Starts the file m_curFile, the list's entry index (which a resume key may name).
     bool StartDownloadFile(int32_t index);
+    // The errno of the last StartDownloadFile's failure to make or open the local file; 0 when it
+    // did not fail there (the worker, or the owner while it is not running).
+    int m_startError = 0;
     // Opens the first file's stream, waits for its header and starts the worker; on failure nothing
     // is left running.
     bool StartFirstFile(bool byTime);
@@ -253,8 +260,9 @@ private:
         long begin = 0;
         long end = 0;
         uint64_t size = 0;
-        // The stream file copied into `path`: removed with the record, after the next file's start
-        // (a large file's removal takes a while).
+        // The stream file copied into `path`: the next new file's stream is written over it (it
+        // takes that file's name); else it is removed with the record, after the next file's
+        // start (a large file's removal takes a while).
         std::string copied;
     };
     PendingRecord m_pending;

@@ -209,11 +209,46 @@ void ForEachNal(const uint8_t* p, size_t size, Visit visit)
 // the frame holds no usable sequence and picture parameter set. With it the muxer takes frames
 // whose NAL units carry 4-byte lengths, as MP4 stores them, and needs no start code search of its
 // own.
-std::vector<uint8_t> AvcConfig(const uint8_t* p, size_t size)
+// The NAL units of a frame whose units each carry a 4-byte length (a unit cut short ends the walk).
+template <typename Visit>
+void ForEachPrefixedNal(const uint8_t* p, size_t size, Visit visit)
+{
+    size_t pos = 0;
+    while (size - pos >= 4)
+    {
+        const size_t length = size_t(p[pos]) << 24 | size_t(p[pos + 1]) << 16 | size_t(p[pos + 2]) << 8 | p[pos + 3];
+        pos += 4;
+        if (length > size - pos)
+        {
+            break;
+        }
+        if (length > 0)
+        {
+            visit(p + pos, length);
+        }
+        pos += length;
+    }
+}
+
+// The frame's NAL units, from start codes or from 4-byte lengths.
+template <typename Visit>
+void ForEachNalOf(bool prefixed, const uint8_t* p, size_t size, Visit visit)
+{
+    if (prefixed)
+    {
+        ForEachPrefixedNal(p, size, visit);
+    }
+    else
+    {
+        ForEachNal(p, size, visit);
+    }
+}
+
+std::vector<uint8_t> AvcConfig(const uint8_t* p, size_t size, bool prefixed)
 {
     std::vector<std::pair<const uint8_t*, size_t>> sps;
     std::vector<std::pair<const uint8_t*, size_t>> pps;
-    ForEachNal(p, size, [&](const uint8_t* nal, size_t length) {
+    ForEachNalOf(prefixed, p, size, [&](const uint8_t* nal, size_t length) {
         const int type = nal[0] & 0x1f;
         if (type == 7 && length >= 4 && length <= 0xffff && sps.size() < 31)
         {
@@ -271,9 +306,16 @@ std::vector<uint8_t> AvcConfig(const uint8_t* p, size_t size)
 void ToLengthPrefixed(const uint8_t* p, size_t size, std::vector<uint8_t>& out)
 {
     out.clear();
-    ForEachNal(p, size, [&out](const uint8_t* nal, size_t length) {
-        const uint8_t prefix[4] = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
-        out.insert(out.end(), prefix, prefix + 4);
+    CMp4File::AppendLengthPrefixed(p, size, out);
+}
+
+// The other way: each unit behind a 4-byte start code.
+void ToAnnexB(const uint8_t* p, size_t size, std::vector<uint8_t>& out)
+{
+    out.clear();
+    ForEachPrefixedNal(p, size, [&out](const uint8_t* nal, size_t length) {
+        static const uint8_t code[4] = {0, 0, 0, 1};
+        out.insert(out.end(), code, code + 4);
         out.insert(out.end(), nal, nal + length);
     });
 }
@@ -291,6 +333,20 @@ std::vector<uint8_t> Mpeg4Config(const uint8_t* p, size_t size)
     return {};
 }
 }  // namespace
+
+void CMp4File::AppendLengthPrefixed(const uint8_t* annexB, size_t size, std::vector<uint8_t>& out)
+{
+    ForEachNal(annexB, size, [&out](const uint8_t* nal, size_t length) {
+        const uint8_t prefix[4] = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+        out.insert(out.end(), prefix, prefix + 4);
+        out.insert(out.end(), nal, nal + length);
+    });
+}
+
+bool CMp4File::TakesLengthPrefixed(uint16_t videoCodec)
+{
+    return videoCodec == KxStream::kVideoH264;
+}
 
 void SetWriteLimitForTest(int64_t bytes)
 {
@@ -448,6 +504,7 @@ struct CMp4File::Impl
     bool lengthPrefixed = false;  // H.264 stored with an "avcC" record: frames converted here
     std::vector<uint8_t> frame;   // the frame converted, reused
     size_t behindBytes = 0;       // SetWriteBehind's; kept by Open
+    bool prefixedInput = false;   // SetLengthPrefixedInput's; kept by Open
     std::unique_ptr<CWriteBehind> behind;
 
     static int WritePacket(void* opaque, uint8_t* buf, int size)
@@ -517,6 +574,11 @@ void CMp4File::SetWriteBehind(size_t bytes)
     m_impl->behindBytes = bytes;
 }
 
+void CMp4File::SetLengthPrefixedInput(bool prefixed)
+{
+    m_impl->prefixedInput = prefixed;
+}
+
 CMp4File::~CMp4File()
 {
     int ignored = 0;
@@ -545,19 +607,28 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     int ignored = 0;
     Close(ignored);
     const size_t behindBytes = d.behindBytes;
+    const bool prefixedInput = d.prefixedInput && TakesLengthPrefixed(info.videoCodec);
     d = Impl();
     d.behindBytes = behindBytes;
+    d.prefixedInput = prefixedInput;
     d.fd = fd;
     error = 0;
     const AVCodecID codec = CodecOf(info.videoCodec);
     std::vector<uint8_t> extra;
     if (codec == AV_CODEC_ID_H264)
     {
-        extra = AvcConfig(keyFrame, size);
+        extra = AvcConfig(keyFrame, size, prefixedInput);
         d.lengthPrefixed = !extra.empty();
         if (extra.empty())
         {
-            extra = ParameterSets(codec, keyFrame, size);
+            // Stored with start codes: frames given with lengths get them back.
+            std::vector<uint8_t> annexB;
+            if (prefixedInput)
+            {
+                ToAnnexB(keyFrame, size, annexB);
+            }
+            extra = prefixedInput ? ParameterSets(codec, annexB.data(), annexB.size())
+                                  : ParameterSets(codec, keyFrame, size);
         }
     }
     else if (codec == AV_CODEC_ID_HEVC)
@@ -690,7 +761,22 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
     // The frame is handed over without a copy (a packet without a buffer of its own: the muxer
     // copies what it keeps).
     av_packet_unref(d.packet);
-    if (d.lengthPrefixed)
+    if (d.lengthPrefixed && d.prefixedInput)
+    {
+        if (size == 0)
+        {
+            return true;  // no NAL unit in it: nothing to store
+        }
+        d.packet->data = const_cast<uint8_t*>(payload);
+        d.packet->size = int(size);
+    }
+    else if (d.prefixedInput)
+    {
+        ToAnnexB(payload, size, d.frame);
+        d.packet->data = d.frame.data();
+        d.packet->size = int(d.frame.size());
+    }
+    else if (d.lengthPrefixed)
     {
         ToLengthPrefixed(payload, size, d.frame);
         if (d.frame.empty() || d.frame.size() > size_t(INT32_MAX))

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "StreamFormat.h"
 
@@ -20,6 +21,10 @@ public:
     // the file's own while the next one fills, instead of after each frame on the caller's; a
     // failed write is told by the next Write or by Close. 0 (the default): written as they come.
     void SetWriteBehind(size_t bytes);
+    // Before Open: the frames given to Open and Write are H.264 whose NAL units each carry a
+    // 4-byte length instead of a start code, as AppendLengthPrefixed makes them (other codecs are
+    // taken as they come). The file holds what it holds for the same frames with start codes.
+    void SetLengthPrefixedInput(bool prefixed);
     ~CMp4File();
     CMp4File(const CMp4File&) = delete;
     CMp4File& operator=(const CMp4File&) = delete;
@@ -41,6 +46,10 @@ public:
 
     // Whether frames of this codec can be stored.
     static bool CanStore(uint16_t videoCodec);
+    // Whether SetLengthPrefixedInput applies to this codec.
+    static bool TakesLengthPrefixed(uint16_t videoCodec);
+    // Appends an Annex B frame with each start code replaced by the 4-byte length of its NAL unit.
+    static void AppendLengthPrefixed(const uint8_t* annexB, size_t size, std::vector<uint8_t>& out);
 
 private:
     struct Impl;

@@ -77,12 +77,65 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t FoldBlocks(uint32_t crc, const
     return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x0), 1));
 }
 #endif
+
+// Slicing by eight for the runs the folds leave (a packet header, a tail of under 16 bytes): zlib
+// takes them a byte at a time. Table k holds the register after a byte and k zero bytes.
+struct CrcTables
+{
+    uint32_t t[8][256];
+    CrcTables()
+    {
+        for (uint32_t n = 0; n < 256; ++n)
+        {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+            {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[0][n] = c;
+        }
+        for (uint32_t n = 0; n < 256; ++n)
+        {
+            for (int k = 1; k < 8; ++k)
+            {
+                t[k][n] = t[0][t[k - 1][n] & 0xff] ^ (t[k - 1][n] >> 8);
+            }
+        }
+    }
+};
+
+// `crc` without zlib's inversions.
+uint32_t SliceBy8(uint32_t crc, const uint8_t* p, size_t length)
+{
+    static const CrcTables tables;
+    const auto& t = tables.t;
+    for (; length >= 8; length -= 8, p += 8)
+    {
+        uint32_t lo = 0;
+        uint32_t hi = 0;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + 4, 4);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        lo = __builtin_bswap32(lo);
+        hi = __builtin_bswap32(hi);
+#endif
+        lo ^= crc;
+        crc = t[7][lo & 0xff] ^ t[6][(lo >> 8) & 0xff] ^ t[5][(lo >> 16) & 0xff] ^ t[4][lo >> 24] ^ t[3][hi & 0xff] ^
+              t[2][(hi >> 8) & 0xff] ^ t[1][(hi >> 16) & 0xff] ^ t[0][hi >> 24];
+    }
+    for (; length > 0; --length, ++p)
+    {
+        crc = t[0][(crc ^ *p) & 0xff] ^ (crc >> 8);
+    }
+    return crc;
+}
 }  // namespace
 
 uint32_t Crc32(const void* data, size_t length, uint32_t crc)
 {
     // zlib's CRC-32 (same polynomial, pre/post inversion and chaining); whole 16-byte blocks of a
-    // longer run by carry-less multiplication where the processor has it, the rest through zlib.
+    // longer run by carry-less multiplication where the processor has it, the rest by slicing (a
+    // long run without it through zlib).
     const auto* p = static_cast<const uint8_t*>(data);
 #if defined(KX_CRC_CLMUL)
     static const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
@@ -94,6 +147,10 @@ uint32_t Crc32(const void* data, size_t length, uint32_t crc)
         length -= blocks * 16;
     }
 #endif
+    if (length < 4096)
+    {
+        return ~SliceBy8(~crc, p, length);
+    }
     return static_cast<uint32_t>(crc32_z(crc, p, length));
 }
 

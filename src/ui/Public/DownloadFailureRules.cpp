@@ -20,6 +20,35 @@ Text TextFor(int cause, int error)
         case CauseConnectionLost:
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the connection to the device was lost."),
                     false};
+        case CauseNextFileNotStarted:
+            if (error == ENOSPC || error == EDQUOT)
+            {
+                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
+            }
+            if (error == 0)
+            {
+                return {
+                    QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the device did not start the next file."),
+                    false};
+            }
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the next file could not be made (%1)."),
+                    true};
+        case CauseMp4CopyFailed:
+            if (error == ENOSPC || error == EDQUOT)
+            {
+                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
+            }
+            if (error == 0)
+            {
+                return {QT_TRANSLATE_NOOP("DownloadFailure",
+                                          "Download Exception: the recording cannot be stored as MP4; it is kept "
+                                          "in the stream format."),
+                        false};
+            }
+            return {QT_TRANSLATE_NOOP("DownloadFailure",
+                                      "Download Exception: the MP4 file could not be written (%1); the recording is "
+                                      "kept in the stream format."),
+                    true};
         default:
             return {};
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What a download screen tells of a download that broke off, from the cause its downloader gives
-// (CStreamDownloader::GetFailure): a full disk, the device's connection lost, or a write that
-// failed with its reason. No widgets: the screens show the text.
+// (CStreamDownloader::GetFailure): a full disk, the device's connection lost, a write that failed
+// with its reason, a next file that could not start, or a file that could not be copied into MP4.
+// No widgets: the screens show the text.
 //
 // Threads: stateless and pure; any thread (translated texts: the GUI thread).
 
@@ -14,6 +15,8 @@ enum Cause : int
     CauseUnknown = 0,
     CauseWriteFailed = 1,
     CauseConnectionLost = 2,
+    CauseNextFileNotStarted = 3,
+    CauseMp4CopyFailed = 4,
 };
 
 // The text for a cause and the errno of a failed write (context "DownloadFailure"); it holds "%1"

@@ -25,7 +25,10 @@ using Kestrel::CStreamDownloader;
 
 static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRules::CauseUnknown &&
                   int(CStreamDownloader::FailureCause::WriteFailed) == DownloadFailureRules::CauseWriteFailed &&
-                  int(CStreamDownloader::FailureCause::ConnectionLost) == DownloadFailureRules::CauseConnectionLost,
+                  int(CStreamDownloader::FailureCause::ConnectionLost) == DownloadFailureRules::CauseConnectionLost &&
+                  int(CStreamDownloader::FailureCause::NextFileNotStarted) ==
+                      DownloadFailureRules::CauseNextFileNotStarted &&
+                  int(CStreamDownloader::FailureCause::Mp4CopyFailed) == DownloadFailureRules::CauseMp4CopyFailed,
               "the rules name the downloader's causes");
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "LocalStoreTesting.h"
 #include "MediaHelper.h"
@@ -359,6 +360,25 @@ TEST_F(PlaybackClipsTest, LiveCopyGivesTheStoredStreamsCopyAndLeavesNothingWhenI
         ASSERT_EQ(copy.Finish(), CStreamMp4Copy::Result::Written);
         EXPECT_TRUE(KestrelTest::ReadFile(path) == stored);
     }
+    // Buffers taken as they are (the vector holding more than the bytes given, as after a failed
+    // write) give the same file.
+    for (const size_t piece : {size_t(5), size_t(4096), size_t(1) << 21})
+    {
+        SCOPED_TRACE(piece);
+        const std::string path = folder + "taken_" + std::to_string(piece) + ".mp4";
+        CLiveMp4Copy copy;
+        copy.Start(path);
+        std::vector<uint8_t> buffer;
+        for (size_t at = 0; at < bytes.size(); at += piece)
+        {
+            const size_t n = std::min(piece, bytes.size() - at);
+            buffer.assign(bytes.begin() + long(at), bytes.begin() + long(at + n));
+            buffer.push_back('x');
+            copy.Take(buffer, n);
+        }
+        ASSERT_EQ(copy.Finish(), CStreamMp4Copy::Result::Written);
+        EXPECT_TRUE(KestrelTest::ReadFile(path) == stored);
+    }
 
     CLiveMp4Copy abandoned;
     abandoned.Start(folder + "abandoned.mp4");
@@ -371,12 +391,25 @@ TEST_F(PlaybackClipsTest, LiveCopyGivesTheStoredStreamsCopyAndLeavesNothingWhenI
     {
         ~LiftWriteLimit() { KxLocalStore::SetWriteLimitForTest(-1); }
     } lift;
-    KxLocalStore::SetWriteLimitForTest(int64_t(stored.size() / 2));
-    CLiveMp4Copy full;
-    full.Start(folder + "full.mp4");
-    feed(full, 4096, bytes.size());
-    EXPECT_EQ(full.Finish(), CStreamMp4Copy::Result::Failed);
-    EXPECT_FALSE(KestrelTest::FileExists(folder + "full.mp4"));
+    // The writes fail while a feeding thread of its own keeps the queues full: the feeder is let
+    // go, and the copy fails and leaves nothing.
+    for (const size_t piece : {size_t(64), size_t(4096)})
+    {
+        SCOPED_TRACE(piece);
+        KxLocalStore::SetWriteLimitForTest(int64_t(stored.size() / 2));
+        CLiveMp4Copy full;
+        full.Start(folder + "full.mp4");
+        std::thread feeder([&] {
+            for (int round = 0; round < 20; ++round)
+            {
+                feed(full, piece, bytes.size());
+            }
+        });
+        feeder.join();
+        EXPECT_EQ(full.Finish(), CStreamMp4Copy::Result::Failed);
+        EXPECT_FALSE(KestrelTest::FileExists(folder + "full.mp4"));
+        KxLocalStore::SetWriteLimitForTest(-1);
+    }
 }
 
 // A clip whose conversion fails is kept in the stream format under a final name of its own that

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -247,9 +248,9 @@ TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
     signal(SIGXFSZ, ignored);
     EXPECT_LE(std::filesystem::file_size(path), 500u);
 }
-// The tap is shown exactly the bytes that reached the file, in order, with or without a write
-// buffer: all of them once Flush or StopStorage returns, and after a failed write only the part that
-// the file took.
+// The tap (and the hand-over, which takes the buffers) is shown exactly the bytes that reached the
+// file, in order, with or without a write buffer: all of them once Flush or StopStorage returns, and after a failed
+// write only the part that the file took.
 TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
 {
     struct Case
@@ -275,6 +276,13 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
         std::string tapped;
         s.SetTap(
             [&](const unsigned char* data, size_t size) { tapped.append(reinterpret_cast<const char*>(data), size); });
+        // The hand-over takes every buffer, leaving one without room in its place.
+        std::string handed;
+        s.SetHandOver([&](std::vector<unsigned char>& buffer, size_t size) {
+            std::vector<unsigned char> taken;
+            taken.swap(buffer);
+            handed.append(reinterpret_cast<const char*>(taken.data()), size);
+        });
         s.SetWriteBuffer(c.buffer);
         ASSERT_TRUE(s.StartStorage(path));
         if (c.limited)
@@ -311,6 +319,7 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
         const std::string file = KestrelTest::ReadFile(path);
         EXPECT_EQ(tapped, file);
         EXPECT_EQ(flushed, file);
+        EXPECT_EQ(handed, file);
         if (c.limited)
         {
             EXPECT_EQ(file.size(), 500u);
@@ -322,3 +331,72 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
     }
 }
 }  // namespace
+
+// A file written over holds exactly what this stream wrote once it closes, however long it was:
+// stopped, started again, after a failed write, or without a write at all; a shorter file grows.
+TEST_F(StorageStreamTest, FileWrittenOverHoldsOnlyTheNewBytes)
+{
+    struct Case
+    {
+        const char* name;
+        size_t before;   // the file's bytes from an earlier stream
+        size_t blocks;   // blocks of 700 bytes written
+        bool failing;    // the writes fail after 1000 bytes
+        bool restarted;  // closed by a new start instead of StopStorage
+    };
+    const Case cases[] = {
+        {"longer before", 50000, 3, false, false},           {"shorter before", 100, 3, false, false},
+        {"nothing written", 5000, 0, false, false},          {"a write fails", 50000, 3, true, false},
+        {"closed by the next start", 50000, 2, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_folder + "over";
+        KestrelTest::WriteFile(path, std::string(c.before, 'o'));
+        std::string expected;
+        {
+            CStorageStream s;
+            s.SetWriteBuffer(1000);
+            ASSERT_TRUE(s.StartStorageOver(path));
+            if (c.failing)
+            {
+                SetStorageWriteFaultForTest(1000, ENOSPC);
+            }
+            for (size_t i = 0; i < c.blocks; ++i)
+            {
+                const std::string block(700, char('a' + i));
+                try
+                {
+                    s.InputData(reinterpret_cast<const unsigned char*>(block.data()), unsigned(block.size()));
+                }
+                catch (const CStorageException&)
+                {
+                }
+                expected += block;
+            }
+            if (c.restarted)
+            {
+                ASSERT_TRUE(s.StartStorage(m_folder + "next"));
+            }
+            else
+            {
+                try
+                {
+                    s.StopStorage("");
+                }
+                catch (const CStorageException&)
+                {
+                }
+            }
+            SetStorageWriteFaultForTest(-1, 0);
+        }
+        if (c.failing)
+        {
+            expected.resize(1000);  // what the file took
+        }
+        EXPECT_EQ(KestrelTest::ReadFile(path), expected);
+        std::filesystem::remove(path);
+        std::filesystem::remove(m_folder + "next");
+    }
+}

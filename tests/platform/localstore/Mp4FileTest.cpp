@@ -217,7 +217,7 @@ struct Written
     bool ok = false;
     int error = 0;
 };
-Written WriteFile(const std::string& path, const Encoded& e, size_t behind)
+Written WriteFile(const std::string& path, const Encoded& e, size_t behind, bool prefixed = false)
 {
     Written w;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -236,13 +236,24 @@ Written WriteFile(const std::string& path, const Encoded& e, size_t behind)
     time.day = 1;
     KxLocalStore::CMp4File mp4;
     mp4.SetWriteBehind(behind);
-    if (!mp4.Open(fd, info, e.frames[0].data(), uint32_t(e.frames[0].size()), time, w.error))
+    mp4.SetLengthPrefixedInput(prefixed);
+    std::vector<std::vector<uint8_t>> frames = e.frames;
+    if (prefixed)
+    {
+        for (std::vector<uint8_t>& f : frames)
+        {
+            std::vector<uint8_t> converted;
+            KxLocalStore::CMp4File::AppendLengthPrefixed(f.data(), f.size(), converted);
+            f.swap(converted);
+        }
+    }
+    if (!mp4.Open(fd, info, frames[0].data(), uint32_t(frames[0].size()), time, w.error))
     {
         return w;
     }
-    for (size_t i = 0; i < e.frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i)
     {
-        if (!mp4.Write(e.frames[i].data(), uint32_t(e.frames[i].size()), i * 40, e.key[i], w.error))
+        if (!mp4.Write(frames[i].data(), uint32_t(frames[i].size()), i * 40, e.key[i], w.error))
         {
             return w;
         }
@@ -287,5 +298,32 @@ TEST(Mp4File, WrittenBehindHoldsTheSameBytesAndTellsAFailedWrite)
         const Written w = WriteFile(folder + "full.mp4", e, behind);
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.error, ENOSPC);
+    }
+}
+
+// Frames handed over with the lengths of their NAL units already in place give the file the same
+// bytes as the same frames with start codes of either length.
+TEST(Mp4File, FramesGivenWithLengthsMakeTheSameFile)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/prefixed/";
+    std::filesystem::create_directories(folder);
+    for (const bool shortCodes : {false, true})
+    {
+        SCOPED_TRACE(shortCodes ? "3-byte start codes" : "4-byte start codes");
+        Encoded e = Encode("veryfast", "high", 40);
+        ASSERT_EQ(e.frames.size(), 40u);
+        if (shortCodes)
+        {
+            ShortenStartCodes(e);
+        }
+        e.frames[7].assign(10, 0xAB);  // no NAL unit in it: left out either way
+        ASSERT_TRUE(WriteFile(folder + "annexb.mp4", e, 4096).ok);
+        ASSERT_TRUE(WriteFile(folder + "prefixed.mp4", e, 4096, true).ok);
+        const std::string annexB = KestrelTest::ReadFile(folder + "annexb.mp4");
+        ASSERT_GT(annexB.size(), 1000u);
+        EXPECT_TRUE(KestrelTest::ReadFile(folder + "prefixed.mp4") == annexB);
+        const Read r = ReadBack(folder + "prefixed.mp4");
+        EXPECT_TRUE(r.avcRecord);
+        EXPECT_EQ(r.decoded, 39);
     }
 }

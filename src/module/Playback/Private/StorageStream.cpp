@@ -70,8 +70,8 @@ class CStorageStream::CWriter
 public:
     static constexpr size_t kDepth = 16;
 
-    CWriter(OSAL_FILE_HANDLE file, const Tap& tap, std::atomic<int>& error)
-        : m_file(file), m_tap(tap), m_error(error), m_thread([this] { Loop(); })
+    CWriter(OSAL_FILE_HANDLE file, const Tap& tap, const HandOver& handOver, std::atomic<int>& error)
+        : m_file(file), m_tap(tap), m_handOver(handOver), m_error(error), m_thread([this] { Loop(); })
     {
     }
     ~CWriter()
@@ -157,6 +157,10 @@ private:
             {
                 m_tap(buffer.data(), written);
             }
+            if (m_handOver && written > 0)
+            {
+                m_handOver(buffer, written);
+            }
             if (!ok)
             {
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -182,6 +186,7 @@ private:
 
     const OSAL_FILE_HANDLE m_file;
     const Tap m_tap;            // called on this thread only
+    const HandOver m_handOver;  // likewise
     std::atomic<int>& m_error;  // the storage's: the first failed write's errno
     std::mutex m_mutex;
     std::condition_variable m_wake;  // the writer: work or stop
@@ -209,17 +214,41 @@ CStorageStream::~CStorageStream()
     CloseFile();
 }
 
-void CStorageStream::CloseFile()
+bool CStorageStream::CloseFile()
 {
     m_writer.reset();  // writes what it still holds first
+    bool cut = true;
     if (m_hFile != OSAL_INVALID_FILE)
     {
+        if (m_cutAtClose)
+        {
+            // The writes ran in order from the start: the file's offset is the end of what they wrote.
+            const off_t end = ::lseek(m_hFile, 0, SEEK_CUR);
+            cut = end >= 0 && ::ftruncate(m_hFile, end) == 0;
+            if (!cut)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::CloseFile]Failed to cut %s: %s.",
+                         m_strPath.c_str(), std::strerror(errno));
+            }
+        }
         OSAL_CloseFile(m_hFile);
         m_hFile = OSAL_INVALID_FILE;
     }
+    m_cutAtClose = false;
+    return cut;
 }
 
 bool CStorageStream::StartStorage(const std::string& path)
+{
+    return Open(path, false);
+}
+
+bool CStorageStream::StartStorageOver(const std::string& path)
+{
+    return Open(path, true);
+}
+
+bool CStorageStream::Open(const std::string& path, bool over)
 {
     try
     {
@@ -239,7 +268,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     // Only a file that holds something is cut: ext4 flushes a truncated file when it is closed, so
     // the next database commit would wait for a whole download to reach the disk.
     OSAL_FILE_STAT st{};
-    if (OSAL_FileStat(m_hFile, &st) != 0 || (st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
+    if (OSAL_FileStat(m_hFile, &st) != 0 || (!over && st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
     {
         SetLastErrorCode(OpenFailed());
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to empty %s.", path.c_str());
@@ -249,6 +278,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     m_strPath = path;
     m_uWritten = 0;
     m_writeError = 0;
+    m_cutAtClose = over && st.size > 0;
     return true;
 }
 
@@ -266,6 +296,11 @@ void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
     {
         m_tap(data, written);
     }
+    if (m_handOver && written > 0)
+    {
+        std::vector<unsigned char> copy(data, data + written);
+        m_handOver(copy, written);
+    }
     if (error != 0)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -280,12 +315,16 @@ void CStorageStream::Hand(std::vector<unsigned char>& buffer)
 {
     if (!m_writer)
     {
-        m_writer = std::make_unique<CWriter>(m_hFile, m_tap, m_writeError);
+        m_writer = std::make_unique<CWriter>(m_hFile, m_tap, m_handOver, m_writeError);
     }
     if (!m_writer->Put(buffer))
     {
         m_uWritten -= m_writer->TakeLost();
         throw CStorageException();
+    }
+    if (&buffer == &m_buffer && buffer.capacity() < m_bufferSize)
+    {
+        buffer.reserve(m_bufferSize);  // one taken by the hand-over came back without room
     }
 }
 
@@ -368,7 +407,10 @@ int32_t CStorageStream::StopStorage(const std::string& finalPath)
         CloseFile();
         throw;
     }
-    CloseFile();
+    if (!CloseFile())
+    {
+        throw CStorageException();  // what an earlier stream left in it would pass for this one's
+    }
     if (finalPath.empty() || finalPath == m_strPath)
     {
         return 0;
@@ -545,6 +587,13 @@ int32_t CStorageStreamEx::InputData(const unsigned char* data, unsigned len)
         break;
     }
     return 0;
+}
+
+bool CStorageStreamEx::StartStorageOver(const std::string& path)
+{
+    CloseAnalyzer();
+    m_dwLastPacketNo = 0;
+    return CStorageStream::StartStorageOver(path);
 }
 
 int32_t CStorageStreamEx::StopStorage(const std::string& finalPath)

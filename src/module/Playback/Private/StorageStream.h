@@ -47,12 +47,22 @@ public:
 
     // Opens the file empty (an existing one is emptied); false with (3, 0, 17).
     bool StartStorage(const std::string& path);
+    // As StartStorage, but the bytes are written over what the file holds from its start, and
+    // what is left of it past them is cut when the file closes (StopStorage, a new start or the
+    // destructor): a file of ours that is done with takes the next stream without its pages being
+    // given back and taken again (a file system in memory spends more on that than on the copy).
+    bool StartStorageOver(const std::string& path);
     // Bytes gathered before a write; 0 (the default) writes every block as it comes.
     void SetWriteBuffer(uint32_t bytes);
     // Shown the bytes of each write that reached the file (a failed write's part that did
     // included); set while no file is open.
     using Tap = std::function<void(const unsigned char* data, size_t size)>;
     void SetTap(Tap tap) { m_tap = std::move(tap); }
+    // Shown, after the tap, each buffer written as a vector it may take: swapped for another, which
+    // the storage then fills in its place. size: its bytes that reached the file (the vector may hold
+    // more after a failed write). Runs where the tap runs; set while no file is open.
+    using HandOver = std::function<void(std::vector<unsigned char>& buffer, size_t size)>;
+    void SetHandOver(HandOver handOver) { m_handOver = std::move(handOver); }
     // -1 when no file is open; else the bytes written. Throws CStorageException on a failed write.
     virtual int32_t InputData(const unsigned char* data, unsigned len);
     // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
@@ -73,7 +83,9 @@ public:
 
 protected:
     int32_t WriteBlock(const unsigned char* data, unsigned len);
-    void CloseFile();
+    // Closes the file; false when a file written over could not be cut after what was written.
+    bool CloseFile();
+    bool Open(const std::string& path, bool over);
 
     OSAL_FILE_HANDLE m_hFile = OSAL_INVALID_FILE;
     std::string m_strPath;
@@ -88,6 +100,8 @@ private:
     void Hand(std::vector<unsigned char>& buffer);
 
     Tap m_tap;
+    HandOver m_handOver;
+    bool m_cutAtClose = false;  // StartStorageOver's file
     uint32_t m_bufferSize = 0;
     std::vector<unsigned char> m_buffer;  // gathered, not yet handed over
     std::unique_ptr<CWriter> m_writer;    // while a buffered file is open
@@ -106,6 +120,7 @@ public:
     // continueFile false: the plain start. true: continues the file (see the note above); false
     // with (3, 0, 17) when it cannot be opened or examined.
     bool StartStorage(const std::string& path, bool continueFile);
+    bool StartStorageOver(const std::string& path);
     // While joining: 0 until the packet to resume from arrives, then the bytes written from it.
     int32_t InputData(const unsigned char* data, unsigned len) override;
     int32_t StopStorage(const std::string& finalPath) override;

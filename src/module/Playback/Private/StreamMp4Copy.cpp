@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "MediaHelper.h"
@@ -27,10 +28,13 @@ void CStreamMp4Copy::Start(const std::string& mp4Path, const StreamMoment& end)
     m_active = true;
     m_failed = false;
     m_writeFailed = false;
+    m_writeError = 0;
     m_ended = false;
     m_path = mp4Path;
     m_end = end;
     m_headHave = 0;
+    m_prefixChecked = false;
+    m_prefixFrames = false;
     m_info = KxStream::StreamInfo();
     m_parser.Reset();
     m_mp4.SetWriteBehind(kWriteBehindBytes);
@@ -99,12 +103,27 @@ bool CStreamMp4Copy::Feed(const uint8_t* data, size_t size)
 
 bool CStreamMp4Copy::Parse(const uint8_t* data, size_t size, Frames& frames)
 {
-    return ParseWith(data, size, [&frames](const KxStream::PacketHeader& h, const uint8_t* payload, uint32_t length) {
-        frames.headers.push_back(h);
-        frames.offsets.push_back(frames.bytes.size());
-        frames.bytes.insert(frames.bytes.end(), payload, payload + length);
-        return true;
-    });
+    return ParseWith(data, size,
+                     [this, &frames](const KxStream::PacketHeader& h, const uint8_t* payload, uint32_t length) {
+                         // H.264 frames are converted to what the file stores as they are copied here, so that the
+                         // writing side hands them on as they are.
+                         if (!m_prefixChecked)
+                         {
+                             m_prefixChecked = true;
+                             m_prefixFrames = KxLocalStore::CMp4File::TakesLengthPrefixed(m_info.videoCodec);
+                         }
+                         frames.headers.push_back(h);
+                         frames.offsets.push_back(frames.bytes.size());
+                         if (m_prefixFrames)
+                         {
+                             KxLocalStore::CMp4File::AppendLengthPrefixed(payload, length, frames.bytes);
+                         }
+                         else
+                         {
+                             frames.bytes.insert(frames.bytes.end(), payload, payload + length);
+                         }
+                         return true;
+                     });
 }
 
 bool CStreamMp4Copy::Write(const Frames& frames)
@@ -137,6 +156,7 @@ void CStreamMp4Copy::Take(const KxStream::PacketHeader& h, const uint8_t* payloa
         if (fd < 0)
         {
             m_writeFailed = true;
+            m_writeError = errno != 0 ? errno : EIO;
             m_path.clear();  // not ours
             return;
         }
@@ -153,17 +173,20 @@ void CStreamMp4Copy::Take(const KxStream::PacketHeader& h, const uint8_t* payloa
         t.hour = h.hour;
         t.minute = h.minute;
         t.second = h.second;
+        m_mp4.SetLengthPrefixedInput(m_prefixFrames);
         if (!m_mp4.Open(fd, frameInfo, payload, size, t, error))
         {
             ::unlink(m_path.c_str());
             m_path.clear();
             m_writeFailed = true;
+            m_writeError = error;
             return;
         }
     }
     if (!m_mp4.Write(payload, size, h.timeStamp, key, error))
     {
         m_writeFailed = true;
+        m_writeError = error;
     }
 }
 
@@ -180,7 +203,12 @@ CStreamMp4Copy::Result CStreamMp4Copy::Finish(bool readFailed)
         return ok ? Result::NoPictures : Result::Failed;
     }
     int error = 0;
-    ok = m_mp4.Close(error) && ok;
+    const bool closed = m_mp4.Close(error);
+    if (!closed && m_writeError == 0)
+    {
+        m_writeError = error;
+    }
+    ok = closed && ok;
     if (!ok)
     {
         ::unlink(m_path.c_str());
@@ -222,6 +250,8 @@ void CLiveMp4Copy::Start(const std::string& mp4Path)
         m_failed = false;
         m_queue.clear();
         m_frames.clear();
+        m_queuedBytes = 0;
+        m_framesBytes = 0;
     }
     m_parseThread = std::thread([this] { ParseLoop(); });
     m_writeThread = std::thread([this] { WriteLoop(); });
@@ -236,24 +266,75 @@ bool CLiveMp4Copy::Running() const
 void CLiveMp4Copy::Feed(const uint8_t* data, size_t size)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_running || m_failed || size == 0)
-    {
-        return;
-    }
-    m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_failed || m_stop; });
-    if (m_failed || m_stop)
-    {
-        return;
-    }
     std::vector<uint8_t> buffer;
+    if (!m_running || m_failed || m_stop || size == 0)
+    {
+        FailIfEnding(size);
+        return;
+    }
     if (!m_spare.empty())
     {
         buffer.swap(m_spare.back());
         m_spare.pop_back();
     }
+    // Copied without the lock, so that the copy's threads are not held up by it.
+    lock.unlock();
     buffer.assign(data, data + size);
+    lock.lock();
+    Queue(lock, buffer);
+}
+
+void CLiveMp4Copy::Take(std::vector<uint8_t>& buffer, size_t size)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_running || m_failed || m_stop || size == 0)
+    {
+        FailIfEnding(size);
+        return;
+    }
+    std::vector<uint8_t> taken;
+    taken.swap(buffer);
+    taken.resize(std::min(size, taken.size()));
+    if (!m_spare.empty())
+    {
+        buffer.swap(m_spare.back());
+        m_spare.pop_back();
+    }
+    Queue(lock, taken);
+}
+
+void CLiveMp4Copy::FailIfEnding(size_t size)
+{
+    if (m_running && m_stop && !m_failed && size > 0)
+    {
+        m_failed = true;  // fed once the end was asked for: the copy would lack these bytes
+        m_wake.notify_all();
+        m_framesWake.notify_all();
+    }
+}
+
+bool CLiveMp4Copy::Queue(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& buffer)
+{
+    const size_t size = buffer.size();
+    if (!m_running || m_failed || m_stop || size == 0)
+    {
+        FailIfEnding(size);
+        return false;
+    }
+    // A buffer larger than the bound is taken once the queue is empty.
+    m_room.wait(lock, [this, size] {
+        return (m_queue.size() < kDepth && (m_queue.empty() || m_queuedBytes + size <= kQueueBytes)) || m_failed ||
+               m_stop;
+    });
+    if (m_failed || m_stop)
+    {
+        FailIfEnding(size);  // the end overtook this feed
+        return false;
+    }
+    m_queuedBytes += size;
     m_queue.push_back(std::move(buffer));
     m_wake.notify_one();
+    return true;
 }
 
 void CLiveMp4Copy::ParseLoop()
@@ -266,9 +347,14 @@ void CLiveMp4Copy::ParseLoop()
         // What is parsed goes to the writing thread as a batch, or once nothing more waits.
         if (!m_failed && !frames.headers.empty() && (frames.bytes.size() >= kBatchBytes || m_queue.empty()))
         {
-            m_framesRoom.wait(lock, [this] { return m_frames.size() < kDepth || m_failed; });
+            const size_t batch = frames.bytes.size();
+            m_framesRoom.wait(lock, [this, batch] {
+                return (m_frames.size() < kDepth && (m_frames.empty() || m_framesBytes + batch <= kQueueBytes)) ||
+                       m_failed;
+            });
             if (!m_failed)
             {
+                m_framesBytes += batch;
                 m_frames.push_back(std::move(frames));
                 frames = CStreamMp4Copy::Frames();
                 if (!m_spareFrames.empty())
@@ -291,6 +377,7 @@ void CLiveMp4Copy::ParseLoop()
         }
         std::vector<uint8_t> buffer = std::move(m_queue.front());
         m_queue.pop_front();
+        m_queuedBytes -= buffer.size();
         m_room.notify_all();
         lock.unlock();
         const bool ok = m_copy.Parse(buffer.data(), buffer.size(), frames);
@@ -299,6 +386,7 @@ void CLiveMp4Copy::ParseLoop()
         {
             m_failed = true;
             m_queue.clear();
+            m_queuedBytes = 0;
             m_room.notify_all();
         }
         if (m_spare.size() < kDepth)
@@ -320,6 +408,7 @@ void CLiveMp4Copy::WriteLoop()
         }
         CStreamMp4Copy::Frames frames = std::move(m_frames.front());
         m_frames.pop_front();
+        m_framesBytes -= frames.bytes.size();
         m_framesRoom.notify_all();
         lock.unlock();
         const bool ok = m_copy.Write(frames);
@@ -330,6 +419,8 @@ void CLiveMp4Copy::WriteLoop()
             m_failed = true;
             m_queue.clear();
             m_frames.clear();
+            m_queuedBytes = 0;
+            m_framesBytes = 0;
             m_wake.notify_all();
             m_room.notify_all();
             m_framesRoom.notify_all();
@@ -356,6 +447,8 @@ CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
             m_failed = true;
             m_queue.clear();
             m_frames.clear();
+            m_queuedBytes = 0;
+            m_framesBytes = 0;
         }
         m_stop = true;  // the threads copy what is queued, then end
     }
@@ -369,6 +462,8 @@ CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
     m_running = false;
     m_queue.clear();
     m_frames.clear();
+    m_queuedBytes = 0;
+    m_framesBytes = 0;
     if (!finish)
     {
         m_copy.Abandon();

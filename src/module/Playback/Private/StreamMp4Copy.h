@@ -6,7 +6,7 @@
 // thread; CLiveMp4Copy on a thread of its own, so that the one who feeds it only hands buffers over.
 //
 // Threads: CStreamMp4Copy: one thread at a time, no lock. CLiveMp4Copy: Start, Finish and Abandon
-// from the owner's thread, Feed from one feeding thread (it may be another); its queue is guarded
+// from the owner's thread, Feed and Take from one feeding thread (it may be another); its queue is guarded
 // by m_mutex, the copy itself belongs to its thread between Start and the end of Finish or Abandon.
 
 #include <condition_variable>
@@ -65,6 +65,9 @@ public:
     void Abandon();
 
     bool Active() const { return m_active; }
+    // The errno of the write that failed the copy (making the file included); 0 when none failed,
+    // or the stream itself cannot be stored.
+    int WriteError() const { return m_writeError; }
     // Whether a frame after `end` came (nothing more is copied).
     bool Ended() const { return m_ended; }
 
@@ -98,11 +101,16 @@ private:
     bool m_failed = false;       // the parsing side's
     bool m_writeFailed = false;  // the writing side's
     bool m_ended = false;        // a frame after `end` came
+    int m_writeError = 0;        // the writing side's, read once it ended
     std::string m_path;
     StreamMoment m_end;
     uint8_t m_head[KxStream::kStreamHeaderSize] = {};
     size_t m_headHave = 0;
     KxStream::StreamInfo m_info;
+    // Parse's frames carry the lengths of their NAL units (set by the parsing side before its first
+    // frame, read by the writing side after it).
+    bool m_prefixChecked = false;
+    bool m_prefixFrames = false;
     KxStream::CStreamParser m_parser;
     KxLocalStore::CMp4File m_mp4;
 };
@@ -117,9 +125,13 @@ public:
 
     // Starts a copy into mp4Path on the copy's thread; one still running is abandoned.
     void Start(const std::string& mp4Path);
-    // Queues a copy of the bytes (waits while the copy is kDepth buffers behind); nothing while no
-    // copy runs or after it failed.
+    // Queues a copy of the bytes (waits while the copy is kDepth buffers or kQueueBytes behind);
+    // nothing while no copy runs or after it failed. A feed that Finish overtakes (Finish called
+    // while it waits, or before it) fails the copy, so that a copy that lacks bytes is never Written.
     void Feed(const uint8_t* data, size_t size);
+    // As Feed with the first `size` bytes of buffer, taken without a copy: buffer is swapped for a
+    // spare one (empty, or one the copy is done with).
+    void Take(std::vector<uint8_t>& buffer, size_t size);
     // Waits until everything fed is copied and ends the copy, as CStreamMp4Copy::Finish. Failed
     // when no copy ran.
     CStreamMp4Copy::Result Finish();
@@ -128,11 +140,14 @@ public:
     bool Running() const;
     // The path of the copy started last (owner's thread).
     const std::string& Path() const { return m_path; }
+    // After Finish: as CStreamMp4Copy::WriteError (owner's thread).
+    int WriteError() const { return m_copy.WriteError(); }
 
 private:
-    // Buffers (and batches) that may wait: few, so that what is left to copy when a file ends,
-    // which the next file waits for, stays small (2 MiB each).
+    // Buffers (and batches) that may wait: few, and few bytes, so that what is left to copy when a
+    // file ends, which the next file waits for, stays small (one larger buffer is taken alone).
     static constexpr size_t kDepth = 8;
+    static constexpr size_t kQueueBytes = 2 * 1024 * 1024;
     // Frames handed to the writing thread at once (at least), in payload bytes.
     static constexpr size_t kBatchBytes = 256 * 1024;
 
@@ -140,6 +155,11 @@ private:
     void ParseLoop();
     // The writing thread: the frames into the file.
     void WriteLoop();
+    // Queues buffer (lock held); false when the copy no longer takes bytes (a feed the end
+    // overtook fails it).
+    bool Queue(std::unique_lock<std::mutex>& lock, std::vector<uint8_t>& buffer);
+    // A feed of size bytes found the end asked for: the copy fails (lock held).
+    void FailIfEnding(size_t size);
     // Ends the threads; finish: Finish the copy, else Abandon it.
     CStreamMp4Copy::Result End(bool finish);
 
@@ -155,6 +175,8 @@ private:
     std::deque<std::vector<uint8_t>> m_queue;           // under m_mutex
     std::vector<std::vector<uint8_t>> m_spare;          // under m_mutex: copied buffers for reuse
     std::deque<CStreamMp4Copy::Frames> m_frames;        // under m_mutex
+    size_t m_queuedBytes = 0;                           // under m_mutex: the bytes in m_queue
+    size_t m_framesBytes = 0;                           // under m_mutex: the payload bytes in m_frames
     std::vector<CStreamMp4Copy::Frames> m_spareFrames;  // under m_mutex
     bool m_running = false;                             // under m_mutex
     bool m_stop = false;                                // under m_mutex

@@ -25,6 +25,7 @@
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
+#include "LocalStoreTesting.h"
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "MediaProbe.h"
@@ -721,8 +722,59 @@ TEST_F(StreamDownloaderTest, ANextFileThatCannotStartIsTheOneReportedStopped)
     ASSERT_TRUE(m_downloader.SetParams(&m_param));
     ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
     ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    // Told with the reason its file could not be made.
+    const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+    EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::NextFileNotStarted));
+    EXPECT_EQ(failure.error, ENOTDIR);
     std::lock_guard<std::mutex> lock(m_seenMutex);
     EXPECT_EQ(seen, (std::vector<std::vector<int32_t>>{{5, 0, -1}, {1, 0, -1}, {6, 0, 0}, {4, -1, 1}}));
+}
+
+// A next file whose stream the device does not start (here it refuses the file's empty span) is
+// told as such, without a local reason.
+TEST_F(StreamDownloaderTest, ANextFileTheDeviceDoesNotStartIsTold)
+{
+    m_files[1]->m_tEnd = m_files[1]->m_tBegin;
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+    EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::NextFileNotStarted));
+    EXPECT_EQ(failure.error, 0);
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 4}));
+}
+
+// A whole file that cannot be copied into MP4 (here its writes fail as on a full disk) is kept as a
+// part in our stream format with its record, and the download ends with the exception state that
+// says so.
+TEST_F(StreamDownloaderTest, AFailedMp4CopyKeepsThePartAndIsTold)
+{
+    struct LiftLimit
+    {
+        ~LiftLimit() { KxLocalStore::SetWriteLimitForTest(-1); }
+    } lift;
+    KxLocalStore::SetWriteLimitForTest(2000);
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    KxLocalStore::SetWriteLimitForTest(-1);
+    const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+    EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::Mp4CopyFailed));
+    EXPECT_EQ(failure.error, ENOSPC);
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 4}));
+    const std::vector<int32_t> values = Values();
+    ASSERT_FALSE(values.empty());
+    ASSERT_NE(values.back(), -1) << "the part is kept with its record";
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, unsigned(values.back())));
+    const std::string path = row.FilePath;
+    EXPECT_EQ(path.substr(path.size() - 4), ".kxs");
+    EXPECT_GT(PacketNumbers(path).size(), 100u);
+    // Nothing of the copy is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    {
+        EXPECT_NE(entry.path().extension(), ".mp4") << entry.path();
+    }
 }
 
 TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)

@@ -24,6 +24,12 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
     const char* const kFull = "Download Exception: the disk is full.";
     const char* const kWrite = "Download Exception: the file could not be written (%1).";
     const char* const kLost = "Download Exception: the connection to the device was lost.";
+    const char* const kNotStarted = "Download Exception: the device did not start the next file.";
+    const char* const kNotMade = "Download Exception: the next file could not be made (%1).";
+    const char* const kNoMp4 =
+        "Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.";
+    const char* const kMp4Write =
+        "Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.";
     const Case cases[] = {
         {"unknown", CauseUnknown, 0, nullptr, false},
         {"unknown_with_an_error", CauseUnknown, ENOSPC, nullptr, false},
@@ -35,6 +41,13 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         {"write_without_errno", CauseWriteFailed, 0, kWrite, true},
         {"connection_lost", CauseConnectionLost, 0, kLost, false},
         {"connection_lost_ignores_errno", CauseConnectionLost, ENOSPC, kLost, false},
+        {"next_file_refused_by_the_device", CauseNextFileNotStarted, 0, kNotStarted, false},
+        {"next_file_not_made", CauseNextFileNotStarted, ENOTDIR, kNotMade, true},
+        {"next_file_on_a_full_disk", CauseNextFileNotStarted, ENOSPC, kFull, false},
+        {"mp4_codec_not_stored", CauseMp4CopyFailed, 0, kNoMp4, false},
+        {"mp4_write_error", CauseMp4CopyFailed, EIO, kMp4Write, true},
+        {"mp4_on_a_full_disk", CauseMp4CopyFailed, ENOSPC, kFull, false},
+        {"mp4_over_quota", CauseMp4CopyFailed, EDQUOT, kFull, false},
         {"cause_out_of_range", 7, EIO, nullptr, false},
     };
     for (const Case& c : cases)
