@@ -13,9 +13,10 @@
 // decoding the same streams alone (the emulator's loop, one thread per stream at the streams' frame
 // rate) on threads of its own at the same time, so that both meet the machine at one speed; the
 // phase's CPU is the process's less those threads'. Shown and hidden phases run three times each, in
-// turn; the reference is the least CPU decoding alone took in any of them (the page beside it only
-// adds to its cost, by up to a quarter when it is shown), and each figure is the median phase's,
-// printed with the spread of the three:
+// turn; each phase is taken against the decoding alone beside it (the same seconds: the machine's
+// speed under its other load moves from phase to phase, and decoding alone costs more beside the
+// hidden page than beside the shown one), and each figure is the median phase's, printed with the
+// spread of the three:
 //   - the page shown (decoding, delivery and drawing): the client's CPU, the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the page hidden (streams received and decoded, nothing drawn), then shown again: how long until
@@ -306,7 +307,8 @@ BesidePhase MeasureBeside(const Loops& loops, int seconds, Phase&& phase)
     return out;
 }
 
-// Phases of one kind against one reference: the median phase's ratio (judged) and the spread.
+// Phases of one kind, each against the decoding alone beside it: the median phase's ratio (judged)
+// and the spread.
 struct PhaseFigures
 {
     double ratio = 0;  // of the median phase
@@ -317,7 +319,7 @@ struct PhaseFigures
     size_t median = 0;  // index of the median phase
 };
 
-PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs, double alone)
+PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs)
 {
     PhaseFigures f;
     std::vector<std::pair<double, size_t>> ratios;
@@ -325,7 +327,7 @@ PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs, double alone)
     f.mostAlone = runs.front().alone;
     for (size_t i = 0; i < runs.size(); ++i)
     {
-        ratios.emplace_back(alone > 0 ? runs[i].rest / alone : 0, i);
+        ratios.emplace_back(runs[i].Ratio(), i);
         f.leastAlone = std::min(f.leastAlone, runs[i].alone);
         f.mostAlone = std::max(f.mostAlone, runs[i].alone);
     }
@@ -731,9 +733,8 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         surfaces.push_back(w->PreviewSurface());
     }
-    // Shown and hidden phases in turn, kPhaseRuns of each, so that both meet the machine alike; the
-    // reference is the least CPU decoding alone took in any of them (the page beside it only ever
-    // adds to its cost), and each goal is judged on the median phase.
+    // Shown and hidden phases in turn, kPhaseRuns of each, so that both meet the machine alike; each
+    // phase against the decoding alone beside it, and each goal is judged on the median phase.
     std::vector<BesidePhase> shownRuns;
     std::vector<BesidePhase> hiddenRuns;
     std::vector<double> backs;
@@ -752,18 +753,11 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         }));
         backs.push_back(NextPictureAfterShow(page, surfaces));
     }
-    double alone = shownRuns.front().alone;
-    for (const std::vector<BesidePhase>* runs : {&shownRuns, &hiddenRuns})
-    {
-        for (const BesidePhase& b : *runs)
-        {
-            alone = std::min(alone, b.alone);
-        }
-    }
-    const PhaseFigures shownFigures = FiguresOf(shownRuns, alone);
-    const PhaseFigures hiddenFigures = FiguresOf(hiddenRuns, alone);
+    const PhaseFigures shownFigures = FiguresOf(shownRuns);
+    const PhaseFigures hiddenFigures = FiguresOf(hiddenRuns);
     const BesidePhase& shownBeside = shownRuns[shownFigures.median];
     const BesidePhase& hiddenBeside = hiddenRuns[hiddenFigures.median];
+    const double alone = shownBeside.alone;  // decoding alone beside the median shown phase
     std::sort(backs.begin(), backs.end());
     const double backMs = backs[backs.size() / 2];
     std::vector<KestrelBench::MpvCell> cells;
@@ -887,9 +881,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         std::printf("  X server while shown: %6.1f %%\n", 100 * xshown);
     }
     std::printf(
-        "  libavcodec alone:     %6.1f %% (the least of %d phases; beside the shown view %.1f-%.1f %%, beside the "
-        "hidden one %.1f-%.1f %%), %.1f %% beside the SDK alone%s\n",
-        100 * alone, 2 * kPhaseRuns, 100 * shownFigures.leastAlone, 100 * shownFigures.mostAlone,
+        "  libavcodec alone:     %6.1f %% (beside the median shown phase; beside the %d shown phases %.1f-%.1f %%, "
+        "beside the hidden ones %.1f-%.1f %%), %.1f %% beside the SDK alone%s\n",
+        100 * alone, kPhaseRuns, 100 * shownFigures.leastAlone, 100 * shownFigures.mostAlone,
         100 * hiddenFigures.leastAlone, 100 * hiddenFigures.mostAlone, 100 * received.alone,
         peer.measured ? (", " + std::to_string(int(100 * peer.alone + 0.5)) + " % beside mpv").c_str() : "");
     std::printf(
