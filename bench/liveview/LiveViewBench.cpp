@@ -13,9 +13,10 @@
 // decoding the same streams alone (the emulator's loop, one thread per stream at the streams' frame
 // rate) on threads of its own at the same time, so that both meet the machine at one speed; the
 // phase's CPU is the process's less those threads'. Shown and hidden phases run three times each, in
-// turn; the reference is the least CPU decoding alone took in any of them (the page beside it only
-// adds to its cost, by up to a quarter when it is shown), and each figure is the median phase's,
-// printed with the spread of the three:
+// turn; each phase is taken against the decoding alone beside it (the same seconds: the machine's
+// speed under its other load moves from phase to phase, and decoding alone costs more beside the
+// hidden page than beside the shown one), and each figure is the median phase's, printed with the
+// spread of the three:
 //   - the page shown (decoding, delivery and drawing): the client's CPU, the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the page hidden (streams received and decoded, nothing drawn), then shown again: how long until
@@ -25,10 +26,12 @@
 //   - on the client's path, mpv beside it: one process per stream (`--vo=x11 --hwdec=no`, one
 //     decoding thread) playing the emulator's loop from a file, each in a window of a live view
 //     cell's size at the cell's place on the same Xvfb, the page hidden and its streams stopped; the
-//     processes' CPU and the X server's over the same seconds.
+//     processes' CPU and the X server's over the same seconds, in three phases beside decoding alone
+//     (the median phase's).
 // Goals on the client's path, judged on every run of a camera-like case: shown at most 1.3 x decoding
 // alone with every window at 95 % of its picture rate and none replaced; the client with its X
-// server share at most 0.5 x mpv with its X server share; hidden at most 1.05 x decoding alone; the
+// server share at most 0.5 x mpv with its X server share (each against decoding alone beside it, as
+// the two are measured a minute or more apart); hidden at most 1.05 x decoding alone; the
 // next picture of every window within one frame interval (40 ms) of the page being shown again. The
 // GL and offscreen paths are reported. The parent prints one table of every run at the end; the exit
 // status is 1 when a goal is missed, a run did not measure, or mpv is not installed.
@@ -304,7 +307,8 @@ BesidePhase MeasureBeside(const Loops& loops, int seconds, Phase&& phase)
     return out;
 }
 
-// Phases of one kind against one reference: the median phase's ratio (judged) and the spread.
+// Phases of one kind, each against the decoding alone beside it: the median phase's ratio (judged)
+// and the spread.
 struct PhaseFigures
 {
     double ratio = 0;  // of the median phase
@@ -315,7 +319,7 @@ struct PhaseFigures
     size_t median = 0;  // index of the median phase
 };
 
-PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs, double alone)
+PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs)
 {
     PhaseFigures f;
     std::vector<std::pair<double, size_t>> ratios;
@@ -323,7 +327,7 @@ PhaseFigures FiguresOf(const std::vector<BesidePhase>& runs, double alone)
     f.mostAlone = runs.front().alone;
     for (size_t i = 0; i < runs.size(); ++i)
     {
-        ratios.emplace_back(alone > 0 ? runs[i].rest / alone : 0, i);
+        ratios.emplace_back(runs[i].Ratio(), i);
         f.leastAlone = std::min(f.leastAlone, runs[i].alone);
         f.mostAlone = std::max(f.mostAlone, runs[i].alone);
     }
@@ -498,18 +502,32 @@ double NextPictureAfterShow(QWidget& page, const std::vector<CVideoSurface*>& su
     }
 }
 
-// mpv beside the live view: its processes' CPU and the X server's over a phase, in cores, and
-// decoding alone beside it.
+// mpv beside the live view: its processes' CPU and the X server's, in cores, and decoding alone
+// beside them, over kPhaseRuns phases; the figures are the median phase's (by mpv's CPU against
+// decoding alone beside it), the spread that of the phases.
 struct PeerPhase
 {
+    struct Phase
+    {
+        double cpu = 0;
+        double xcpu = 0;
+        double alone = 0;
+
+        double Total() const { return cpu + xcpu; }
+        double Relative() const { return alone > 0 ? Total() / alone : 0; }
+    };
     bool measured = false;
     double cpu = 0;
     double xcpu = 0;
     double alone = 0;
     int running = 0;
-    long dropped = 0;  // pictures mpv dropped over the phase
+    long dropped = 0;  // pictures mpv dropped over the phases
+    std::vector<Phase> phases;
+    double leastRelative = 0;
+    double mostRelative = 0;
 
     double Total() const { return cpu + xcpu; }
+    double Relative() const { return alone > 0 ? Total() / alone : 0; }
 };
 
 // The loop's frames as a raw stream (Annex B), as a camera's stream is saved, repeated for the
@@ -548,7 +566,7 @@ bool MeasurePeer(const Loops& loops, const std::vector<KestrelBench::MpvCell>& c
         }
         files.push_back(folder + "/peer-" + std::to_string(files.size()) + (hevc ? ".h265" : ".h264"));
         written.push_back(loop.get());
-        if (!WriteAnnexB(*loop, files.back(), seconds + kPeerStartSeconds + 10))
+        if (!WriteAnnexB(*loop, files.back(), kPhaseRuns * (seconds + 1) + kPeerStartSeconds + 10))
         {
             *error = "cannot write " + files.back();
             return false;
@@ -570,16 +588,31 @@ bool MeasurePeer(const Loops& loops, const std::vector<KestrelBench::MpvCell>& c
     }
     QTest::qWait(2000);  // past their first pictures
     const long dropped0 = peers.Dropped();
-    const BesidePhase beside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
-        const double cpu0 = peers.CpuSeconds();
-        const double xcpu0 = KestrelTest::ProcessCpuSeconds(xserver);
-        const auto t0 = Clock::now();
-        QTest::qWait(seconds * 1000);
-        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        out.cpu = (peers.CpuSeconds() - cpu0) / wall;
-        out.xcpu = (KestrelTest::ProcessCpuSeconds(xserver) - xcpu0) / wall;
-    });
-    out.alone = beside.alone;
+    out.phases.clear();
+    for (int run = 0; run < kPhaseRuns; ++run)
+    {
+        PeerPhase::Phase phase;
+        const BesidePhase beside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
+            const double cpu0 = peers.CpuSeconds();
+            const double xcpu0 = KestrelTest::ProcessCpuSeconds(xserver);
+            const auto t0 = Clock::now();
+            QTest::qWait(seconds * 1000);
+            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            phase.cpu = (peers.CpuSeconds() - cpu0) / wall;
+            phase.xcpu = (KestrelTest::ProcessCpuSeconds(xserver) - xcpu0) / wall;
+        });
+        phase.alone = beside.alone;
+        out.phases.push_back(phase);
+    }
+    std::vector<PeerPhase::Phase> sorted = out.phases;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const PeerPhase::Phase& a, const PeerPhase::Phase& b) { return a.Relative() < b.Relative(); });
+    const PeerPhase::Phase& median = sorted[sorted.size() / 2];
+    out.cpu = median.cpu;
+    out.xcpu = median.xcpu;
+    out.alone = median.alone;
+    out.leastRelative = sorted.front().Relative();
+    out.mostRelative = sorted.back().Relative();
     out.dropped = peers.Dropped() - dropped0;
     out.running = peers.Running();
     out.measured = true;
@@ -700,9 +733,8 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         surfaces.push_back(w->PreviewSurface());
     }
-    // Shown and hidden phases in turn, kPhaseRuns of each, so that both meet the machine alike; the
-    // reference is the least CPU decoding alone took in any of them (the page beside it only ever
-    // adds to its cost), and each goal is judged on the median phase.
+    // Shown and hidden phases in turn, kPhaseRuns of each, so that both meet the machine alike; each
+    // phase against the decoding alone beside it, and each goal is judged on the median phase.
     std::vector<BesidePhase> shownRuns;
     std::vector<BesidePhase> hiddenRuns;
     std::vector<double> backs;
@@ -721,18 +753,11 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         }));
         backs.push_back(NextPictureAfterShow(page, surfaces));
     }
-    double alone = shownRuns.front().alone;
-    for (const std::vector<BesidePhase>* runs : {&shownRuns, &hiddenRuns})
-    {
-        for (const BesidePhase& b : *runs)
-        {
-            alone = std::min(alone, b.alone);
-        }
-    }
-    const PhaseFigures shownFigures = FiguresOf(shownRuns, alone);
-    const PhaseFigures hiddenFigures = FiguresOf(hiddenRuns, alone);
+    const PhaseFigures shownFigures = FiguresOf(shownRuns);
+    const PhaseFigures hiddenFigures = FiguresOf(hiddenRuns);
     const BesidePhase& shownBeside = shownRuns[shownFigures.median];
     const BesidePhase& hiddenBeside = hiddenRuns[hiddenFigures.median];
+    const double alone = shownBeside.alone;  // decoding alone beside the median shown phase
     std::sort(backs.begin(), backs.end());
     const double backMs = backs[backs.size() / 2];
     std::vector<KestrelBench::MpvCell> cells;
@@ -805,7 +830,10 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const double hiddenFloor = 1 + receivedRatio;
     const double shownFloor = hiddenFloor + convertRatio;
     const double client = whole + xshown;  // the client and its X server share, cores
-    const double peerRatio = peer.measured && peer.Total() > 0 ? client / peer.Total() : 0;
+    // Each side against decoding alone beside it: the two are measured a minute or more apart, and
+    // the machine's speed over its other load moves between them as much as the figures differ.
+    const double clientRelative = shownBeside.alone > 0 ? client / shownBeside.alone : 0;
+    const double peerRatio = peer.measured && peer.Relative() > 0 ? clientRelative / peer.Relative() : 0;
     // Judged on the client's path on every camera-like run; the test picture and the other paths
     // are figures.
     const bool judged = clientPath && c.kbps > 0;
@@ -853,9 +881,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         std::printf("  X server while shown: %6.1f %%\n", 100 * xshown);
     }
     std::printf(
-        "  libavcodec alone:     %6.1f %% (the least of %d phases; beside the shown view %.1f-%.1f %%, beside the "
-        "hidden one %.1f-%.1f %%), %.1f %% beside the SDK alone%s\n",
-        100 * alone, 2 * kPhaseRuns, 100 * shownFigures.leastAlone, 100 * shownFigures.mostAlone,
+        "  libavcodec alone:     %6.1f %% (beside the median shown phase; beside the %d shown phases %.1f-%.1f %%, "
+        "beside the hidden ones %.1f-%.1f %%), %.1f %% beside the SDK alone%s\n",
+        100 * alone, kPhaseRuns, 100 * shownFigures.leastAlone, 100 * shownFigures.mostAlone,
         100 * hiddenFigures.leastAlone, 100 * hiddenFigures.mostAlone, 100 * received.alone,
         peer.measured ? (", " + std::to_string(int(100 * peer.alone + 0.5)) + " % beside mpv").c_str() : "");
     std::printf(
@@ -872,19 +900,35 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     if (peer.measured)
     {
         std::printf(
-            "  mpv beside it:        %6.1f %% for %d processes (%.2f x decoding alone) + X server %.1f %% = %.1f %%; "
-            "%d of %d still playing at the end, %ld pictures dropped\n",
+            "  mpv beside it:        %6.1f %% for %d processes (%.2f x decoding alone) + X server %.1f %% = %.1f %%, "
+            "%.2f x decoding alone beside it (%.2f-%.2f over %d phases); %d of %d still playing at the end, %ld "
+            "pictures dropped\n",
             100 * peer.cpu, c.cameras, peer.alone > 0 ? peer.cpu / peer.alone : 0.0, 100 * peer.xcpu,
-            100 * peer.Total(), peer.running, c.cameras, peer.dropped);
+            100 * peer.Total(), peer.Relative(), peer.leastRelative, peer.mostRelative, kPhaseRuns, peer.running,
+            c.cameras, peer.dropped);
         std::printf(
-            "  client against mpv:   %6.1f %% (client %.1f %% + X server %.1f %%) / %.1f %% = %.2f (goal at most "
-            "%.1f: %s)\n",
-            100 * client, 100 * whole, 100 * xshown, 100 * peer.Total(), peerRatio, kPeerGoal, peerVerdict);
+            "  client against mpv:   %6.1f %% (client %.1f %% + X server %.1f %%) / %.1f %% of decoding alone beside "
+            "it = %.2f, against mpv's %.2f = %.2f (goal at most %.1f: %s)\n",
+            100 * client, 100 * whole, 100 * xshown, 100 * shownBeside.alone, clientRelative, peer.Relative(),
+            peerRatio, kPeerGoal, peerVerdict);
     }
     std::printf(
         "  live view / decoding: %6.2f (%.2f-%.2f over %d phases; goal at most %.1f, every window at %.0f%% of its "
         "rate, none replaced: %s)\n",
         ratio, shownFigures.least, shownFigures.most, kPhaseRuns, kGoal, 100 * kFullRate, shownVerdict);
+    // Every phase's own figures, in the order they ran: CPU % (the client's but decoding alone's; mpv
+    // with its X server share) / decoding alone beside it %.
+    std::printf("  phases (CPU / decoding alone beside it, %%):");
+    for (size_t i = 0; i < shownRuns.size(); ++i)
+    {
+        std::printf(" shown %.1f / %.1f, hidden %.1f / %.1f;", 100 * shownRuns[i].rest, 100 * shownRuns[i].alone,
+                    100 * hiddenRuns[i].rest, 100 * hiddenRuns[i].alone);
+    }
+    for (const PeerPhase::Phase& phase : peer.phases)
+    {
+        std::printf(" mpv %.1f / %.1f;", 100 * phase.Total(), 100 * phase.alone);
+    }
+    std::printf("\n");
     std::fflush(stdout);
     if (!rowFile.empty())
     {

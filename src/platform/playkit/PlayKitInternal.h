@@ -406,7 +406,8 @@ private:
     // Under the control lock: whether pictures are shown when their time stamps are due.
     bool PacedLocked() const;
     // The decoder's final rows of the picture in src: a live picture for a raster sink is converted
-    // as they come (Decoder::Rows), begun with its first rows (StartRows).
+    // as they come (Decoder::Rows), begun with its first rows (StartRows) unless the decoder holds
+    // pictures back to reorder them.
     void RowsFinal(const AVCodecContext* ctx, const AVFrame* src, int y, int height);
     bool StartRows(const AVCodecContext* ctx, const AVFrame* src);
     // Whether the rows converted are of the picture shown, for this feed, region and size.

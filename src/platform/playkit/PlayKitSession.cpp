@@ -870,8 +870,11 @@ bool CSession::StartRows(const AVCodecContext* ctx, const AVFrame* src)
     Decoder::Rows& rows = m_dec->rows;
     rows.width = ctx->width;
     rows.height = ctx->height;
+    // A stream that reorders its pictures (B frames) has the decoder hold each picture back until
+    // a later one is decoded, so the picture whose rows come now is never the next one out: its
+    // rows converted now would be dropped and the picture converted again when it comes out.
     if (!Is420(src->format) || rows.width <= 0 || rows.height <= 0 || src->linesize[0] < rows.width ||
-        m_skipBefore != INT64_MIN)
+        m_skipBefore != INT64_MIN || ctx->has_b_frames > 0)
     {
         return false;
     }

@@ -922,6 +922,67 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesInItsOwnMemoryWhereItLendsIt)
     EXPECT_TRUE(PlayKit_CloseStream(m_port));
 }
 
+// A raster sink is asked for one buffer a picture, and each picture's RGB is its planes converted,
+// also where the stream has B frames: the decoder then hands its pictures out later than it decodes
+// them, so rows converted while a picture is decoded would be of another picture than the next one
+// out, and would be made again.
+TEST_F(PlayKitDelivery, RasterSinkIsAskedForOneBufferAPictureWithOrWithoutBFrames)
+{
+    struct Row
+    {
+        const char* name;
+        int bFrames;
+    } rows[] = {
+        {"no_b_frames", 0},
+        {"b_frames", 2},
+    };
+    const int frames = 30;
+    const int sinkW = 240;
+    const int sinkH = 136;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const Stream s = MakeCameraStream(KxStream::kVideoH264, 352, 288, frames, false, row.bFrames);
+        if (s.data.empty())
+        {
+            ADD_FAILURE() << "no encoder";
+            continue;
+        }
+        CTestSink sink;
+        PlayKit::RegisterVideoSink(kWindow, &sink);
+        OpenStream(s, PLAYKIT_STREAM_REALTIME, 4 * 1024 * 1024);
+        ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+        PlayKit::FeedPtr feed = sink.Feed();
+        ASSERT_TRUE(feed);
+        auto lender = std::make_shared<CLender>(8, sinkW, sinkH);
+        feed->SetRgbBuffers(lender);
+        feed->SetRgbSize(sinkW, sinkH);
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+        // The last pictures of a reordered stream may wait for data that does not come.
+        ASSERT_TRUE(WaitFor([&] { return feed->Published() >= uint64_t(frames - 2); }));
+        EXPECT_TRUE(WaitFor([&] { return uint64_t(lender->Asked()) == feed->Published(); }))
+            << lender->Asked() << " buffers asked for " << feed->Published() << " pictures";
+        const PlayKit::PicturePtr picture = feed->TakeNewest();
+        ASSERT_TRUE(picture && picture->Rgb());
+        const PlayKit::CRgbImage& image = *picture->Rgb();
+        ASSERT_EQ(image.Width(), sinkW);
+        ASSERT_EQ(image.Height(), sinkH);
+        PlayKit::CScaler scaler;
+        std::vector<uint8_t> expected(size_t(sinkW) * 4 * sinkH);
+        ASSERT_TRUE(scaler.ToRgb32(CPlanesOf(*picture), sinkW, sinkH, expected.data(), sinkW * 4));
+        bool same = true;
+        for (int y = 0; y < sinkH; ++y)
+        {
+            same = same && std::memcmp(image.Data() + size_t(y) * image.Stride(),
+                                       expected.data() + size_t(y) * sinkW * 4, size_t(sinkW) * 4) == 0;
+        }
+        EXPECT_TRUE(same);
+        feed->SetRgbBuffers(nullptr);
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        PlayKit::UnregisterVideoSink(kWindow);
+    }
+}
+
 // The scaler writes the picture's pixels and nothing around them: not past the width of a row
 // (the caller's next pixels) nor past the last row, at any width and height.
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 
 extern "C"
 {
@@ -130,7 +131,7 @@ Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width, u
     return s;
 }
 
-Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced)
+Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced, int bFrames)
 {
     Stream s;
     const bool hevc = codec == KxStream::kVideoH265;
@@ -147,15 +148,16 @@ Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int fra
         ctx->framerate = AVRational{25, 1};
         ctx->pix_fmt = AV_PIX_FMT_YUV420P;
         ctx->gop_size = 25;
-        ctx->max_b_frames = 0;
+        ctx->max_b_frames = bFrames;
         ctx->bit_rate = int64_t(width) * height * 3;  // about 2.7 Mbit/s at D1
         ctx->thread_count = 0;
-        const char* params =
-            hevc ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:sao=1:deblock=0,0:log-level=error"
-            : interlaced ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:interlaced=1:log=-1"
-                         : "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:log=-1";
+        const std::string params = "keyint=25:min-keyint=25:scenecut=0:bframes=" + std::to_string(bFrames) +
+                                   ":repeat-headers=1" +
+                                   (hevc         ? ":sao=1:deblock=0,0:log-level=error"
+                                    : interlaced ? ":interlaced=1:log=-1"
+                                                 : ":log=-1");
         av_opt_set(ctx->priv_data, "preset", hevc ? "ultrafast" : "veryfast", 0);
-        av_opt_set(ctx->priv_data, hevc ? "x265-params" : "x264-params", params, 0);
+        av_opt_set(ctx->priv_data, hevc ? "x265-params" : "x264-params", params.c_str(), 0);
         frame->format = AV_PIX_FMT_YUV420P;
         frame->width = width;
         frame->height = height;

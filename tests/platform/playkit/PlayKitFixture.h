@@ -100,7 +100,10 @@ Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width = 
 // on, for H.265 also sample adaptive offset), so that the decoder's filters run over every row.
 // Video only, device times from kBase. Empty when no encoder of the codec opens. interlaced: H.264
 // coded as frame and field macroblock pairs, as analogue cameras behind an encoder send it.
-Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced = false);
+// bFrames: up to that many B frames between reference pictures, as an encoder's defaults make them
+// (the packets in decoding order).
+Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced = false,
+                        int bFrames = 0);
 // The payloads of the video packets of a stream, in order.
 std::vector<std::vector<uint8_t>> VideoPayloads(const Stream& s);
 
