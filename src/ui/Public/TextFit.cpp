@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,10 +15,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -53,6 +56,14 @@ struct ComboAccess : QComboBox
 struct TabAccess : QTabBar
 {
     using QTabBar::tabSizeHint;
+};
+struct ViewAccess : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+struct DelegateAccess : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
 };
 
 // The font the widget had before it was fitted, and whether it was its own (set on it) or its
@@ -385,6 +396,84 @@ QString NameOf(const QWidget* widget)
            (name.isEmpty() ? QString() : QLatin1Char('#') + name);
 }
 
+// The combo box whose pop-up list the window is, or null.
+QComboBox* ComboOfPopup(QWidget* window)
+{
+    auto* combo = qobject_cast<QComboBox*>(window->parentWidget());
+    return combo != nullptr && combo->view() != nullptr && combo->view()->window() == window ? combo : nullptr;
+}
+
+// Pixels the widest entry of the box's list needs across its view's viewport: its text at its
+// font, with the room the style keeps around an item's text.
+int EntriesNeed(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    QStyleOptionViewItem base;
+    (view->*(&ViewAccess::initViewItemOption))(&base);
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int need = 0;
+    for (int row = 0; row < combo->count(); ++row)
+    {
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+        {
+            continue;
+        }
+        QStyleOptionViewItem opt = base;
+        opt.rect = QRect(0, 0, 100000, qMax(1, view->sizeHintForRow(row)));
+        if (auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index)))
+        {
+            (delegate->*(&DelegateAccess::initStyleOption))(&opt, index);
+        }
+        // What the style takes from an item's width besides its text (padding, decoration).
+        const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        const int besides = opt.rect.width() - room.width();
+        need = qMax(need, QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin + besides);
+    }
+    return need;
+}
+
+// A pop-up list is at least as wide as its widest entry (a list may be wider than its box): the
+// list's view and its window widen to it, the window kept on its screen.
+void WidenPopup(QComboBox* combo, QWidget* popup)
+{
+    QAbstractItemView* view = combo->view();
+    const int entries = EntriesNeed(combo);
+    if (entries <= 0)
+    {
+        return;
+    }
+    const bool scrolls = combo->count() > combo->maxVisibleItems() || view->verticalScrollBar()->isVisibleTo(view);
+    const int across = entries + 2 * view->frameWidth() +
+                       (scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0);
+    if (across <= view->width())
+    {
+        return;
+    }
+    qCInfo(lcTextFit) << NameOf(combo) << "list grows across from" << view->width() << "to" << across;
+    const int more = across - view->width();
+    view->setMaximumWidth(qMax(view->maximumWidth(), across));
+    view->setMinimumWidth(across);
+    QRect geometry = popup->geometry();
+    geometry.setWidth(geometry.width() + more);
+    if (popup->screen() != nullptr)
+    {
+        const QRect screen = popup->screen()->availableGeometry();
+        geometry.setWidth(qMin(geometry.width(), screen.width()));
+        if (geometry.right() > screen.right())
+        {
+            geometry.moveRight(screen.right());
+        }
+    }
+    popup->setMaximumWidth(qMax(popup->maximumWidth(), geometry.width()));
+    popup->setGeometry(geometry);
+    if (popup->layout() != nullptr)
+    {
+        popup->layout()->activate();
+    }
+}
+
 class CTextFitFilter : public QObject
 {
 public:
@@ -407,6 +496,15 @@ public:
             return false;
         }
         auto* widget = static_cast<QWidget*>(watched);
+        // A pop-up list is widened as it opens, before the user sees it.
+        if (event->type() == QEvent::Show && widget->isWindow())
+        {
+            if (QComboBox* combo = ComboOfPopup(widget))
+            {
+                WidenPopup(combo, widget);
+            }
+            return false;
+        }
         if (Fitted(widget) && !LeftAlone(widget))
         {
             Queue(widget);

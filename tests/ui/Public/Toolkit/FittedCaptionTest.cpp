@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -206,5 +208,41 @@ TEST_F(FittedCaption, ComboBoxesFitOrShowTheirDataInTheTip)
     data->setCurrentIndex(0);
     EXPECT_TRUE(data->toolTip().isEmpty());
     EXPECT_EQ(own->toolTip(), QStringLiteral("OSD attribute"));
+}
+}  // namespace
+
+namespace {
+// An opened list shows each entry whole, however narrow its box or the width given to its list;
+// a list whose entries fit keeps its width.
+TEST_F(FittedCaption, APopupListIsAsWideAsItsWidestEntry)
+{
+    qKestrel::InstallTextFitting(qApp);
+    const QString longest = QStringLiteral("Αντίγραφο ασφαλείας αρχείων καταγραφής");
+    auto* narrow = new QComboBox(m_window.get());
+    narrow->setFixedWidth(120);
+    narrow->addItems({QStringLiteral("Όλα"), longest, QStringLiteral("Έξοδος")});
+    narrow->view()->setFixedWidth(150);
+    m_window->layout()->addWidget(narrow);
+    auto* fitting = new QComboBox(m_window.get());
+    fitting->setFixedWidth(160);
+    fitting->addItems({QStringLiteral("Low"), QStringLiteral("High")});
+    m_window->layout()->addWidget(fitting);
+    Show();
+
+    narrow->showPopup();
+    QAbstractItemView* list = narrow->view();
+    ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+    const int need = list->fontMetrics().horizontalAdvance(longest);
+    EXPECT_GT(list->viewport()->width(), need);
+    EXPECT_GE(list->window()->width(), list->width());
+    const QRect screen = list->window()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->window()->geometry())) << list->window()->geometry().width();
+    narrow->hidePopup();
+
+    fitting->showPopup();
+    ASSERT_TRUE(WaitFor([fitting] { return fitting->view()->isVisible(); }));
+    EXPECT_EQ(fitting->view()->window()->width(), 160);
+    fitting->hidePopup();
+    qKestrel::RemoveTextFitting(qApp);
 }
 }  // namespace
