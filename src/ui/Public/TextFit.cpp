@@ -178,11 +178,12 @@ bool MeasureToolButton(QToolButton* tool, CRoom& room)
     const QFontMetrics fm = tool->fontMetrics();
     const bool beside = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     const bool under = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
-    const QSize need =
-        tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt,
-                                        QSize(fm.horizontalAdvance(text) + (beside ? opt.iconSize.width() + 4 : 0),
-                                              fm.height() + (under ? opt.iconSize.height() + 4 : 0)),
-                                        tool);
+    // A caption may run over lines: its widest line and all its lines.
+    const QSize lines = fm.size(0, text);
+    const QSize need = tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt,
+                                                       QSize(lines.width() + (beside ? opt.iconSize.width() + 4 : 0),
+                                                             lines.height() + (under ? opt.iconSize.height() + 4 : 0)),
+                                                       tool);
     room = CRoom{need.width(), tool->width(), need.height(), tool->height()};
     room.acrossOnly = !under;
     return true;

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -113,6 +115,43 @@ TEST(CutTextCheck, FindsEachKindOfCutAndOverlap)
     EXPECT_EQ(Count(found, CCutText::Clipped, QStringLiteral("QPushButton")), 1);
     EXPECT_EQ(Count(found, CCutText::Overlap), 1);
     EXPECT_FALSE(fixture.combo->view()->isVisible()) << "the list is closed again";
+}
+
+// A tool button's caption over two lines needs its widest line across and both lines down.
+TEST(CutTextCheck, AToolButtonCaptionOverLinesNeedsItsWidestLineAndAllLines)
+{
+    const QString caption = QStringLiteral("Picture\nSettings");
+    QWidget window;
+    window.resize(400, 300);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkBlue);
+    auto* probe = new QToolButton(&window);
+    probe->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    probe->setIcon(QIcon(picture));
+    probe->setIconSize(QSize(32, 32));
+    probe->setText(caption);
+    const QSize whole = probe->sizeHint();
+    const QSize oneLine = probe->fontMetrics().size(0, QStringLiteral("Settings"));
+    // Whole; a line too narrow; a line short.
+    const QSize sizes[] = {whole, whole - QSize(oneLine.width() / 2, 0), whole - QSize(0, oneLine.height())};
+    QToolButton* buttons[3] = {probe, new QToolButton(&window), new QToolButton(&window)};
+    for (int i = 0; i < 3; ++i)
+    {
+        QToolButton* button = buttons[i];
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setText(caption);
+        button->setObjectName(QStringLiteral("button%1").arg(i));
+        button->setGeometry(10 + i * 120, 10, sizes[i].width(), sizes[i].height());
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    SCOPED_TRACE(Described(found).toStdString());
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button0")), 0);
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button1")), 1);
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button2")), 1);
 }
 
 // A tree's header section narrower than its caption.

@@ -529,13 +529,13 @@ private:
             {
                 const QSize need = style->sizeFromContents(
                     QStyle::CT_ToolButton, &opt,
-                    QSize(fm.horizontalAdvance(text) +
-                              (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
-                                   ? opt.iconSize.width() + 4
-                                   : 0),
-                          fm.height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
-                                             ? opt.iconSize.height() + 4
-                                             : 0)),
+                    QSize(
+                        fm.size(0, text).width() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                                                        ? opt.iconSize.width() + 4
+                                                        : 0),
+                        fm.size(0, text).height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                                                         ? opt.iconSize.height() + 4
+                                                         : 0)),
                     tool);
                 if (need.width() > tool->width())
                 {

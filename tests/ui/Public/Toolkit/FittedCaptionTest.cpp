@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -244,5 +246,36 @@ TEST_F(FittedCaption, APopupListIsAsWideAsItsWidestEntry)
     EXPECT_EQ(fitting->view()->window()->width(), 160);
     fitting->hidePopup();
     qKestrel::RemoveTextFitting(qApp);
+}
+}  // namespace
+
+namespace {
+// A tool button's caption over two lines fits by its widest line and its two lines: one that fits
+// so keeps its font and width, one whose lines do not fit down takes a smaller font.
+TEST_F(FittedCaption, AToolButtonCaptionOverLinesFitsByItsLines)
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkBlue);
+    const auto add = [this, &picture] {
+        auto* button = new QToolButton(m_window.get());
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setText(QStringLiteral("Picture\nSettings"));
+        m_window->layout()->addWidget(button);
+        return button;
+    };
+    QToolButton* fits = add();
+    QToolButton* low = add();
+    const QSize whole = fits->sizeHint();
+    fits->setFixedSize(whole);
+    low->setFixedSize(whole.width(), whole.height() - fits->fontMetrics().height() / 2);
+    Show();
+    const QFont font = fits->font();
+    EXPECT_FALSE(qKestrel::FitText(fits));
+    EXPECT_EQ(fits->font(), font);
+    EXPECT_EQ(fits->width(), whole.width());
+    EXPECT_TRUE(qKestrel::FitText(low));
+    EXPECT_LT(low->font().pointSizeF(), font.pointSizeF());
 }
 }  // namespace
