@@ -71,6 +71,8 @@ struct DelegateAccess : QStyledItemDelegate
 constexpr const char* kBaseFontProperty = "kestrelFitBaseFont";
 constexpr const char* kOwnFontProperty = "kestrelFitOwnFont";
 constexpr const char* kBaseWrapProperty = "kestrelFitBaseWrap";
+// A combo box whose current text changes are followed.
+constexpr const char* kFollowedProperty = "kestrelFitFollowed";
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
 // Pixels of a glyph's edge that a button's padding may cut before a user misses them.
@@ -509,11 +511,31 @@ public:
         if (Fitted(widget) && !LeftAlone(widget))
         {
             Queue(widget);
+            FollowCurrentText(widget);
         }
         return false;
     }
 
 private:
+    // A combo box shows another text when its current item changes, without an event: it is
+    // fitted again then.
+    void FollowCurrentText(QWidget* widget)
+    {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (combo == nullptr || combo->property(kFollowedProperty).toBool())
+        {
+            return;
+        }
+        combo->setProperty(kFollowedProperty, true);
+        QPointer<QComboBox> followed(combo);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, followed] {
+            if (followed != nullptr && followed->isVisible() && !LeftAlone(followed))
+            {
+                Queue(followed);
+            }
+        });
+    }
+
     void Queue(QWidget* widget)
     {
         m_pending.emplace_back(widget);

@@ -37,15 +37,9 @@ const CKnownCut kKnownCuts[] = {
     {"CutTextPages.AlarmAndEvents",
      {"CTableView#pAlarmView/CHeaderView", "Примечание к тревоге",
       "the table is wider than its view, whose edge cuts the column until it is scrolled into sight", 0, "ru"}},
-    {"CutTextPages.CameraSettingsDrawingPages",
-     {"CComboBox#m_pcomboBox_DrawMode", "Нарисовать зону маскирования",
-      "the room the form fixes is too small for this text at the 8 pt floor", 0, "ru"}},
     {"CutTextDialogs.Discovery",
      {"CTableView#tableWidgetDevice/CHeaderView", "Безопасность",
       "the table is wider than its view, whose edge cuts the column until it is scrolled into sight", 0, "ru"}},
-    {"CutTextPages.CameraSettingsDrawingPages",
-     {"CComboBox#m_pcomboBox_DrawMode", "프라이버시 마스크 그리기",
-      "the room the form fixes is too small for this text at the 8 pt floor", 0, "ko"}},
 };
 }  // namespace
 

@@ -279,3 +279,26 @@ TEST_F(FittedCaption, AToolButtonCaptionOverLinesFitsByItsLines)
     EXPECT_LT(low->font().pointSizeF(), font.pointSizeF());
 }
 }  // namespace
+
+namespace {
+// A box is fitted again when its current item changes: a longer text takes a smaller font, a short
+// one its own font back.
+TEST_F(FittedCaption, AComboBoxIsFittedAgainWhenItsCurrentTextChanges)
+{
+    qKestrel::InstallTextFitting(qApp);
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    m_window->setFont(font);
+    auto* box = new QComboBox(m_window.get());
+    box->addItems({QStringLiteral("Low"), QStringLiteral("Нарисовать зону маскирования")});
+    box->setFixedWidth(box->sizeHint().width() - 20);
+    m_window->layout()->addWidget(box);
+    Show();
+    ASSERT_TRUE(WaitFor([box] { return box->font().pointSizeF() == 12; }));
+    box->setCurrentIndex(1);
+    EXPECT_TRUE(WaitFor([box] { return box->font().pointSizeF() < 12; }));
+    box->setCurrentIndex(0);
+    EXPECT_TRUE(WaitFor([box] { return box->font().pointSizeF() == 12; }));
+    qKestrel::RemoveTextFitting(qApp);
+}
+}  // namespace
