@@ -244,9 +244,10 @@ bool MeasureCombo(QComboBox* combo, CRoom& room)
     return true;
 }
 
+// The field's own line edit (a calendar pop-up's fields lie deeper).
 bool MeasureField(QAbstractSpinBox* field, CRoom& room)
 {
-    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    const QLineEdit* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     if (edit == nullptr || !Shown(edit->text()))
     {
         return false;
@@ -345,12 +346,45 @@ QFont AtPoints(const QFont& base, qreal points)
     return font;
 }
 
+// A field's line edit does not follow its field's font under the style sheet: it is given the
+// fitted font, or (null) the font it had before (its own, or its parent's again).
+void SetEditFont(QWidget* widget, const QFont* font)
+{
+    auto* field = qobject_cast<QAbstractSpinBox*>(widget);
+    QLineEdit* edit = field != nullptr ? field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (edit == nullptr)
+    {
+        return;
+    }
+    if (!edit->property(kBaseFontProperty).isValid())
+    {
+        edit->setProperty(kOwnFontProperty, edit->testAttribute(Qt::WA_SetFont));
+        edit->setProperty(kBaseFontProperty, edit->font());
+    }
+    if (font != nullptr)
+    {
+        if (edit->font() != *font)
+        {
+            edit->setFont(*font);
+        }
+    }
+    else if (edit->property(kOwnFontProperty).toBool())
+    {
+        edit->setFont(edit->property(kBaseFontProperty).value<QFont>());
+    }
+    else if (edit->testAttribute(Qt::WA_SetFont))
+    {
+        edit->setFont(QFont());
+    }
+}
+
 void SetFittedFont(QWidget* widget, const QFont& font)
 {
     if (widget->font() != font)
     {
         widget->setFont(font);
     }
+    SetEditFont(widget, &font);
 }
 
 // The widget's font as it was before fitting, remembered at the first fit.
@@ -382,6 +416,7 @@ void RestoreBase(QWidget* widget, const QFont& base, bool own)
     {
         widget->setFont(QFont());
     }
+    SetEditFont(widget, nullptr);
     if (auto* label = qobject_cast<QLabel*>(widget))
     {
         const QVariant wrap = widget->property(kBaseWrapProperty);

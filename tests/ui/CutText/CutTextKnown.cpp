@@ -5,8 +5,6 @@
 namespace CutTextTest {
 namespace {
 const CKnownCut kKnownCuts[] = {
-    {"CutTextPages.LocalLog",
-     {"CWindowTitle", "CWindowTitle", "its parent is too small for it", 0, "en zh cz ko th zh_TW"}},
     {"CutTextDialogs.DeviceDialogs",
      {"QLabel#m_pLabelLevel1", "picture", "the form draws the picture under 12 px", 0,
       "en zh gr du cz sl fr it ru ko th zh_TW"}},

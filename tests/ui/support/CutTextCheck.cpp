@@ -316,7 +316,7 @@ private:
     // pixels a side left out).
     void CheckField(QAbstractSpinBox* field)
     {
-        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        const QLineEdit* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
         if (edit == nullptr || !edit->isVisible())
         {
             return;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -300,5 +302,28 @@ TEST_F(FittedCaption, AComboBoxIsFittedAgainWhenItsCurrentTextChanges)
     box->setCurrentIndex(0);
     EXPECT_TRUE(WaitFor([box] { return box->font().pointSizeF() == 12; }));
     qKestrel::RemoveTextFitting(qApp);
+}
+}  // namespace
+
+namespace {
+// A date-time field under a style sheet, with its calendar pop-up, shows its text in a smaller font
+// in the width it is given rather than growing: its own line edit takes the fitted font.
+TEST_F(FittedCaption, ADateTimeFieldUnderAStyleSheetTakesASmallerFont)
+{
+    m_window->setStyleSheet(QStringLiteral("QDateTimeEdit { padding: 1px; }"));
+    auto* field = new QDateTimeEdit(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), m_window.get());
+    field->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    field->setCalendarPopup(true);
+    m_window->layout()->addWidget(field);
+    const int width = field->sizeHint().width() - 8;
+    field->setFixedWidth(width);
+    Show();
+    ASSERT_TRUE(WaitFor([field, width] { return field->width() == width; }));
+    EXPECT_TRUE(qKestrel::FitText(field));
+    auto* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_LT(edit->font().pointSizeF(), field->property("kestrelFitBaseFont").value<QFont>().pointSizeF());
+    EXPECT_EQ(field->width(), width);
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width());
 }
 }  // namespace
