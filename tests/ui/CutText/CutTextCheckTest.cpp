@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -152,6 +153,35 @@ TEST(CutTextCheck, AToolButtonCaptionOverLinesNeedsItsWidestLineAndAllLines)
     EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button0")), 0);
     EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button1")), 1);
     EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button2")), 1);
+}
+
+// A thin bar of one colour (a strength bar) is no icon; a picture with detail under 12 px is.
+TEST(CutTextCheck, AThinBarOfOneColourIsNoIcon)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QPixmap bar(70, 4);
+    bar.fill(QColor(0x27, 0xae, 0x60));
+    auto* level = new QLabel(&window);
+    level->setObjectName(QStringLiteral("level"));
+    level->setPixmap(bar);
+    level->setGeometry(10, 10, 70, 4);
+    QPixmap arrow(10, 10);
+    arrow.fill(Qt::white);
+    {
+        QPainter painter(&arrow);
+        painter.fillRect(2, 2, 4, 6, Qt::black);
+    }
+    auto* small = new QLabel(&window);
+    small->setObjectName(QStringLiteral("small"));
+    small->setPixmap(arrow);
+    small->setGeometry(10, 40, 10, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    SCOPED_TRACE(Described(found).toStdString());
+    EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("level")), 0);
+    EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("small")), 1);
 }
 
 // A tree's header section narrower than its caption.

@@ -5,15 +5,6 @@
 namespace CutTextTest {
 namespace {
 const CKnownCut kKnownCuts[] = {
-    {"CutTextDialogs.DeviceDialogs",
-     {"QLabel#m_pLabelLevel1", "picture", "the form draws the picture under 12 px", 0,
-      "en zh gr du cz sl fr it ru ko th zh_TW"}},
-    {"CutTextDialogs.DeviceDialogs",
-     {"QLabel#m_pLabelLevel2", "picture", "the form draws the picture under 12 px", 0,
-      "en zh gr du cz sl fr it ru ko th zh_TW"}},
-    {"CutTextDialogs.DeviceDialogs",
-     {"QLabel#m_pLabelLevel3", "picture", "the form draws the picture under 12 px", 0,
-      "en zh gr du cz sl fr it ru ko th zh_TW"}},
     {"CutTextDialogs.FisheyeDialogs",
      {"QToolButton#btnHideCutWidget", "icon", "the form draws the picture under 12 px", 0,
       "en zh gr du cz sl fr it ru ko th zh_TW"}},

@@ -138,6 +138,24 @@ constexpr int kSlackPixels = 1;
 // The rows of a pop-up list that the check reads at most.
 constexpr int kMaxPopupRows = 300;
 
+// Whether the picture is of one colour (a bar or a swatch), with no detail a user must make out.
+bool FlatColour(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.pixel(x, y) != first)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Whether the widget lies in a scrolled area, where the viewport shows a part of it by design.
 bool InScrolledArea(const QWidget* widget)
 {
@@ -446,7 +464,7 @@ private:
             const QSize drawn =
                 label->hasScaledContents() ? label->contentsRect().size() : pixmap.deviceIndependentSize().toSize();
             const int least = qMin(drawn.width(), drawn.height());
-            if (least < kMinIconPixels)
+            if (least < kMinIconPixels && !FlatColour(pixmap))
             {
                 Add(CCutText::Icon, label, QStringLiteral("picture"), kMinIconPixels, least);
             }
