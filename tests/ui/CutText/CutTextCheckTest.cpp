@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
@@ -182,6 +183,35 @@ TEST(CutTextCheck, AThinBarOfOneColourIsNoIcon)
     SCOPED_TRACE(Described(found).toStdString());
     EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("level")), 0);
     EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("small")), 1);
+}
+
+// A column past the view's edge is not cut while the view's scroll bar brings it into sight; the
+// same column with the scroll bar off is cut by the edge.
+TEST(CutTextCheck, AColumnPastTheEdgeIsCutOnlyWithoutAScrollBar)
+{
+    for (const bool scrollBar : {true, false})
+    {
+        SCOPED_TRACE(scrollBar ? "scroll bar shown" : "no scroll bar");
+        QWidget window;
+        window.resize(400, 200);
+        QStandardItemModel model(1, 3);
+        model.setHorizontalHeaderLabels(
+            {QStringLiteral("Camera"), QStringLiteral("Server Name"), QStringLiteral("Alarm Notation")});
+        auto* table = new QTableView(&window);
+        table->setModel(&model);
+        table->setHorizontalScrollBarPolicy(scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        table->setGeometry(10, 10, 300, 150);
+        for (int column = 0; column < 3; ++column)
+        {
+            table->setColumnWidth(column, 130);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(table->horizontalScrollBar()->isVisible(), scrollBar);
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        SCOPED_TRACE(Described(found).toStdString());
+        EXPECT_EQ(Count(found, CCutText::Header), scrollBar ? 0 : 1);
+    }
 }
 
 // A tree's header section narrower than its caption.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -680,7 +681,8 @@ private:
                 }
                 need = widest + padding;
             }
-            // What the header shows of the section: a section past the view's edge is cut there.
+            // What the header shows of the section: a section past the view's edge is cut there,
+            // unless the view's scroll bar is shown to bring the rest of it into sight.
             int room = header->sectionSize(section);
             if (header->orientation() == Qt::Horizontal)
             {
@@ -690,7 +692,9 @@ private:
                 {
                     continue;
                 }
-                room = qMin(room, shown);
+                const auto* area = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
+                const bool scrolls = area != nullptr && area->horizontalScrollBar()->isVisible();
+                room = scrolls ? room : qMin(room, shown);
             }
             if (need > room)
             {
