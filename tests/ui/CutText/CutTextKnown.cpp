@@ -1,14 +1,12 @@
 #include "CutTextKnown.h"
 
 #include <cstring>
+#include <vector>
 
 namespace CutTextTest {
 namespace {
-const CKnownCut kKnownCuts[] = {
-    {"CutTextDialogs.FisheyeDialogs",
-     {"QToolButton#btnHideCutWidget", "icon", "the form draws the picture under 12 px", 0,
-      "en zh gr du cz sl fr it ru ko th zh_TW"}},
-};
+// None is left: an entry goes here as {"<fixture>.<case>", {where, text, reason, height, languages}}.
+const std::vector<CKnownCut> kKnownCuts = {};
 }  // namespace
 
 QList<KestrelUiTest::CCutTextException> KnownCutsOf(const char* test)
