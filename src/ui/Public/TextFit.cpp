@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,10 +16,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -55,12 +58,22 @@ struct TabAccess : QTabBar
 {
     using QTabBar::tabSizeHint;
 };
+struct ViewAccess : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+struct DelegateAccess : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
 
 // The font the widget had before it was fitted, and whether it was its own (set on it) or its
 // parent's.
 constexpr const char* kBaseFontProperty = "kestrelFitBaseFont";
 constexpr const char* kOwnFontProperty = "kestrelFitOwnFont";
 constexpr const char* kBaseWrapProperty = "kestrelFitBaseWrap";
+// A combo box whose current text changes are followed.
+constexpr const char* kFollowedProperty = "kestrelFitFollowed";
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
 // Pixels of a glyph's edge that a button's padding may cut before a user misses them.
@@ -168,11 +181,12 @@ bool MeasureToolButton(QToolButton* tool, CRoom& room)
     const QFontMetrics fm = tool->fontMetrics();
     const bool beside = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     const bool under = iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
-    const QSize need =
-        tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt,
-                                        QSize(fm.horizontalAdvance(text) + (beside ? opt.iconSize.width() + 4 : 0),
-                                              fm.height() + (under ? opt.iconSize.height() + 4 : 0)),
-                                        tool);
+    // A caption may run over lines: its widest line and all its lines.
+    const QSize lines = fm.size(0, text);
+    const QSize need = tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt,
+                                                       QSize(lines.width() + (beside ? opt.iconSize.width() + 4 : 0),
+                                                             lines.height() + (under ? opt.iconSize.height() + 4 : 0)),
+                                                       tool);
     room = CRoom{need.width(), tool->width(), need.height(), tool->height()};
     room.acrossOnly = !under;
     return true;
@@ -231,9 +245,10 @@ bool MeasureCombo(QComboBox* combo, CRoom& room)
     return true;
 }
 
+// The field's own line edit (a calendar pop-up's fields lie deeper).
 bool MeasureField(QAbstractSpinBox* field, CRoom& room)
 {
-    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    const QLineEdit* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     if (edit == nullptr || !Shown(edit->text()))
     {
         return false;
@@ -332,12 +347,45 @@ QFont AtPoints(const QFont& base, qreal points)
     return font;
 }
 
+// A field's line edit does not follow its field's font under the style sheet: it is given the
+// fitted font, or (null) the font it had before (its own, or its parent's again).
+void SetEditFont(QWidget* widget, const QFont* font)
+{
+    auto* field = qobject_cast<QAbstractSpinBox*>(widget);
+    QLineEdit* edit = field != nullptr ? field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (edit == nullptr)
+    {
+        return;
+    }
+    if (!edit->property(kBaseFontProperty).isValid())
+    {
+        edit->setProperty(kOwnFontProperty, edit->testAttribute(Qt::WA_SetFont));
+        edit->setProperty(kBaseFontProperty, edit->font());
+    }
+    if (font != nullptr)
+    {
+        if (edit->font() != *font)
+        {
+            edit->setFont(*font);
+        }
+    }
+    else if (edit->property(kOwnFontProperty).toBool())
+    {
+        edit->setFont(edit->property(kBaseFontProperty).value<QFont>());
+    }
+    else if (edit->testAttribute(Qt::WA_SetFont))
+    {
+        edit->setFont(QFont());
+    }
+}
+
 void SetFittedFont(QWidget* widget, const QFont& font)
 {
     if (widget->font() != font)
     {
         widget->setFont(font);
     }
+    SetEditFont(widget, &font);
 }
 
 // The widget's font as it was before fitting, remembered at the first fit.
@@ -369,6 +417,7 @@ void RestoreBase(QWidget* widget, const QFont& base, bool own)
     {
         widget->setFont(QFont());
     }
+    SetEditFont(widget, nullptr);
     if (auto* label = qobject_cast<QLabel*>(widget))
     {
         const QVariant wrap = widget->property(kBaseWrapProperty);
@@ -384,6 +433,84 @@ QString NameOf(const QWidget* widget)
     const QString name = widget->objectName();
     return QString::fromLatin1(widget->metaObject()->className()) +
            (name.isEmpty() ? QString() : QLatin1Char('#') + name);
+}
+
+// The combo box whose pop-up list the window is, or null.
+QComboBox* ComboOfPopup(QWidget* window)
+{
+    auto* combo = qobject_cast<QComboBox*>(window->parentWidget());
+    return combo != nullptr && combo->view() != nullptr && combo->view()->window() == window ? combo : nullptr;
+}
+
+// Pixels the widest entry of the box's list needs across its view's viewport: its text at its
+// font, with the room the style keeps around an item's text.
+int EntriesNeed(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    QStyleOptionViewItem base;
+    (view->*(&ViewAccess::initViewItemOption))(&base);
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int need = 0;
+    for (int row = 0; row < combo->count(); ++row)
+    {
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+        {
+            continue;
+        }
+        QStyleOptionViewItem opt = base;
+        opt.rect = QRect(0, 0, 100000, qMax(1, view->sizeHintForRow(row)));
+        if (auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index)))
+        {
+            (delegate->*(&DelegateAccess::initStyleOption))(&opt, index);
+        }
+        // What the style takes from an item's width besides its text (padding, decoration).
+        const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        const int besides = opt.rect.width() - room.width();
+        need = qMax(need, QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin + besides);
+    }
+    return need;
+}
+
+// A pop-up list is at least as wide as its widest entry (a list may be wider than its box): the
+// list's view and its window widen to it, the window kept on its screen.
+void WidenPopup(QComboBox* combo, QWidget* popup)
+{
+    QAbstractItemView* view = combo->view();
+    const int entries = EntriesNeed(combo);
+    if (entries <= 0)
+    {
+        return;
+    }
+    const bool scrolls = combo->count() > combo->maxVisibleItems() || view->verticalScrollBar()->isVisibleTo(view);
+    const int across = entries + 2 * view->frameWidth() +
+                       (scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0);
+    if (across <= view->width())
+    {
+        return;
+    }
+    qCInfo(lcTextFit) << NameOf(combo) << "list grows across from" << view->width() << "to" << across;
+    const int more = across - view->width();
+    view->setMaximumWidth(qMax(view->maximumWidth(), across));
+    view->setMinimumWidth(across);
+    QRect geometry = popup->geometry();
+    geometry.setWidth(geometry.width() + more);
+    if (popup->screen() != nullptr)
+    {
+        const QRect screen = popup->screen()->availableGeometry();
+        geometry.setWidth(qMin(geometry.width(), screen.width()));
+        if (geometry.right() > screen.right())
+        {
+            geometry.moveRight(screen.right());
+        }
+    }
+    popup->setMaximumWidth(qMax(popup->maximumWidth(), geometry.width()));
+    popup->setGeometry(geometry);
+    if (popup->layout() != nullptr)
+    {
+        popup->layout()->activate();
+    }
 }
 
 class CTextFitFilter : public QObject
@@ -408,14 +535,43 @@ public:
             return false;
         }
         auto* widget = static_cast<QWidget*>(watched);
+        // A pop-up list is widened as it opens, before the user sees it.
+        if (event->type() == QEvent::Show && widget->isWindow())
+        {
+            if (QComboBox* combo = ComboOfPopup(widget))
+            {
+                WidenPopup(combo, widget);
+            }
+            return false;
+        }
         if (Fitted(widget) && !LeftAlone(widget))
         {
             Queue(widget);
+            FollowCurrentText(widget);
         }
         return false;
     }
 
 private:
+    // A combo box shows another text when its current item changes, without an event: it is
+    // fitted again then.
+    void FollowCurrentText(QWidget* widget)
+    {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (combo == nullptr || combo->property(kFollowedProperty).toBool())
+        {
+            return;
+        }
+        combo->setProperty(kFollowedProperty, true);
+        QPointer<QComboBox> followed(combo);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, followed] {
+            if (followed != nullptr && followed->isVisible() && !LeftAlone(followed))
+            {
+                Queue(followed);
+            }
+        });
+    }
+
     void Queue(QWidget* widget)
     {
         m_pending.emplace_back(widget);

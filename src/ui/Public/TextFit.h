@@ -10,7 +10,9 @@
 // whole in its tool tip.
 //
 // InstallTextFitting puts one filter on the application: a widget is fitted after it is shown,
-// resized or translated (queued, once per round of events). FitText fits one widget at once.
+// resized or translated (queued, once per round of events), a combo box also when its current
+// text changes. FitText fits one widget at once. A combo box's pop-up list, as it opens, widens to
+// its widest entry (beyond the box's width or a width given to the list), staying on its screen.
 //
 // Threads: GUI thread only.
 

@@ -88,6 +88,7 @@ void CEventSearch::Build()
     // The kind buttons are at most 120 px wide; their tool tips carry the texts.
     m_form.m_pRBtnMotion->setToolTip(m_form.m_pRBtnMotion->text());
     m_form.m_pRBtnInput->setToolTip(m_form.m_pRBtnInput->text());
+    LeaveRoomForTheTimes();
 
     m_pGroupComboModel = new GroupComboModel(false);
     m_pGroupComboModel->setParent(this);
@@ -345,6 +346,21 @@ void CEventSearch::OfferDay(const QDate& day)
     m_form.m_pTimeStart->setDateTime(OfferedSpanStart(day));
     m_form.m_pTimeStop->setDateTime(OfferedSpanEnd(day));
     m_offeredDay = day;
+}
+
+void CEventSearch::LeaveRoomForTheTimes()
+{
+    // The left panel's width is fixed: the captions beside the lists and times take what the time
+    // fields leave them (a longer caption is fitted to it), so the fields show whole.
+    const QMargins margins = m_form.frameLeft->layout()->contentsMargins();
+    const int room =
+        m_form.frameLeft->maximumWidth() - margins.left() - margins.right() - m_form.gridLayout_2->horizontalSpacing() -
+        qMax(m_form.m_pTimeStart->minimumSizeHint().width(), m_form.m_pTimeStop->minimumSizeHint().width());
+    for (QLabel* caption :
+         {m_form.m_pLabelGroup, m_form.m_pLabelStream, m_form.m_pLabelIO, m_form.label_3, m_form.label_4})
+    {
+        caption->setMaximumWidth(qMax(room, 0));
+    }
 }
 
 QDate CEventSearch::Today() const

@@ -112,6 +112,8 @@ protected:
 
 private:
     void Build();
+    // Fits the captions of the left panel's fields to the room the time fields leave them.
+    void LeaveRoomForTheTimes();
     void ClearPage();
     // The span is a search's (start before end, within a day); else the refusal is told.
     bool AcceptSearchSpan(long start, long end);

@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -113,6 +117,101 @@ TEST(CutTextCheck, FindsEachKindOfCutAndOverlap)
     EXPECT_EQ(Count(found, CCutText::Clipped, QStringLiteral("QPushButton")), 1);
     EXPECT_EQ(Count(found, CCutText::Overlap), 1);
     EXPECT_FALSE(fixture.combo->view()->isVisible()) << "the list is closed again";
+}
+
+// A tool button's caption over two lines needs its widest line across and both lines down.
+TEST(CutTextCheck, AToolButtonCaptionOverLinesNeedsItsWidestLineAndAllLines)
+{
+    const QString caption = QStringLiteral("Picture\nSettings");
+    QWidget window;
+    window.resize(400, 300);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkBlue);
+    auto* probe = new QToolButton(&window);
+    probe->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    probe->setIcon(QIcon(picture));
+    probe->setIconSize(QSize(32, 32));
+    probe->setText(caption);
+    const QSize whole = probe->sizeHint();
+    const QSize oneLine = probe->fontMetrics().size(0, QStringLiteral("Settings"));
+    // Whole; a line too narrow; a line short.
+    const QSize sizes[] = {whole, whole - QSize(oneLine.width() / 2, 0), whole - QSize(0, oneLine.height())};
+    QToolButton* buttons[3] = {probe, new QToolButton(&window), new QToolButton(&window)};
+    for (int i = 0; i < 3; ++i)
+    {
+        QToolButton* button = buttons[i];
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setText(caption);
+        button->setObjectName(QStringLiteral("button%1").arg(i));
+        button->setGeometry(10 + i * 120, 10, sizes[i].width(), sizes[i].height());
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    SCOPED_TRACE(Described(found).toStdString());
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button0")), 0);
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button1")), 1);
+    EXPECT_EQ(Count(found, CCutText::Button, QStringLiteral("button2")), 1);
+}
+
+// A thin bar of one colour (a strength bar) is no icon; a picture with detail under 12 px is.
+TEST(CutTextCheck, AThinBarOfOneColourIsNoIcon)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QPixmap bar(70, 4);
+    bar.fill(QColor(0x27, 0xae, 0x60));
+    auto* level = new QLabel(&window);
+    level->setObjectName(QStringLiteral("level"));
+    level->setPixmap(bar);
+    level->setGeometry(10, 10, 70, 4);
+    QPixmap arrow(10, 10);
+    arrow.fill(Qt::white);
+    {
+        QPainter painter(&arrow);
+        painter.fillRect(2, 2, 4, 6, Qt::black);
+    }
+    auto* small = new QLabel(&window);
+    small->setObjectName(QStringLiteral("small"));
+    small->setPixmap(arrow);
+    small->setGeometry(10, 40, 10, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    SCOPED_TRACE(Described(found).toStdString());
+    EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("level")), 0);
+    EXPECT_EQ(Count(found, CCutText::Icon, QStringLiteral("small")), 1);
+}
+
+// A column past the view's edge is not cut while the view's scroll bar brings it into sight; the
+// same column with the scroll bar off is cut by the edge.
+TEST(CutTextCheck, AColumnPastTheEdgeIsCutOnlyWithoutAScrollBar)
+{
+    for (const bool scrollBar : {true, false})
+    {
+        SCOPED_TRACE(scrollBar ? "scroll bar shown" : "no scroll bar");
+        QWidget window;
+        window.resize(400, 200);
+        QStandardItemModel model(1, 3);
+        model.setHorizontalHeaderLabels(
+            {QStringLiteral("Camera"), QStringLiteral("Server Name"), QStringLiteral("Alarm Notation")});
+        auto* table = new QTableView(&window);
+        table->setModel(&model);
+        table->setHorizontalScrollBarPolicy(scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        table->setGeometry(10, 10, 300, 150);
+        for (int column = 0; column < 3; ++column)
+        {
+            table->setColumnWidth(column, 130);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(table->horizontalScrollBar()->isVisible(), scrollBar);
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        SCOPED_TRACE(Described(found).toStdString());
+        EXPECT_EQ(Count(found, CCutText::Header), scrollBar ? 0 : 1);
+    }
 }
 
 // A tree's header section narrower than its caption.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -137,6 +138,24 @@ constexpr int kSlackPixels = 1;
 
 // The rows of a pop-up list that the check reads at most.
 constexpr int kMaxPopupRows = 300;
+
+// Whether the picture is of one colour (a bar or a swatch), with no detail a user must make out.
+bool FlatColour(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.pixel(x, y) != first)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Whether the widget lies in a scrolled area, where the viewport shows a part of it by design.
 bool InScrolledArea(const QWidget* widget)
@@ -316,7 +335,7 @@ private:
     // pixels a side left out).
     void CheckField(QAbstractSpinBox* field)
     {
-        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        const QLineEdit* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
         if (edit == nullptr || !edit->isVisible())
         {
             return;
@@ -446,7 +465,7 @@ private:
             const QSize drawn =
                 label->hasScaledContents() ? label->contentsRect().size() : pixmap.deviceIndependentSize().toSize();
             const int least = qMin(drawn.width(), drawn.height());
-            if (least < kMinIconPixels)
+            if (least < kMinIconPixels && !FlatColour(pixmap))
             {
                 Add(CCutText::Icon, label, QStringLiteral("picture"), kMinIconPixels, least);
             }
@@ -529,13 +548,13 @@ private:
             {
                 const QSize need = style->sizeFromContents(
                     QStyle::CT_ToolButton, &opt,
-                    QSize(fm.horizontalAdvance(text) +
-                              (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
-                                   ? opt.iconSize.width() + 4
-                                   : 0),
-                          fm.height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
-                                             ? opt.iconSize.height() + 4
-                                             : 0)),
+                    QSize(
+                        fm.size(0, text).width() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                                                        ? opt.iconSize.width() + 4
+                                                        : 0),
+                        fm.size(0, text).height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                                                         ? opt.iconSize.height() + 4
+                                                         : 0)),
                     tool);
                 if (need.width() > tool->width())
                 {
@@ -662,7 +681,8 @@ private:
                 }
                 need = widest + padding;
             }
-            // What the header shows of the section: a section past the view's edge is cut there.
+            // What the header shows of the section: a section past the view's edge is cut there,
+            // unless the view's scroll bar is shown to bring the rest of it into sight.
             int room = header->sectionSize(section);
             if (header->orientation() == Qt::Horizontal)
             {
@@ -672,7 +692,9 @@ private:
                 {
                     continue;
                 }
-                room = qMin(room, shown);
+                const auto* area = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
+                const bool scrolls = area != nullptr && area->horizontalScrollBar()->isVisible();
+                room = scrolls ? room : qMin(room, shown);
             }
             if (need > room)
             {

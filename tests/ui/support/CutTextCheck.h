@@ -7,7 +7,8 @@
 // data when its widget or the nearest of its parents that says so carries the data property
 // (qKestrel::kDataTextProperty) true; without one, the cells of item views are data, everything
 // else is the program's own (a view of the program's texts sets the property false);
-// every icon drawn smaller than 12 pixels; every widget that its parent cuts (its rectangle leaves
+// every icon drawn smaller than 12 pixels (a label's picture of one flat colour, a bar, is no
+// icon); every widget that its parent cuts (its rectangle leaves
 // the parent's, outside scroll areas); and every two visible siblings whose texts, pictures or
 // controls overlap.
 //

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -206,5 +212,118 @@ TEST_F(FittedCaption, ComboBoxesFitOrShowTheirDataInTheTip)
     data->setCurrentIndex(0);
     EXPECT_TRUE(data->toolTip().isEmpty());
     EXPECT_EQ(own->toolTip(), QStringLiteral("OSD attribute"));
+}
+}  // namespace
+
+namespace {
+// An opened list shows each entry whole, however narrow its box or the width given to its list;
+// a list whose entries fit keeps its width.
+TEST_F(FittedCaption, APopupListIsAsWideAsItsWidestEntry)
+{
+    qKestrel::InstallTextFitting(qApp);
+    const QString longest = QStringLiteral("Αντίγραφο ασφαλείας αρχείων καταγραφής");
+    auto* narrow = new QComboBox(m_window.get());
+    narrow->setFixedWidth(120);
+    narrow->addItems({QStringLiteral("Όλα"), longest, QStringLiteral("Έξοδος")});
+    narrow->view()->setFixedWidth(150);
+    m_window->layout()->addWidget(narrow);
+    auto* fitting = new QComboBox(m_window.get());
+    fitting->setFixedWidth(160);
+    fitting->addItems({QStringLiteral("Low"), QStringLiteral("High")});
+    m_window->layout()->addWidget(fitting);
+    Show();
+
+    narrow->showPopup();
+    QAbstractItemView* list = narrow->view();
+    ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+    const int need = list->fontMetrics().horizontalAdvance(longest);
+    EXPECT_GT(list->viewport()->width(), need);
+    EXPECT_GE(list->window()->width(), list->width());
+    const QRect screen = list->window()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->window()->geometry())) << list->window()->geometry().width();
+    narrow->hidePopup();
+
+    fitting->showPopup();
+    ASSERT_TRUE(WaitFor([fitting] { return fitting->view()->isVisible(); }));
+    EXPECT_EQ(fitting->view()->window()->width(), 160);
+    fitting->hidePopup();
+    qKestrel::RemoveTextFitting(qApp);
+}
+}  // namespace
+
+namespace {
+// A tool button's caption over two lines fits by its widest line and its two lines: one that fits
+// so keeps its font and width, one whose lines do not fit down takes a smaller font.
+TEST_F(FittedCaption, AToolButtonCaptionOverLinesFitsByItsLines)
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkBlue);
+    const auto add = [this, &picture] {
+        auto* button = new QToolButton(m_window.get());
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setText(QStringLiteral("Picture\nSettings"));
+        m_window->layout()->addWidget(button);
+        return button;
+    };
+    QToolButton* fits = add();
+    QToolButton* low = add();
+    const QSize whole = fits->sizeHint();
+    fits->setFixedSize(whole);
+    low->setFixedSize(whole.width(), whole.height() - fits->fontMetrics().height() / 2);
+    Show();
+    const QFont font = fits->font();
+    EXPECT_FALSE(qKestrel::FitText(fits));
+    EXPECT_EQ(fits->font(), font);
+    EXPECT_EQ(fits->width(), whole.width());
+    EXPECT_TRUE(qKestrel::FitText(low));
+    EXPECT_LT(low->font().pointSizeF(), font.pointSizeF());
+}
+}  // namespace
+
+namespace {
+// A box is fitted again when its current item changes: a longer text takes a smaller font, a short
+// one its own font back.
+TEST_F(FittedCaption, AComboBoxIsFittedAgainWhenItsCurrentTextChanges)
+{
+    qKestrel::InstallTextFitting(qApp);
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    m_window->setFont(font);
+    auto* box = new QComboBox(m_window.get());
+    box->addItems({QStringLiteral("Low"), QStringLiteral("Нарисовать зону маскирования")});
+    box->setFixedWidth(box->sizeHint().width() - 20);
+    m_window->layout()->addWidget(box);
+    Show();
+    ASSERT_TRUE(WaitFor([box] { return box->font().pointSizeF() == 12; }));
+    box->setCurrentIndex(1);
+    EXPECT_TRUE(WaitFor([box] { return box->font().pointSizeF() < 12; }));
+    box->setCurrentIndex(0);
+    EXPECT_TRUE(WaitFor([box] { return box->font().pointSizeF() == 12; }));
+    qKestrel::RemoveTextFitting(qApp);
+}
+}  // namespace
+
+namespace {
+// A date-time field under a style sheet, with its calendar pop-up, shows its text in a smaller font
+// in the width it is given rather than growing: its own line edit takes the fitted font.
+TEST_F(FittedCaption, ADateTimeFieldUnderAStyleSheetTakesASmallerFont)
+{
+    m_window->setStyleSheet(QStringLiteral("QDateTimeEdit { padding: 1px; }"));
+    auto* field = new QDateTimeEdit(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), m_window.get());
+    field->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    field->setCalendarPopup(true);
+    m_window->layout()->addWidget(field);
+    const int width = field->sizeHint().width() - 8;
+    field->setFixedWidth(width);
+    Show();
+    ASSERT_TRUE(WaitFor([field, width] { return field->width() == width; }));
+    EXPECT_TRUE(qKestrel::FitText(field));
+    auto* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_LT(edit->font().pointSizeF(), field->property("kestrelFitBaseFont").value<QFont>().pointSizeF());
+    EXPECT_EQ(field->width(), width);
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width());
 }
 }  // namespace
