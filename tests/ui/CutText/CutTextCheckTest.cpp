@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -68,6 +69,16 @@ struct CFixture
         time->setGeometry(10, 280, 200, 24);
         sync = new QLabel(QStringLiteral("(Synchronizing)"), &window);
         sync->setGeometry(cut ? 60 : 260, 280, 200, 24);
+        // A list's rows are laid out as wide as their texts: without a scroll bar across, the view's
+        // edge cuts a row; with one, the rest is reached by scrolling.
+        list = new QListWidget(&window);
+        list->addItem(QStringLiteral("Alarm Sound of the north gate"));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setGeometry(300, 180, cut ? 80 : 280, 40);
+        scrolling = new QListWidget(&window);
+        scrolling->addItem(QStringLiteral("Alarm Sound of the south gate"));
+        scrolling->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scrolling->setGeometry(300, 225, 80, 50);
         window.show();
     }
 
@@ -80,6 +91,8 @@ struct CFixture
     QPushButton* minus = nullptr;
     QLabel* time = nullptr;
     QLabel* sync = nullptr;
+    QListWidget* list = nullptr;
+    QListWidget* scrolling = nullptr;
 };
 
 int Count(const QList<CCutText>& found, CCutText::Kind kind, const QString& where = QString())
@@ -113,6 +126,7 @@ TEST(CutTextCheck, FindsEachKindOfCutAndOverlap)
     EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("/popup[3,0]")), 1);
     EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("/popup")), 1);
     EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 1);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QListWidget")), 1);
     EXPECT_EQ(Count(found, CCutText::Tab), 1);
     EXPECT_EQ(Count(found, CCutText::Clipped, QStringLiteral("QPushButton")), 1);
     EXPECT_EQ(Count(found, CCutText::Overlap), 1);

@@ -779,7 +779,13 @@ private:
             return;
         }
         QStyle* style = view->style();
-        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        // A row may be laid out wider than its view: without a scroll bar to reach the rest, the
+        // view's edge cuts it.
+        if (!view->horizontalScrollBar()->isVisible())
+        {
+            room.setRight(qMin(room.right(), view->viewport()->rect().right()));
+        }
         const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
         if (CutByProgram(text) || need > room.width())
