@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "CoreHelper.h"
-#include "KXLocalTime.h"
 #include "LogService.h"
 #include "RemoteFindFile.h"
 #include "StorageStream.h"
@@ -136,9 +135,9 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& found, long begi
     condition.byFileType = static_cast<uint8_t>(pictureType);
     condition.byNeedCard = cardNumber.empty() ? 0 : 1;
     std::memcpy(condition.sCardNum, cardNumber.data(), std::min(cardNumber.size(), sizeof(condition.sCardNum)));
-    // The fields of a repeated hour's second pass name its first pass, an hour before the end asked
-    // for: the device is asked up to the end of the repeated hour, and what lies past the end is dropped.
-    condition.struStopTime = ToNetTime(long(kxwire::SecondAfterRepeatedPass(end)));
+    // An end in a repeated hour's second pass is asked up to the end of that pass; what lies past the
+    // end is dropped below.
+    condition.struStopTime = StopTimeFor(end);
 
     bool ok = true;
     long from = begin;

@@ -494,8 +494,8 @@ void CRemoteFindLabelFile::Clear()
     m_files.clear();
 }
 
-bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std::vector<CPlaybackFile*>& batch,
-                                   size_t& received)
+bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, long end,
+                                   std::vector<CPlaybackFile*>& batch, size_t& received)
 {
     batch.reserve(128);
     received = 0;
@@ -505,7 +505,8 @@ bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std
         [&](const NET_KX_FINDLABEL_DATA& label) {
             ++received;
             const long t = FromNetTime(label.struTimeLabel);
-            if (t >= begin)
+            // A stop time past the end (StopTimeFor) may bring labels after it.
+            if (t >= begin && t <= end)
             {
                 batch.push_back(Make(m_pool, Field(label.sLabelName, sizeof(label.sLabelName)),
                                      Field(reinterpret_cast<const char*>(label.struLabelId.sLabelIdentify),
@@ -529,12 +530,12 @@ bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, in
     c.dwSize = sizeof(c);
     c.lChannel = int32_t(channelNo);
     c.struStartTime = ToNetTime(begin);
-    c.struStopTime = ToNetTime(end);
+    c.struStopTime = StopTimeFor(end);
     CopyText(c.sLabelName, sizeof(c.sLabelName), labelName);
     const bool ok = SearchInPasses(
         m_files, begin,
         [&](std::vector<CPlaybackFile*>& batch, size_t& received) {
-            const bool passed = OnePass(c, begin, batch, received);
+            const bool passed = OnePass(c, begin, end, batch, received);
             std::stable_sort(batch.begin(), batch.end(), BegTimeLessFunctor());
             return passed;
         },
@@ -654,8 +655,8 @@ void CRemoteFindSmartFile::Clear()
     m_files.clear();
 }
 
-bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin, std::vector<CPlaybackFile*>& batch,
-                                   size_t& received)
+bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin, long end,
+                                   std::vector<CPlaybackFile*>& batch, size_t& received)
 {
     batch.reserve(128);
     received = 0;
@@ -674,6 +675,10 @@ bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long be
                 }
                 b = begin;
             }
+            if (b >= end)
+            {
+                return;  // past the end: the stop time sent may lie after it (StopTimeFor)
+            }
             batch.push_back(Make(m_pool, b, e));
         });
 }
@@ -691,12 +696,12 @@ bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, in
     NET_KX_SMART_SEARCH_PARAM c{};
     c.byChan = uint8_t(channelNo);
     c.struStartTime = ToNetTime(begin);
-    c.struEndTime = ToNetTime(end);
+    c.struEndTime = StopTimeFor(end);
     std::memcpy(c.byMotionScope, mask, sizeof(c.byMotionScope));
     c.bySensitivity = uint8_t(sensitivity);
     const bool ok = SearchInPasses(
         m_files, begin,
-        [&](std::vector<CPlaybackFile*>& batch, size_t& received) { return OnePass(c, begin, batch, received); },
+        [&](std::vector<CPlaybackFile*>& batch, size_t& received) { return OnePass(c, begin, end, batch, received); },
         [&](long next) { c.struStartTime = ToNetTime(next); });
     files = m_files;
     return ok;

@@ -141,7 +141,9 @@ public:
 
 private:
     CDVRLabelFile* FindLabel(long time);
-    bool OnePass(NET_KX_FIND_LABEL& condition, long begin, std::vector<CPlaybackFile*>& batch, size_t& received);
+    // One pass of [begin, end]: labels outside it are counted as received and dropped.
+    bool OnePass(NET_KX_FIND_LABEL& condition, long begin, long end, std::vector<CPlaybackFile*>& batch,
+                 size_t& received);
 
     std::vector<CPlaybackFile*> m_files;
     boost::object_pool<CDVRLabelFile> m_pool;
@@ -163,7 +165,9 @@ public:
     void SetPassDeadline(unsigned milliseconds) { m_passDeadlineMs = milliseconds; }
 
 private:
-    bool OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin, std::vector<CPlaybackFile*>& batch,
+    // One pass of [begin, end): hits that end by begin or start at or after end are counted as
+    // received and dropped; one that starts before begin starts there.
+    bool OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin, long end, std::vector<CPlaybackFile*>& batch,
                  size_t& received);
 
     std::vector<CPlaybackFile*> m_files;

@@ -306,7 +306,25 @@ protected:
         for (auto& d : config.devices)
         {
             d.clockOffsetSeconds = kSecondPass - int64_t(time(nullptr));
+            if (d.name == "dvr")
+            {
+                d.motionEventsPerDay = 288;  // one every five minutes: the last hour has motion
+            }
         }
+    }
+
+    // The device also answers with one record at the stop time sent, as a device that counts its stop
+    // second in does: it lies after the end asked for.
+    template <typename Record>
+    void AnswerAtTheStopTime(uint32_t kind, Record record)
+    {
+        m_dvr->SetSearchRecordsHook([kind, record](uint32_t asked, std::vector<uint8_t>* records) {
+            if (asked == kind)
+            {
+                const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+                records->insert(records->end(), bytes, bytes + sizeof(record));
+            }
+        });
     }
 
     std::optional<KestrelTest::CScopedTimeZone> m_zone;
@@ -329,5 +347,62 @@ TEST_F(SecondPassEndTest, ARecordSearchEndingInTheSecondPassFindsTheLastHour)
     {
         EXPECT_EQ(files[i]->m_tBegin, std::max<long>(long(expected[i].begin), begin)) << i;
         EXPECT_EQ(files[i]->m_tEnd, expected[i].end) << i;
+    }
+}
+
+TEST_F(SecondPassEndTest, ALabelSearchEndingInTheSecondPassFindsTheLastHour)
+{
+    const long end = long(m_now) - 180;
+    ASSERT_TRUE(kxwire::IsRepeatedPass(end)) << end;
+    const long begin = end - 3 * 3600;
+    int64_t at = 0;
+    ASSERT_TRUE(playbacktest::FindRecorded(m_dvr, "", 1, end - 3600, end, 10, &at))
+        << "the device recorded in the hour the end's fields leave out";
+    devsim::RecLabel added;
+    ASSERT_TRUE(m_dvr->Recordings().AddLabel(1, at + 2, "Last hour", m_now, &added));
+    const auto expected = m_dvr->Recordings().Labels(1, begin, end, m_now);
+    NET_KX_FINDLABEL_DATA late{};
+    std::strcpy(late.sLabelName, "Past the end");
+    std::strcpy(reinterpret_cast<char*>(late.struLabelId.sLabelIdentify), "LATE");
+    late.struTimeLabel = kxwire::ToKxTime(kxwire::SecondAfterRepeatedPass(end));
+    AnswerAtTheStopTime(kxwire::FIND_LABELS, late);
+
+    CRemoteFindLabelFile finder;
+    std::vector<CPlaybackFile*> labels;
+    ASSERT_TRUE(finder.FindLabelFiles(labels, m_user, 1, begin, end, "")) << finder.GetLastErrorCode();
+    m_dvr->SetSearchRecordsHook(nullptr);
+    ASSERT_EQ(labels.size(), expected.size());
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        EXPECT_EQ(labels[i]->m_tBegin, expected[i].time) << i;
+        EXPECT_EQ(static_cast<CDVRLabelFile*>(labels[i])->m_strLabelID, expected[i].id) << i;
+    }
+}
+
+TEST_F(SecondPassEndTest, AMotionSearchEndingInTheSecondPassFindsTheLastHour)
+{
+    // Motion overlapping the end was over before the search began: none is cut by the device's clock.
+    const long end = long(m_now) - 180;
+    ASSERT_TRUE(kxwire::IsRepeatedPass(end)) << end;
+    const long begin = end - 3 * 3600;
+    const auto expected = m_dvr->Recordings().Motion(1, begin, end, m_now);
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const auto& m) { return m.begin >= end - 3600; }))
+        << "the device saw motion in the hour the end's fields leave out";
+    NET_KX_SMART_SEARCH_RET late{};
+    late.struStartTime = kxwire::ToKxTime(kxwire::SecondAfterRepeatedPass(end));
+    late.struEndTime = kxwire::ToKxTime(kxwire::SecondAfterRepeatedPass(end) + 10);
+    AnswerAtTheStopTime(kxwire::FIND_SMART, late);
+
+    static unsigned char everywhere[64][96];
+    std::memset(everywhere, 1, sizeof(everywhere));
+    CRemoteFindSmartFile finder;
+    std::vector<CPlaybackFile*> hits;
+    ASSERT_TRUE(finder.FindSmartFiles(hits, m_user, 1, begin, end, everywhere, 2)) << finder.GetLastErrorCode();
+    m_dvr->SetSearchRecordsHook(nullptr);
+    ASSERT_EQ(hits.size(), expected.size());
+    for (size_t i = 0; i < hits.size(); ++i)
+    {
+        EXPECT_EQ(hits[i]->m_tBegin, std::max<long>(long(expected[i].begin), begin)) << i;
+        EXPECT_EQ(hits[i]->m_tEnd, expected[i].end) << i;
     }
 }
