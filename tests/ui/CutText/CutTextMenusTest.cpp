@@ -4,6 +4,8 @@
 // their entries.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +19,9 @@
 #include "ElectronicMap.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
+#include "GroupComboBox.h"
 #include "GroupTreeView.h"
+#include "LineEdit.h"
 #include "ImportGroupWidget.h"
 #include "MainViewContainer.h"
 #include "MainWindow.h"
@@ -27,6 +31,8 @@
 #include "PlayBackWidget.h"
 #include "PlaybackTestSupport.h"
 #include "PreviewPlayWnd.h"
+#include "StreamConfig.h"
+#include "TabScene.h"
 #include "Singleton.h"
 #include "ViewStoregeManager.h"
 #include "WindowTitle.h"
@@ -136,6 +142,52 @@ TEST_P(CutTextMenus, EMapMenus)
     page->HotspotClicked(0, false);
     CheckMenu(page->CameraNodes().at(0)->ContextMenu(), QStringLiteral("emap-spot-edit"));
     page->Form().m_pBtnViewMap->click();
+}
+
+// The page strip's menu of the pages it has no room for.
+TEST_P(CutTextMenus, PageStripMenu)
+{
+    for (int type : {2, 16, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13})
+    {
+        ASSERT_NE(ShowPage(type), nullptr) << "page " << type;
+    }
+    CTabScene* scene = MainWindow()->GetFirstContainer()->GetTabScene();
+    ASSERT_LT(scene->ShowCount(), scene->Count()) << "the strip does not overflow";
+    CheckMenuOpenedBy([scene] { scene->OnArrowClicked(); }, QStringLiteral("page-strip"));
+}
+
+// The camera settings page's camera chooser: its group menu.
+TEST_P(CutTextMenus, CameraChooserMenu)
+{
+    CBaseFrame* page = ShowPage(CStreamConfig::kPageType);
+    ASSERT_NE(page, nullptr);
+    auto* chooser = page->findChild<CGroupComboBox*>();
+    ASSERT_NE(chooser, nullptr);
+    CGroupTreeView* tree = chooser->TreeView();
+    ASSERT_TRUE(Settle([tree] { return tree->model() != nullptr && FirstGroup(tree).isValid(); }));
+    PointAt(chooser);
+    CheckMenuOpenedBy([chooser, tree] { chooser->OnItemRightClicked(FirstGroup(tree)); },
+                      QStringLiteral("camera-chooser"));
+}
+
+// A password field's menu: the toolkit's editing menu without Paste.
+TEST_P(CutTextMenus, PasswordFieldMenu)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto* field = new CPasswordLineEdit(&window);
+    field->setGeometry(10, 10, 200, 28);
+    field->setText(QStringLiteral("secret"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PointAt(field);
+    CheckMenuOpenedBy(
+        [field] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &event);
+        },
+        QStringLiteral("password-field"));
 }
 
 // The alarm panel's menu.
