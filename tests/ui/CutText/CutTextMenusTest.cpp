@@ -1,19 +1,21 @@
 // Every menu the client builds, in each language at 1024 x 768: each entry's text shows whole, each
 // entry lies inside its menu and each menu on the screen. The menus open through the screens' own
 // slots and builders, as a right click or a menu button opens them; their sub-menus open beside
-// their entries.
+// their entries. The pages' menus are checked by the pages' cases (CutTextMenus.h).
+#include "CutTextMenus.h"
+
 #include <gtest/gtest.h>
 
-#include <QContextMenuEvent>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QtTest/QTest>
 
 #include "AlarmEvent.h"
 #include "BaseDragFrame.h"
+#include "BaseFrame.h"
 #include "CutTextTestSupport.h"
 #include "EMapItems.h"
 #include "ElectronicMap.h"
@@ -21,37 +23,49 @@
 #include "EventSearch.h"
 #include "GroupComboBox.h"
 #include "GroupTreeView.h"
-#include "LineEdit.h"
 #include "ImportGroupWidget.h"
+#include "LineEdit.h"
 #include "MainViewContainer.h"
 #include "MainWindow.h"
 #include "MainviewGroupView.h"
-#include "MapFiles.h"
 #include "ModelManager.h"
 #include "PlayBackWidget.h"
-#include "PlaybackTestSupport.h"
 #include "PreviewPlayWnd.h"
-#include "StreamConfig.h"
-#include "TabScene.h"
 #include "Singleton.h"
+#include "TabScene.h"
 #include "ViewStoregeManager.h"
 #include "WindowTitle.h"
 
 namespace CutTextTest {
 namespace {
+// The pointer over the middle of the widget, where a right click opens its menu.
+void PointAt(QWidget* widget)
+{
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+}
+
+// The first top-level row of the view's model and the first row below it.
+QModelIndex FirstGroup(QAbstractItemView* view)
+{
+    return view->model()->index(0, 0);
+}
+QModelIndex FirstChild(QAbstractItemView* view)
+{
+    return view->model()->index(0, 0, FirstGroup(view));
+}
+
+bool HasRows(QAbstractItemView* view, bool children)
+{
+    return view->model() != nullptr && (children ? FirstChild(view) : FirstGroup(view)).isValid();
+}
+
 class CutTextMenus : public CLanguageScreenTest
 {
-protected:
-    // The pointer over the middle of the widget, where a right click opens its menu.
-    static void PointAt(QWidget* widget) { QCursor::setPos(widget->mapToGlobal(widget->rect().center())); }
-
-    // The first top-level row of the view's model and the first row below it.
-    static QModelIndex FirstGroup(QAbstractItemView* view) { return view->model()->index(0, 0); }
-    static QModelIndex FirstChild(QAbstractItemView* view) { return view->model()->index(0, 0, FirstGroup(view)); }
 };
 
-// The title bar's menus (each menu of its bar, opened below its entry) and its window size menu.
-TEST_P(CutTextMenus, TitleBarMenus)
+// The title bar's menus (each menu of its bar, opened below its entry), the bar itself, a window's
+// size menu and the alarm panel's menu.
+TEST_P(CutTextMenus, MainWindowMenus)
 {
     auto* title = MainWindow()->findChild<CWindowTitle*>();
     ASSERT_NE(title, nullptr);
@@ -78,96 +92,29 @@ TEST_P(CutTextMenus, TitleBarMenus)
     ASSERT_NE(own, nullptr);
     PointAt(own);
     CheckMenu(own->GetSizeMenu(), QStringLiteral("title-size"));
+
+    auto* panel = MainWindow()->findChild<CAlarmEvent*>();
+    ASSERT_NE(panel, nullptr);
+    PointAt(MainWindow());
+    CheckMenuOpenedBy([panel] { panel->RightMouseResponse(QPoint()); }, QStringLiteral("alarm-panel"));
 }
 
-// The live view: a window's live menu and its instant-playback menu, the camera tree's camera and
-// group menus.
-TEST_P(CutTextMenus, LiveViewMenus)
-{
-    ASSERT_NE(ShowPage(2), nullptr);
-    CPreviewPlayWnd* wnd = LiveViews()->GetPlayWndByID(0);
-    ASSERT_NE(wnd, nullptr);
-    PointAt(wnd);
-    CheckMenuOpenedBy([wnd] { wnd->ShowMenu(QPoint()); }, QStringLiteral("live-window"));
-    CheckMenu(wnd->PlaybackMenu(), QStringLiteral("live-window-playback"));
-
-    auto* tree = CViewStoregeManager::Instance()->GetViewByType(2)->findChild<CMainviewGroupView*>();
-    ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(Settle([tree] { return tree->model() != nullptr && FirstChild(tree).isValid(); }));
-    PointAt(tree);
-    tree->setCurrentIndex(FirstChild(tree));
-    CheckMenuOpenedBy([tree] { tree->OnShowMenu(QPoint()); }, QStringLiteral("live-tree-camera"));
-    tree->setCurrentIndex(FirstGroup(tree));
-    CheckMenuOpenedBy([tree] { tree->OnShowMenu(QPoint()); }, QStringLiteral("live-tree-group"));
-}
-
-// The camera import page's group tree: its camera and group menus.
-TEST_P(CutTextMenus, CameraImportMenus)
-{
-    ASSERT_NE(ShowPage(6), nullptr);
-    auto* groups = CViewStoregeManager::Instance()->GetViewByType(6)->findChild<CImportGroupWidget*>();
-    ASSERT_NE(groups, nullptr);
-    CGroupTreeView* tree = groups->GroupView();
-    ASSERT_TRUE(Settle([tree] { return tree->model() != nullptr && FirstChild(tree).isValid(); }));
-    PointAt(tree);
-    tree->setCurrentIndex(FirstChild(tree));
-    CheckMenuOpenedBy([groups, tree] { groups->ItemRightClicked(FirstChild(tree)); },
-                      QStringLiteral("import-tree-camera"));
-    tree->setCurrentIndex(FirstGroup(tree));
-    CheckMenuOpenedBy([groups, tree] { groups->ItemRightClicked(FirstGroup(tree)); },
-                      QStringLiteral("import-tree-group"));
-}
-
-// The e-map page: the map tree's menu and a camera spot's menus, in view and in edit mode.
-TEST_P(CutTextMenus, EMapMenus)
-{
-    auto* model =
-        qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
-    ASSERT_NE(model, nullptr);
-    const QModelIndex group = model->index(0, 0);
-    const QString plan = EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")),
-                                                     QStringLiteral("plan.png"), 1200, 900);
-    ASSERT_TRUE(model->addMap(group, plan, QStringLiteral("Lobby floor")));
-    ASSERT_TRUE(model->CreateHotspot(model->index(1, 0, group), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
-    auto* page = qobject_cast<CElectronicMap*>(ShowPage(3));
-    ASSERT_NE(page, nullptr);
-    PointAt(page);
-    CheckMenuOpenedBy([page, model] { page->ItemRightClicked(model->index(0, 0)); }, QStringLiteral("emap-tree"));
-    ASSERT_EQ(1, page->CameraNodeCount());
-    CCameraNode* spot = page->CameraNodes().at(0);
-    CheckMenu(spot->ContextMenu(), QStringLiteral("emap-spot"));
-    CheckMenu(spot->AlarmMenu(), QStringLiteral("emap-spot-alarm"));
-    page->Form().m_pBtnEditEMap->click();
-    ASSERT_TRUE(page->IsEditMode());
-    page->HotspotClicked(0, false);
-    CheckMenu(page->CameraNodes().at(0)->ContextMenu(), QStringLiteral("emap-spot-edit"));
-    page->Form().m_pBtnViewMap->click();
-}
-
-// The page strip's menu of the pages it has no room for.
+// The page strip's menu of the pages it has no room for: pages opened until the strip overflows,
+// the cheaper ones first.
 TEST_P(CutTextMenus, PageStripMenu)
 {
-    for (int type : {2, 16, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13})
+    MainWindow();
+    CTabScene* scene = MainWindow()->GetFirstContainer()->GetTabScene();
+    for (int type : {3, 4, 6, 7, 8, 9, 10, 11, 5, 13, 2, 16, 17, 18})
     {
         ASSERT_NE(ShowPage(type), nullptr) << "page " << type;
+        if (scene->ShowCount() < scene->Count())
+        {
+            break;
+        }
     }
-    CTabScene* scene = MainWindow()->GetFirstContainer()->GetTabScene();
     ASSERT_LT(scene->ShowCount(), scene->Count()) << "the strip does not overflow";
     CheckMenuOpenedBy([scene] { scene->OnArrowClicked(); }, QStringLiteral("page-strip"));
-}
-
-// The camera settings page's camera chooser: its group menu.
-TEST_P(CutTextMenus, CameraChooserMenu)
-{
-    CBaseFrame* page = ShowPage(CStreamConfig::kPageType);
-    ASSERT_NE(page, nullptr);
-    auto* chooser = page->findChild<CGroupComboBox*>();
-    ASSERT_NE(chooser, nullptr);
-    CGroupTreeView* tree = chooser->TreeView();
-    ASSERT_TRUE(Settle([tree] { return tree->model() != nullptr && FirstGroup(tree).isValid(); }));
-    PointAt(chooser);
-    CheckMenuOpenedBy([chooser, tree] { chooser->OnItemRightClicked(FirstGroup(tree)); },
-                      QStringLiteral("camera-chooser"));
 }
 
 // A password field's menu: the toolkit's editing menu without Paste.
@@ -190,61 +137,93 @@ TEST_P(CutTextMenus, PasswordFieldMenu)
         QStringLiteral("password-field"));
 }
 
-// The alarm panel's menu.
-TEST_P(CutTextMenus, AlarmPanelMenu)
+INSTANTIATE_TEST_SUITE_P(Languages, CutTextMenus, testing::ValuesIn(kScreenLanguages), LanguageName);
+}  // namespace
+
+void CheckLiveViewMenus(CMainViewContainer* liveViews)
 {
-    auto* panel = MainWindow()->findChild<CAlarmEvent*>();
-    ASSERT_NE(panel, nullptr);
-    PointAt(MainWindow());
-    CheckMenuOpenedBy([panel] { panel->RightMouseResponse(QPoint()); }, QStringLiteral("alarm-panel"));
+    SCOPED_TRACE("live view menus");
+    CPreviewPlayWnd* wnd = liveViews->GetPlayWndByID(0);
+    ASSERT_NE(wnd, nullptr);
+    PointAt(wnd);
+    CShellScreenTest::CheckMenuOpenedBy([wnd] { wnd->ShowMenu(QPoint()); }, QStringLiteral("live-window"));
+    CShellScreenTest::CheckMenu(wnd->PlaybackMenu(), QStringLiteral("live-window-playback"));
+
+    auto* tree = CViewStoregeManager::Instance()->GetViewByType(2)->findChild<CMainviewGroupView*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(Settle([tree] { return HasRows(tree, true); }));
+    PointAt(tree);
+    tree->setCurrentIndex(FirstChild(tree));
+    CShellScreenTest::CheckMenuOpenedBy([tree] { tree->OnShowMenu(QPoint()); }, QStringLiteral("live-tree-camera"));
+    tree->setCurrentIndex(FirstGroup(tree));
+    CShellScreenTest::CheckMenuOpenedBy([tree] { tree->OnShowMenu(QPoint()); }, QStringLiteral("live-tree-group"));
 }
 
-// The playback page's camera tree menu and a playing window's menu with its tag and smart-search
-// sub-menus; the event search page's window menu with its channel sub-menu.
-class CutTextPlaybackMenus : public CutTextMenus
+void CheckCameraImportMenus()
 {
-protected:
-    KestrelUiTest::CCoreOptions Options() const override { return KestrelPlaybackTest::LobbyOptions(); }
+    SCOPED_TRACE("camera import menus");
+    auto* groups = CViewStoregeManager::Instance()->GetViewByType(6)->findChild<CImportGroupWidget*>();
+    ASSERT_NE(groups, nullptr);
+    CGroupTreeView* tree = groups->GroupView();
+    ASSERT_TRUE(Settle([tree] { return HasRows(tree, true); }));
+    PointAt(tree);
+    tree->setCurrentIndex(FirstChild(tree));
+    CShellScreenTest::CheckMenuOpenedBy([groups, tree] { groups->ItemRightClicked(FirstChild(tree)); },
+                                        QStringLiteral("import-tree-camera"));
+    tree->setCurrentIndex(FirstGroup(tree));
+    CShellScreenTest::CheckMenuOpenedBy([groups, tree] { groups->ItemRightClicked(FirstGroup(tree)); },
+                                        QStringLiteral("import-tree-group"));
+}
 
-    void SetUp() override
-    {
-        CutTextMenus::SetUp();
-        ASSERT_TRUE(KestrelPlaybackTest::InstallLayoutFiles());
-    }
-};
-
-TEST_P(CutTextPlaybackMenus, PlaybackMenus)
+void CheckEMapMenus(CElectronicMap* page)
 {
-    auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
-    ASSERT_NE(page, nullptr);
+    SCOPED_TRACE("e-map menus");
+    auto* model =
+        qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
+    ASSERT_NE(model, nullptr);
+    PointAt(page);
+    CShellScreenTest::CheckMenuOpenedBy([page, model] { page->ItemRightClicked(model->index(0, 0)); },
+                                        QStringLiteral("emap-tree"));
+    ASSERT_FALSE(page->CameraNodes().isEmpty());
+    CCameraNode* spot = page->CameraNodes().at(0);
+    CShellScreenTest::CheckMenu(spot->ContextMenu(), QStringLiteral("emap-spot"));
+    CShellScreenTest::CheckMenu(spot->AlarmMenu(), QStringLiteral("emap-spot-alarm"));
+    page->Form().m_pBtnEditEMap->click();
+    ASSERT_TRUE(page->IsEditMode());
+    page->HotspotClicked(0, false);
+    CShellScreenTest::CheckMenu(page->CameraNodes().at(0)->ContextMenu(), QStringLiteral("emap-spot-edit"));
+    page->Form().m_pBtnViewMap->click();
+}
+
+void CheckCameraChooserMenu(CBaseFrame* page)
+{
+    SCOPED_TRACE("camera chooser menu");
+    auto* chooser = page->findChild<CGroupComboBox*>();
+    ASSERT_NE(chooser, nullptr);
+    CGroupTreeView* tree = chooser->TreeView();
+    ASSERT_TRUE(Settle([tree] { return HasRows(tree, false); }));
+    PointAt(chooser);
+    CShellScreenTest::CheckMenuOpenedBy([chooser, tree] { chooser->OnItemRightClicked(FirstGroup(tree)); },
+                                        QStringLiteral("camera-chooser"));
+}
+
+void CheckPlaybackTreeMenu(CPlayBackWidget* page)
+{
+    SCOPED_TRACE("playback tree menu");
     auto* tree = page->findChild<CGroupTreeView*>();
     ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(Settle([tree] { return tree->model() != nullptr && FirstGroup(tree).isValid(); }));
+    ASSERT_TRUE(Settle([tree] { return HasRows(tree, false); }));
     PointAt(tree);
-    CheckMenuOpenedBy([page, tree] { page->OnItemRightClicked(FirstGroup(tree)); }, QStringLiteral("playback-tree"));
-
-    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 120);
-    ASSERT_GT(moment, 0);
-    ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, 0, 1, moment));
-    page->OnStartPlayback(0, moment);
-    CPlaybackWnd* wnd = page->Window(0);
-    ASSERT_TRUE(Settle([wnd] { return wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
-    PointAt(wnd);
-    CheckMenuOpenedBy([wnd] { wnd->OnRightMouseResponse(QPoint()); }, QStringLiteral("playback-window"));
-    page->OnStopAllPlayback();
+    CShellScreenTest::CheckMenuOpenedBy([page, tree] { page->OnItemRightClicked(FirstGroup(tree)); },
+                                        QStringLiteral("playback-tree"));
 }
 
-TEST_P(CutTextPlaybackMenus, EventSearchMenus)
+void CheckEventSearchWindowMenu(CEventSearch* page)
 {
-    auto* page = qobject_cast<CEventSearch*>(ShowPage(4));
-    ASSERT_NE(page, nullptr);
+    SCOPED_TRACE("event search window menu");
     CEventPlaybackPlayWnd* wnd = page->PlayWnd(0);
     ASSERT_NE(wnd, nullptr);
     PointAt(wnd);
-    CheckMenuOpenedBy([wnd] { wnd->RightMouseResponse(QPoint()); }, QStringLiteral("event-window"));
+    CShellScreenTest::CheckMenuOpenedBy([wnd] { wnd->RightMouseResponse(QPoint()); }, QStringLiteral("event-window"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Languages, CutTextMenus, testing::ValuesIn(kScreenLanguages), LanguageName);
-INSTANTIATE_TEST_SUITE_P(Languages, CutTextPlaybackMenus, testing::ValuesIn(kScreenLanguages), LanguageName);
-}  // namespace
 }  // namespace CutTextTest

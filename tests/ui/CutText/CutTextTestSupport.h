@@ -51,6 +51,15 @@ public:
     CShellScreenTest();
     ~CShellScreenTest() override;
 
+    // Checks the menu that the opener shows through the screen's own slot (a pop-up or a menu run
+    // in its own event loop) with its sub-menus, grabs it as "menu-<name>" and closes it; fails the
+    // case when no menu opened.
+    static void CheckMenuOpenedBy(const std::function<void()>& open, const QString& name,
+                                  const QList<KestrelUiTest::CCutTextException>& exceptions = {});
+    // A menu the screen keeps, opened at the pointer as the screen opens it, and checked.
+    static void CheckMenu(QMenu* menu, const QString& name,
+                          const QList<KestrelUiTest::CCutTextException>& exceptions = {});
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -64,13 +73,6 @@ protected:
     CBaseFrame* ShowPage(int type);
     // Shows the dialog at its own size centred on the screen and checks it.
     void CheckDialog(QWidget* dialog, const QList<KestrelUiTest::CCutTextException>& exceptions = {});
-    // Checks the menu that the opener shows through the screen's own slot (a pop-up or a menu run
-    // in its own event loop) with its sub-menus, grabs it as "menu-<name>" and closes it; fails the
-    // case when no menu opened.
-    void CheckMenuOpenedBy(const std::function<void()>& open, const QString& name,
-                           const QList<KestrelUiTest::CCutTextException>& exceptions = {});
-    // A menu the screen keeps, opened at the pointer as the screen opens it, and checked.
-    void CheckMenu(QMenu* menu, const QString& name, const QList<KestrelUiTest::CCutTextException>& exceptions = {});
     // Grabs the window into the build tree's screenshot folder (for a look by eye), the name
     // followed by the language's when the case runs in one.
     static void Grab(QWidget* window, const QString& name);
