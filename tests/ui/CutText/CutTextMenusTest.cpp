@@ -29,7 +29,6 @@
 #include "MainWindow.h"
 #include "MainviewGroupView.h"
 #include "ModelManager.h"
-#include "PlayBackWidget.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "TabScene.h"
@@ -205,17 +204,6 @@ void CheckCameraChooserMenu(CBaseFrame* page)
     PointAt(chooser);
     CShellScreenTest::CheckMenuOpenedBy([chooser, tree] { chooser->OnItemRightClicked(FirstGroup(tree)); },
                                         QStringLiteral("camera-chooser"));
-}
-
-void CheckPlaybackTreeMenu(CPlayBackWidget* page)
-{
-    SCOPED_TRACE("playback tree menu");
-    auto* tree = page->findChild<CGroupTreeView*>();
-    ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(Settle([tree] { return HasRows(tree, false); }));
-    PointAt(tree);
-    CShellScreenTest::CheckMenuOpenedBy([page, tree] { page->OnItemRightClicked(FirstGroup(tree)); },
-                                        QStringLiteral("playback-tree"));
 }
 
 void CheckEventSearchWindowMenu(CEventSearch* page)
