@@ -28,6 +28,7 @@
 
 #include "BaseDragFrame.h"
 #include "ClientPropertyMgr.h"
+#include "CutTextKnown.h"
 #include "DeviceMgr.h"
 #include "InformationDlg.h"
 #include "ModelManager.h"
@@ -470,6 +471,9 @@ TEST(PseudoTranslationWalk, EveryPageAndMenuDialogShowsOnlyTranslatedTextsAndDat
     CPseudoWalk steps(walk, devices);
     steps.Build();
     walk.OnEachStep([&steps](const Step& step) { steps.Look(step); });
+    // The marked texts are the English ones with their markers: the English known cuts hold, and
+    // those the markers add.
+    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en") + CutTextTest::KnownCutsIn("pseudo"));
     ExpectWalkRan(client, walk, "Pseudo-translation walk");
 
     EXPECT_GT(steps.Read(), 0);

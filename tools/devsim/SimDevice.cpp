@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <tuple>
 
 #include "KXLocalTime.h"
 #include "LiveSource.h"
@@ -175,6 +177,27 @@ void AppendStatus(std::vector<uint8_t>* reply, uint32_t status)
     memcpy(reply->data(), &status, sizeof(status));
 }
 
+// What a device keeps across its restarts, as a device keeps it across reboots: its login salt
+// and the password keys derived with it, for each device made in this process (by name and
+// serial). The emulator of the next test in the process derives no key its devices derived before.
+// Guarded by g_keptLock, a leaf lock.
+struct KeptLogin
+{
+    uint8_t salt[kxwire::kLoginSaltSize] = {};
+    std::map<std::tuple<uint32_t, std::string, std::string>, std::array<uint8_t, 32>> keys;  // (cost, user, password)
+};
+std::mutex g_keptLock;
+
+std::map<std::string, KeptLogin>& KeptLogins()
+{
+    static std::map<std::string, KeptLogin> kept;
+    return kept;
+}
+
+std::string LoginOwner(const SimDeviceConfig& config)
+{
+    return config.name + '\n' + config.serial;
+}
 }  // namespace
 
 CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
@@ -188,7 +211,15 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     {
         m_passwords[user.name] = user.password;
     }
-    kxwire::RandomBytes(m_loginSalt, sizeof(m_loginSalt));
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        auto [kept, made] = KeptLogins().try_emplace(LoginOwner(m_config));
+        if (made)
+        {
+            kxwire::RandomBytes(kept->second.salt, sizeof(kept->second.salt));
+        }
+        memcpy(m_loginSalt, kept->second.salt, sizeof(m_loginSalt));
+    }
     InitDiscovery();
     RecordingSetup setup;
     setup.serial = m_config.serial.empty() ? m_config.name : m_config.serial;
@@ -266,6 +297,7 @@ void CSimDevice::Stop()
         }
     }
     m_wake.notify_all();
+    m_stopSignal.Raise();
     if (m_acceptThread.joinable())
     {
         m_acceptThread.join();
@@ -312,10 +344,14 @@ void CSimDevice::AcceptLoop()
                 m_nextV4 = m_nextV6 = -1;
             }
         }
-        pollfd fds[2] = {{m_listenV4, POLLIN, 0}, {m_listenV6, POLLIN, 0}};
-        int count = m_listenV6 >= 0 ? 2 : 1;
-        // Short, so that a stop is noticed soon (tests stop the emulator after every case).
-        int n = poll(fds, count, 50);
+        // The stop signal last: a stop wakes the poll at once.
+        pollfd fds[3] = {{m_listenV4, POLLIN, 0}, {m_listenV6, POLLIN, 0}, {m_stopSignal.Fd(), POLLIN, 0}};
+        const int count = m_listenV6 >= 0 ? 2 : 1;
+        if (count == 1)
+        {
+            fds[1] = fds[2];
+        }
+        int n = poll(fds, count + 1, 50);
         {
             // Reap finished connection threads.
             std::lock_guard<std::mutex> lock(m_threadLock);
@@ -526,7 +562,25 @@ void CSimDevice::PasswordKey(const std::string& user, const std::string& passwor
     {
         DerivedKey derived;
         derived.password = password;
-        if (!kxwire::DerivePasswordKey(user, password, m_loginSalt, m_config.loginCost, derived.key))
+        const auto which = std::make_tuple(m_config.loginCost, user, password);
+        bool kept = false;
+        {
+            std::lock_guard<std::mutex> keptLock(g_keptLock);
+            const KeptLogin& login = KeptLogins()[LoginOwner(m_config)];
+            const auto known = login.keys.find(which);
+            if (known != login.keys.end())
+            {
+                memcpy(derived.key, known->second.data(), sizeof(derived.key));
+                kept = true;
+            }
+        }
+        if (!kept && kxwire::DerivePasswordKey(user, password, m_loginSalt, m_config.loginCost, derived.key))
+        {
+            std::lock_guard<std::mutex> keptLock(g_keptLock);
+            std::array<uint8_t, 32>& key = KeptLogins()[LoginOwner(m_config)].keys[which];
+            memcpy(key.data(), derived.key, key.size());
+        }
+        else if (!kept)
         {
             kxwire::RandomBytes(derived.key, sizeof(derived.key));  // proves nothing
         }

@@ -5,7 +5,9 @@
 // its own (kept in m_threads); the failure-injection calls come from any thread. m_lock guards users,
 // failure counts, the parameter store, sessions, searches, playbacks and the connection lists; the flags are
 // atomics. m_keyLock guards the derived password keys and is never taken with m_lock held. Playback connections run
-// PlaybackLoop on their connection thread; the recording index locks itself.
+// PlaybackLoop on their connection thread; the recording index locks itself. A device made again in the
+// process with the same name and serial keeps the login salt and the derived password keys of the first, as
+// a device keeps them across reboots (a leaf lock of SimDevice.cpp guards them).
 
 #include <atomic>
 #include <condition_variable>
@@ -27,6 +29,7 @@
 #include "SimPtz.h"
 #include "SimRecordings.h"
 #include "SimStream.h"
+#include "StopSignal.h"
 
 namespace KxDevsim {
 class CEncodedLoop;
@@ -296,6 +299,7 @@ private:
     std::thread m_acceptThread;
 
     std::atomic<bool> m_stopping{false};
+    CStopSignal m_stopSignal;  // raised by Stop: the accept loop's poll wakes
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_online{true};
     std::atomic<uint32_t> m_refuseError{0};
@@ -322,7 +326,7 @@ private:
     std::map<std::string, std::string> m_passwords;  // user -> password
     std::map<std::string, int> m_failures;           // user -> failed logins in a row
     std::map<std::string, std::chrono::steady_clock::time_point> m_lockedUntil;
-    uint8_t m_loginSalt[kxwire::kLoginSaltSize] = {};  // fixed after construction
+    uint8_t m_loginSalt[kxwire::kLoginSaltSize] = {};  // fixed: the one of the name and serial in this process
     struct DerivedKey
     {
         std::string password;  // the password it was derived from

@@ -59,6 +59,7 @@ bool CSimDiscovery::Start(uint16_t port, uint16_t* bound)
 void CSimDiscovery::Stop()
 {
     m_stopping.store(true);
+    m_stopSignal.Raise();
     if (m_thread.joinable())
     {
         m_thread.join();
@@ -76,8 +77,8 @@ void CSimDiscovery::Loop()
     uint8_t buffer[lddpwire::kMaxDatagram + 1];
     while (!m_stopping.load())
     {
-        pollfd p{m_fd, POLLIN, 0};
-        if (poll(&p, 1, 50) <= 0)
+        pollfd p[2] = {{m_fd, POLLIN, 0}, {m_stopSignal.Fd(), POLLIN, 0}};
+        if (poll(p, 2, 50) <= 0 || (p[0].revents & POLLIN) == 0)
         {
             Expire();
             continue;

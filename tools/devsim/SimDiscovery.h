@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LddpSeal.h"
+#include "StopSignal.h"
 
 namespace devsim {
 class CSimDevice;
@@ -58,6 +59,7 @@ private:
     std::vector<CSimDevice*> m_devices;  // fixed
     int m_fd = -1;
     std::atomic<bool> m_stopping{false};
+    CStopSignal m_stopSignal;  // raised by Stop: the loop's poll wakes
     std::atomic<uint64_t> m_inquiries{0};
     std::thread m_thread;
     uint32_t m_nextExchange = 1;                                // responder thread only

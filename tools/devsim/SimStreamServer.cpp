@@ -150,6 +150,7 @@ bool CSimStreamServer::Start(std::string* error)
         return false;
     }
     m_stopping.store(false);
+    m_stopSignal.Clear();
     m_acceptThread = std::thread([this] { AcceptLoop(); });
     return true;
 }
@@ -157,6 +158,7 @@ bool CSimStreamServer::Start(std::string* error)
 void CSimStreamServer::Stop()
 {
     m_stopping.store(true);
+    m_stopSignal.Raise();
     if (m_acceptThread.joinable())
     {
         m_acceptThread.join();
@@ -250,10 +252,13 @@ void CSimStreamServer::AcceptLoop()
         {
             c->thread.join();
         }
-        if (poll(polled.data(), polled.size(), 50) <= 0)  // short: a stop is noticed soon
+        // The stop signal last: a stop wakes the poll at once.
+        polled.push_back({m_stopSignal.Fd(), POLLIN, 0});
+        if (poll(polled.data(), polled.size(), 50) <= 0)
         {
             continue;
         }
+        polled.pop_back();
         for (const pollfd& p : polled)
         {
             if ((p.revents & POLLIN) == 0)

@@ -23,6 +23,7 @@
 
 #include "DevSimConfig.h"
 #include "KXSecureLink.h"
+#include "StopSignal.h"
 
 namespace devsim {
 class CDevSim;
@@ -74,6 +75,7 @@ private:
     CDevSim* m_owner;
     SimDeviceConfig m_config;
     std::atomic<bool> m_stopping{false};
+    CStopSignal m_stopSignal;  // raised by Stop: the accept loop's poll wakes
     std::atomic<int> m_relays{0};
     std::atomic<int> m_clients{0};
     std::thread m_acceptThread;

@@ -10,6 +10,7 @@
 #include <signal.h>
 
 #include "AllPagesWalk.h"
+#include "CutTextKnown.h"
 #include "NvrServerSteps.h"
 #include "SmtpSink.h"
 #include "WalkExpect.h"
@@ -42,6 +43,8 @@ TEST(AllPagesWalk, NewUserGoesThroughEveryPageOfTheMainWindow)
 
     CWalk walk(client.Shots());
     walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
+    // Every page and dialog it shows in English, with the screen check's known cuts.
+    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en"));
     AllPages::Context context(client, walk, smtp);
     QString failure;
     ASSERT_TRUE(AllPages::AddFirstStartStage(context, &failure)) << failure.toStdString();

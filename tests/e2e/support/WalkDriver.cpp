@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
@@ -348,11 +349,56 @@ void CWalk::Tick()
     }
     if (!step.shot.isEmpty())
     {
+        LookForCutTexts(step);
         Shoot(step.shot);
     }
     ++m_next;
     m_clock.restart();
     step.act();
+}
+
+void CWalk::CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions)
+{
+    m_checkCutTexts = true;
+    m_cutExceptions = std::move(exceptions);
+}
+
+void CWalk::LookForCutTexts(const Step& step)
+{
+    if (!m_checkCutTexts)
+    {
+        return;
+    }
+    // Laid out and fitted as the next paint shows them (a fit may ask for another round); only the
+    // layouts' events run here, not the walk's timer.
+    for (int round = 0; round < 3; ++round)
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        // The toolkit's file dialog lays out its own texts.
+        if (!window->isVisible() || window->width() <= 0 || window->height() <= 0 ||
+            qobject_cast<QFileDialog*>(window) != nullptr)
+        {
+            continue;
+        }
+        for (const KestrelUiTest::CCutText& found :
+             KestrelUiTest::WithoutExceptions(KestrelUiTest::FindCutTexts(window), m_cutExceptions))
+        {
+            const QString line = QStringLiteral("%1: %2").arg(step.what, found.Describe());
+            const QString seen = found.Describe();
+            bool known = false;
+            for (const QString& noted : m_cutTexts)
+            {
+                known = known || noted.endsWith(QStringLiteral(": ") + seen);
+            }
+            if (!known)
+            {
+                m_cutTexts << line;
+            }
+        }
+    }
 }
 
 void CWalk::Shoot(const QString& name)

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "CutTextCheck.h"
 #include "EmulatorProcess.h"
 
 class CMainViewMulit;
@@ -121,6 +122,12 @@ public:
     void ExpectPseudoTranslated() { m_pseudo = true; }
     // Called with each step once it is ready, before its screenshot and its act.
     void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
+    // From now on each step that takes a screenshot runs the screen check (CutTextCheck.h) over
+    // every visible window but the toolkit's file dialog first: each finding not among the
+    // exceptions is noted once, with its step.
+    void CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions);
+    // The cut texts found so far, one line each.
+    QStringList CutTexts() const { return m_cutTexts; }
 
     QStringList Failures() const { return m_failures; }
     QStringList Shots() const { return m_taken; }
@@ -140,6 +147,7 @@ private:
     void Tick();
     void Watch();
     void Shoot(const QString& name);
+    void LookForCutTexts(const Step& step);
 
     QString m_shots;
     int m_stepTimeoutMs;
@@ -156,6 +164,9 @@ private:
     int m_windowsLeft = -1;
     bool m_pseudo = false;
     std::function<void(const Step&)> m_look;
+    bool m_checkCutTexts = false;
+    QList<KestrelUiTest::CCutTextException> m_cutExceptions;
+    QStringList m_cutTexts;
 };
 
 // The client's main window; null before it is made.

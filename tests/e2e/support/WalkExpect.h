@@ -13,6 +13,8 @@ inline void ExpectWalkRan(CWalkClient& client, CWalk& walk, const char* label)
 {
     const int status = client.Run(walk);
     EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
+    EXPECT_TRUE(walk.CutTexts().isEmpty()) << walk.CutTexts().size() << " cut texts:\n"
+                                           << walk.CutTexts().join("\n").toStdString();
     EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
     EXPECT_EQ(status, 0);
     std::printf("%s screenshots: %s\n", label, client.Shots().toLocal8Bit().constData());

@@ -396,6 +396,28 @@ TEST_F(LoginTest, LoginOverLocalhost)
     }
 }
 
+// A device made again in the process keeps its login salt, as after a reboot; given a new password
+// it takes that one only, whatever the device before it and the client derived and kept.
+TEST_F(LoginTest, ADeviceMadeAgainWithANewPasswordTakesThatOneOnly)
+{
+    ASSERT_GE(Login("dvr"), 0);
+    devsim::SimConfig config;
+    devsim::SimDeviceConfig dvr = Device("dvr", 90, "DVR-0001");
+    dvr.analogChannels = 4;
+    dvr.users = {{"admin", "Other789", 0}};
+    config.devices.push_back(dvr);
+    devsim::CDevSim again;
+    std::string error;
+    ASSERT_TRUE(again.Configure(config, &error)) << error;
+    ASSERT_TRUE(again.Start(&error)) << error;
+    NET_KX_DEVICEINFO_V30 info{};
+    EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", again.Port("dvr"), "admin", "Secret123", &info), -1);
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PASSWORD_ERROR));
+    EXPECT_GE(NET_KX_Login_V30("127.0.0.1", again.Port("dvr"), "admin", "Other789", &info), 0);
+    EXPECT_GE(Login("dvr"), 0) << "the first device keeps its own password";
+    again.Stop();
+}
+
 TEST_F(LoginTest, LinkEncryptionKeysMustMatch)
 {
     EXPECT_EQ(Login("keyed"), -1) << "no key on the client";

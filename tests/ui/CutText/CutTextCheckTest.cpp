@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -226,6 +228,95 @@ TEST(CutTextCheck, AColumnPastTheEdgeIsCutOnlyWithoutAScrollBar)
         SCOPED_TRACE(Described(found).toStdString());
         EXPECT_EQ(Count(found, CCutText::Header), scrollBar ? 0 : 1);
     }
+}
+
+// A window with a menu bar and a menu button: `cut` narrows the bar below its entries, narrows the
+// button's menu and its sub-menu below their texts, elides one of the program's entries and gives
+// the button a second menu wider than the screen. A camera's name elided with its whole name in
+// the tool tip is data either way.
+struct CMenuFixture
+{
+    explicit CMenuFixture(bool cut)
+    {
+        window.resize(cut ? 150 : 600, 200);
+        bar = new QMenuBar(&window);
+        bar->setGeometry(0, 0, window.width(), 28);
+        bar->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Open"));
+        bar->addMenu(QStringLiteral("View"))->addAction(QStringLiteral("Full Screen"));
+        bar->addMenu(QStringLiteral("Window settings"))->addAction(QStringLiteral("Lock"));
+        button = new QToolButton(&window);
+        button->setObjectName(QStringLiteral("menuButton"));
+        button->setGeometry(10, 50, 40, 30);
+        button->setPopupMode(QToolButton::InstantPopup);
+        menu = new QMenu(button);
+        menu->addAction(QStringLiteral("Snapshot"));
+        menu->addAction(QStringLiteral("Synchronize the time of every camera"));
+        QAction* camera = menu->addAction(QStringLiteral("IPC-Yard-PTZ_Cam") + QChar(0x2026));
+        camera->setToolTip(kLongName);
+        camera->setProperty(qKestrel::kDataTextProperty, true);
+        menu->addAction(cut ? QStringLiteral("Start Rec") + QChar(0x2026) : QStringLiteral("Start Recording"));
+        sub = menu->addMenu(QStringLiteral("More"));
+        sub->addAction(QStringLiteral("Synchronize Time"));
+        if (cut)
+        {
+            menu->setMaximumWidth(120);
+            sub->setMaximumWidth(60);
+        }
+        button->setMenu(menu);
+        if (cut)
+        {
+            wide = new QPushButton(QStringLiteral("Wide"), &window);
+            wide->setGeometry(60, 50, 80, 30);
+            auto* tooWide = new QMenu(wide);
+            tooWide->addAction(kLongName.repeated(4));
+            wide->setMenu(tooWide);
+        }
+        window.show();
+    }
+
+    QWidget window;
+    QMenuBar* bar = nullptr;
+    QToolButton* button = nullptr;
+    QPushButton* wide = nullptr;
+    QMenu* menu = nullptr;
+    QMenu* sub = nullptr;
+};
+
+int CountMenu(const QList<CCutText>& found, const QString& where, const QString& text)
+{
+    int count = 0;
+    for (const CCutText& item : found)
+    {
+        count += item.kind == CCutText::Menu && item.where.contains(where) && item.text == text ? 1 : 0;
+    }
+    return count;
+}
+
+// The menus of menu bars and buttons are opened and their entries checked, sub-menus too; the menus
+// are closed again.
+TEST(CutTextCheck, FindsCutMenuEntries)
+{
+    {
+        CMenuFixture fixture(false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+        EXPECT_TRUE(found.isEmpty()) << Described(found).toStdString();
+    }
+    CMenuFixture fixture(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+    SCOPED_TRACE(Described(found).toStdString());
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QMenuBar"), QStringLiteral("Window settings")), 1);
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QToolButton#menuButton/QMenu[1]"),
+                        QStringLiteral("Synchronize the time of every camera")),
+              1);
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu[3]"), QStringLiteral("Start Rec") + QChar(0x2026)), 1);
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu/QMenu[0]"), QStringLiteral("Synchronize Time")), 1);
+    // The toolkit narrows a menu wider than the screen to the screen: its entry is cut.
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QPushButton/QMenu[0]"), kLongName.repeated(4)), 1);
+    EXPECT_EQ(CountMenu(found, QString(), QStringLiteral("IPC-Yard-PTZ_Cam") + QChar(0x2026)), 0) << "a name is data";
+    EXPECT_FALSE(fixture.menu->isVisible());
+    EXPECT_FALSE(fixture.sub->isVisible());
 }
 
 // A tree's header section narrower than its caption.

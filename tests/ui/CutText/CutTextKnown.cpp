@@ -3,10 +3,22 @@
 #include <cstring>
 #include <vector>
 
+#include <QString>
+#include <QStringList>
+
 namespace CutTextTest {
 namespace {
-// None is left: an entry goes here as {"<fixture>.<case>", {where, text, reason, height, languages}}.
-const std::vector<CKnownCut> kKnownCuts = {};
+// An entry goes here as {"<fixture>.<case>", {where, text, reason, height, languages}}.
+const std::vector<CKnownCut> kKnownCuts = {
+    // The walks' cuts, in the pseudo-translation walk only: its markers make a text four characters
+    // longer than the English one, wider than any catalogue's text of these widgets.
+    {"PseudoTranslationWalk",
+     {"CRankButton#m_pRankBtn", "[~", "the three levels share a bar of a fixed width", 0, "pseudo"}},
+    {"PseudoTranslationWalk",
+     {"QComboBox#pMinorTypeCbox/popup", "[~", "the list is as wide as the page gives it", 0, "pseudo"}},
+    {"PseudoTranslationWalk",
+     {"CDateTimeEdit#m_pTime", "CDateTimeEdit", "its parent is too small for it (as in Italian)", 0, "pseudo"}},
+};
 }  // namespace
 
 QList<KestrelUiTest::CCutTextException> KnownCutsOf(const char* test)
@@ -15,6 +27,22 @@ QList<KestrelUiTest::CCutTextException> KnownCutsOf(const char* test)
     for (const CKnownCut& known : kKnownCuts)
     {
         if (std::strcmp(known.test, test) == 0)
+        {
+            exceptions.append(known.exception);
+        }
+    }
+    return exceptions;
+}
+
+QList<KestrelUiTest::CCutTextException> KnownCutsIn(const char* language)
+{
+    QList<KestrelUiTest::CCutTextException> exceptions;
+    for (const CKnownCut& known : kKnownCuts)
+    {
+        const char* languages = known.exception.languages;
+        if (languages == nullptr || QString::fromLatin1(languages)
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                        .contains(QLatin1String(language)))
         {
             exceptions.append(known.exception);
         }

@@ -18,6 +18,7 @@
 #include "AlarmEvent.h"
 #include "AlarmInfo.h"
 #include "AlarmModel.h"
+#include "CutTextMenus.h"
 #include "CutTextTestSupport.h"
 #include "EMapPreview.h"
 #include "ElectronicMap.h"
@@ -126,6 +127,8 @@ TEST_P(CutTextPages, LiveViews)
         }
     }
     picker->hide();
+    ASSERT_NE(ShowPage(2), nullptr);
+    CheckLiveViewMenus(LiveViews());
 }
 
 // The live view in its filled state: the PTZ camera playing in the first window and the PTZ panel
@@ -212,6 +215,7 @@ TEST_P(CutTextPages, LiveViewFileBrowsers)
 TEST_P(CutTextPages, CameraImport)
 {
     CheckPage(6);
+    CheckCameraImportMenus();
 }
 
 TEST_P(CutTextPages, UserManagement)
@@ -297,6 +301,7 @@ TEST_P(CutTextPages, EMap)
     }
     page->Form().m_pBtnViewMap->click();
     ASSERT_EQ(1, page->CameraNodeCount());
+    CheckEMapMenus(page);
     page->OnSpotPreview(0);
     ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
     CEMapPreviewPlayDlg* popUp = page->PreviewMgr()->Windows().at(0);
@@ -339,6 +344,7 @@ TEST_P(CutTextEventSearch, EventSearch)
     Settle([page] { return page->PlayWnd(0)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
     Grab(MainWindow(), QStringLiteral("page-4"));
     KestrelUiTest::ExpectNoCutTexts(MainWindow());
+    CheckEventSearchWindowMenu(page);
     page->OnStopAll();
 }
 
@@ -553,6 +559,7 @@ TEST_P(CutTextPages, CameraSettings)
         Grab(&snapshot, ability ? QStringLiteral("camera-settings-advanced-capture")
                                 : QStringLiteral("camera-settings-advanced-capture-fixed"));
     }
+    CheckCameraChooserMenu(page);
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
     view->IsClose();
     view->OnClose();

@@ -3,12 +3,15 @@
 #include "CutTextKnown.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QCursor>
+#include <QMenu>
 #include <QTest>
 
 #include "BaseDragFrame.h"
@@ -21,6 +24,7 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "NextModal.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "PageShell.h"
@@ -255,6 +259,30 @@ void CShellScreenTest::CheckDialog(QWidget* dialog, const QList<KestrelUiTest::C
     // Grabbed as checked: laid out and fitted.
     KestrelUiTest::ExpectNoCutTexts(dialog, exceptions);
     Grab(dialog, QString::fromLatin1(dialog->metaObject()->className()));
+}
+
+void CShellScreenTest::CheckMenuOpenedBy(const std::function<void()>& open, const QString& name,
+                                         const QList<KestrelUiTest::CCutTextException>& exceptions)
+{
+    SCOPED_TRACE(testing::Message() << "menu " << name.toStdString());
+    auto checked = std::make_shared<bool>(false);
+    KestrelUiTest::OnNextModal(
+        [checked, name, exceptions](QWidget* popup) {
+            *checked = true;
+            KestrelUiTest::ExpectNoCutTexts(popup, exceptions);
+            Grab(popup, QStringLiteral("menu-") + name);
+            popup->close();
+        },
+        "QMenu", true);
+    open();
+    EXPECT_TRUE(Settle([checked] { return *checked; })) << "no menu opened";
+}
+
+void CShellScreenTest::CheckMenu(QMenu* menu, const QString& name,
+                                 const QList<KestrelUiTest::CCutTextException>& exceptions)
+{
+    ASSERT_NE(menu, nullptr) << name.toStdString();
+    CheckMenuOpenedBy([menu] { menu->popup(QCursor::pos()); }, name, exceptions);
 }
 
 void CShellScreenTest::InstallLanguage(const CScreenLanguage& language)

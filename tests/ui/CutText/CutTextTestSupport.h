@@ -26,6 +26,7 @@
 class CBaseFrame;
 class CMainViewContainer;
 class CMainWindow;
+class QMenu;
 
 namespace CutTextTest {
 // A language of the screen check: the client's catalogue, the toolkit's (null where Debian ships
@@ -49,6 +50,15 @@ class CShellScreenTest : public KestrelUiTest::CScreenTest
 public:
     CShellScreenTest();
     ~CShellScreenTest() override;
+
+    // Checks the menu that the opener shows through the screen's own slot (a pop-up or a menu run
+    // in its own event loop) with its sub-menus, grabs it as "menu-<name>" and closes it; fails the
+    // case when no menu opened.
+    static void CheckMenuOpenedBy(const std::function<void()>& open, const QString& name,
+                                  const QList<KestrelUiTest::CCutTextException>& exceptions = {});
+    // A menu the screen keeps, opened at the pointer as the screen opens it, and checked.
+    static void CheckMenu(QMenu* menu, const QString& name,
+                          const QList<KestrelUiTest::CCutTextException>& exceptions = {});
 
 protected:
     void SetUp() override;

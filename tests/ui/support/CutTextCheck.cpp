@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -56,6 +58,14 @@ struct RadioAccess : QRadioButton
 struct ComboAccess : QComboBox
 {
     using QComboBox::initStyleOption;
+};
+struct MenuAccess : QMenu
+{
+    using QMenu::initStyleOption;
+};
+struct MenuBarAccess : QMenuBar
+{
+    using QMenuBar::initStyleOption;
 };
 struct TabAccess : QTabBar
 {
@@ -135,6 +145,10 @@ bool CutByProgram(const QString& text)
 // Pixels a parent may cut off a child, or two siblings share, before a user sees it: the
 // anti-aliased edge of a frame.
 constexpr int kSlackPixels = 1;
+
+// The screen the check stands for: a menu larger than it cannot show all of its entries.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
 
 // The rows of a pop-up list that the check reads at most.
 constexpr int kMaxPopupRows = 300;
@@ -244,7 +258,16 @@ public:
         {
             CheckInsideParent(widget);
         }
-        if (auto* header = qobject_cast<QHeaderView*>(widget))
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+        {
+            CheckMenu(menu);
+            return;  // its entries are drawn, not widgets
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(widget))
+        {
+            CheckMenuBar(bar);
+        }
+        else if (auto* header = qobject_cast<QHeaderView*>(widget))
         {
             CheckHeader(header);
         }
@@ -457,6 +480,133 @@ private:
         combo->QComboBox::hidePopup();
     }
 
+    // A menu's entries as it lays them out: each text with its shortcut within its entry's room as
+    // the style measures it, each entry inside the menu, the menu within the screen; the sub-menus
+    // opened beside their entries and checked alike.
+    void CheckMenu(QMenu* menu)
+    {
+        m_menus.insert(menu);
+        const QString where = WidgetPath(menu, m_window);
+        const QSize size = menu->size();
+        if (size.width() > kScreenWidth)
+        {
+            m_found.append(
+                CCutText{CCutText::Menu, where, QStringLiteral("the whole menu"), size.width(), kScreenWidth});
+        }
+        else if (size.height() > kScreenHeight)
+        {
+            m_found.append(
+                CCutText{CCutText::Menu, where, QStringLiteral("the whole menu"), size.height(), kScreenHeight, true});
+        }
+        QStyle* style = menu->style();
+        const QList<QAction*> actions = menu->actions();
+        for (int i = 0; i < actions.size(); ++i)
+        {
+            QAction* action = actions.at(i);
+            if (!action->isVisible() || action->isSeparator())
+            {
+                continue;
+            }
+            const QRect rect = menu->actionGeometry(action);
+            const QRect shown = rect & menu->rect();
+            QString text = action->text();
+            QString shortcut;
+            const int tab = text.indexOf(QLatin1Char('\t'));
+            if (tab >= 0)
+            {
+                shortcut = text.mid(tab + 1);
+                text = text.left(tab);
+            }
+            const QString entry = QStringLiteral("%1[%2]").arg(where).arg(i);
+            const QString plain = WithoutMnemonic(text);
+            const QVariant data = action->property(qKestrel::kDataTextProperty);
+            const bool isData = data.isValid() ? data.toBool() : ShowsData(menu);
+            if (!plain.trimmed().isEmpty() && !(isData && TipHolds(action->toolTip(), plain)))
+            {
+                QStyleOptionMenuItem opt;
+                (menu->*(&MenuAccess::initStyleOption))(&opt, action);
+                const QFontMetrics fm = opt.fontMetrics;
+                const QSize contents(fm.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, text).width(),
+                                     qMax(fm.height(), menu->fontMetrics().height()));
+                const QSize need = style->sizeFromContents(QStyle::CT_MenuItem, &opt, contents, menu) +
+                                   QSize(shortcut.isEmpty() ? 0 : menu->fontMetrics().horizontalAdvance(shortcut), 0);
+                if (CutByProgram(plain))
+                {
+                    m_found.append(CCutText{CCutText::Menu, entry, plain, -1, shown.width()});
+                }
+                else if (need.width() > shown.width())
+                {
+                    m_found.append(CCutText{CCutText::Menu, entry, plain, need.width(), shown.width()});
+                }
+                else if (rect.height() > shown.height() + kSlackPixels)
+                {
+                    m_found.append(CCutText{CCutText::Menu, entry, plain, rect.height(), shown.height(), true});
+                }
+            }
+            if (action->menu() != nullptr && action->isEnabled())
+            {
+                OpenAndCheck(action->menu(), menu->mapToGlobal(rect.topRight()));
+            }
+        }
+    }
+
+    // A menu bar's entries: each inside the bar (the toolkit moves those past its end behind an
+    // extension button), each text within its entry; the menus opened below them and checked.
+    void CheckMenuBar(QMenuBar* bar)
+    {
+        // The entries' room: the bar up to its extension button where it shows one.
+        QRect room = bar->rect();
+        for (const QToolButton* extension : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        {
+            if (extension->isVisible())
+            {
+                room = room & (bar->layoutDirection() == Qt::LeftToRight
+                                   ? QRect(0, 0, extension->geometry().left(), bar->height())
+                                   : QRect(extension->geometry().right() + 1, 0, bar->width(), bar->height()));
+            }
+        }
+        for (QAction* action : bar->actions())
+        {
+            if (!action->isVisible() || action->isSeparator())
+            {
+                continue;
+            }
+            const QRect rect = bar->actionGeometry(action);
+            const QRect shown = rect & room;
+            const QString text = WithoutMnemonic(action->text());
+            QStyleOptionMenuItem opt;
+            (bar->*(&MenuBarAccess::initStyleOption))(&opt, action);
+            const QSize need = bar->style()->sizeFromContents(
+                QStyle::CT_MenuBarItem, &opt,
+                bar->fontMetrics().size(Qt::TextShowMnemonic | Qt::TextSingleLine, action->text()), bar);
+            if (rect.isEmpty() || shown.width() < rect.width() - kSlackPixels || need.width() > rect.width())
+            {
+                Add(CCutText::Menu, bar, text, qMax(need.width(), rect.width()), shown.width());
+                continue;
+            }
+            if (action->menu() != nullptr && action->isEnabled())
+            {
+                OpenAndCheck(action->menu(), bar->mapToGlobal(rect.bottomLeft()));
+            }
+        }
+    }
+
+    // Opens the menu where its owner opens it, checks it and closes it again.
+    void OpenAndCheck(QMenu* menu, const QPoint& at)
+    {
+        if (m_menus.contains(menu) || menu->isVisible())
+        {
+            return;
+        }
+        menu->popup(at);
+        QApplication::sendPostedEvents(menu, QEvent::LayoutRequest);
+        if (menu->isVisible())
+        {
+            CheckMenu(menu);
+        }
+        menu->hide();
+    }
+
     void CheckLabel(QLabel* label)
     {
         const QPixmap pixmap = label->pixmap();
@@ -531,6 +681,11 @@ private:
                 room.setWidth(room.width() - opt.iconSize.width() - 4);
             }
             CheckRoom(CCutText::Button, button, text, fm, room, false);
+            // The button's menu as the button drops it.
+            if (push->menu() != nullptr && push->isEnabled())
+            {
+                OpenAndCheck(push->menu(), push->mapToGlobal(push->rect().bottomLeft()));
+            }
             return;
         }
         if (auto* tool = qobject_cast<QToolButton*>(button))
@@ -564,6 +719,11 @@ private:
                 {
                     Add(CCutText::Button, button, text, need.height(), tool->height());
                 }
+            }
+            // The button's menu as the button drops it.
+            if (tool->menu() != nullptr && tool->isEnabled())
+            {
+                OpenAndCheck(tool->menu(), tool->mapToGlobal(tool->rect().bottomLeft()));
             }
             return;
         }
@@ -798,6 +958,8 @@ private:
 
     QWidget* m_window;
     QSet<int> m_checkedColumns;
+    // The menus checked in this walk (a menu may be reached twice, through a sub-menu).
+    QSet<const QMenu*> m_menus;
 };
 
 const char* KindName(CCutText::Kind kind)
@@ -824,6 +986,8 @@ const char* KindName(CCutText::Kind kind)
             return "widget";
         case CCutText::Overlap:
             return "overlap";
+        case CCutText::Menu:
+            return "menu entry";
     }
     return "?";
 }

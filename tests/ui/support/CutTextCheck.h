@@ -7,6 +7,9 @@
 // data when its widget or the nearest of its parents that says so carries the data property
 // (qKestrel::kDataTextProperty) true; without one, the cells of item views are data, everything
 // else is the program's own (a view of the program's texts sets the property false);
+// every entry of a menu (a menu shown as the window checked, the menus of menu bars and tool
+// buttons, sub-menus) whose text needs more room than the menu gives it, or that lies past the
+// menu's or the menu bar's edge, and every menu larger than the 1024 x 768 screen;
 // every icon drawn smaller than 12 pixels (a label's picture of one flat colour, a bar, is no
 // icon); every widget that its parent cuts (its rectangle leaves
 // the parent's, outside scroll areas); and every two visible siblings whose texts, pictures or
@@ -39,6 +42,7 @@ struct CCutText
         Icon,
         Clipped,
         Overlap,
+        Menu,
     };
     Kind kind;
     // The widget's path from the window ("CDeviceManage/QTableView#tableView").
