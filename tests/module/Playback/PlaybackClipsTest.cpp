@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -410,6 +411,31 @@ TEST_F(PlaybackClipsTest, LiveCopyGivesTheStoredStreamsCopyAndLeavesNothingWhenI
         EXPECT_FALSE(KestrelTest::FileExists(folder + "full.mp4"));
         KxLocalStore::SetWriteLimitForTest(-1);
     }
+}
+
+// A stop abandons the copy from another thread while the owner starts copies one after another:
+// neither ever joins a copy thread the other is still making or has already joined.
+TEST_F(PlaybackClipsTest, LiveCopyAbandonedFromAnotherThreadWhileItStartsEndsCleanly)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/racing/";
+    std::filesystem::create_directories(folder);
+    CLiveMp4Copy copy;
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        while (!done.load())
+        {
+            copy.Abandon();
+        }
+    });
+    for (int round = 0; round < 300; ++round)
+    {
+        copy.Start(folder + "copy.mp4");
+    }
+    done.store(true);
+    stopper.join();
+    copy.Abandon();
+    EXPECT_FALSE(copy.Running());
+    EXPECT_FALSE(KestrelTest::FileExists(folder + "copy.mp4"));
 }
 
 // A clip whose conversion fails is kept in the stream format under a final name of its own that

@@ -239,7 +239,8 @@ CLiveMp4Copy::~CLiveMp4Copy()
 
 void CLiveMp4Copy::Start(const std::string& mp4Path)
 {
-    Abandon();
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    EndControlled(false);
     m_path = mp4Path;
     m_copy.Start(mp4Path);
     {
@@ -435,6 +436,12 @@ void CLiveMp4Copy::WriteLoop()
 
 CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
 {
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    return EndControlled(finish);
+}
+
+CStreamMp4Copy::Result CLiveMp4Copy::EndControlled(bool finish)
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_running)
@@ -456,8 +463,14 @@ CStreamMp4Copy::Result CLiveMp4Copy::End(bool finish)
     m_room.notify_all();
     m_framesWake.notify_all();
     m_framesRoom.notify_all();
-    m_parseThread.join();
-    m_writeThread.join();
+    if (m_parseThread.joinable())
+    {
+        m_parseThread.join();
+    }
+    if (m_writeThread.joinable())
+    {
+        m_writeThread.join();
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_running = false;
     m_queue.clear();

@@ -6,8 +6,9 @@
 // thread; CLiveMp4Copy on a thread of its own, so that the one who feeds it only hands buffers over.
 //
 // Threads: CStreamMp4Copy: one thread at a time, no lock. CLiveMp4Copy: Start, Finish and Abandon
-// from the owner's thread, Feed and Take from one feeding thread (it may be another); its queue is guarded
-// by m_mutex, the copy itself belongs to its thread between Start and the end of Finish or Abandon.
+// from the owner's threads (serialised by m_controlMutex), Feed and Take from one feeding thread (it may be another);
+// its queue is guarded by m_mutex, the copy itself belongs to its thread between Start and the end of Finish or
+// Abandon.
 
 #include <condition_variable>
 #include <cstdint>
@@ -162,11 +163,17 @@ private:
     void FailIfEnding(size_t size);
     // Ends the threads; finish: Finish the copy, else Abandon it.
     CStreamMp4Copy::Result End(bool finish);
+    // End with m_controlMutex held.
+    CStreamMp4Copy::Result EndControlled(bool finish);
 
     CStreamMp4Copy m_copy;  // parsed on one thread, written on the other, while they run
     std::string m_path;     // the owner's
     std::thread m_parseThread;
     std::thread m_writeThread;
+    // Serialises Start, Finish and Abandon (a stop may abandon the copy from another thread while
+    // the owner starts or finishes one): one of them makes or joins the copy's threads at a time.
+    // Taken before m_mutex, never under it.
+    std::mutex m_controlMutex;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;                     // the parsing thread: bytes or the end
     std::condition_variable m_room;                     // the feeder: room in the queue
