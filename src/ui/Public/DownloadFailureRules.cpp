@@ -8,23 +8,22 @@
 namespace DownloadFailureRules {
 Text TextFor(int cause, int error)
 {
+    // Whatever file could not be written or made: a full disk is said as such.
+    const bool writesFile =
+        cause == CauseWriteFailed || cause == CauseNextFileNotStarted || cause == CauseMp4CopyFailed;
+    if (writesFile && (error == ENOSPC || error == EDQUOT))
+    {
+        return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
+    }
     switch (cause)
     {
         case CauseWriteFailed:
-            if (error == ENOSPC || error == EDQUOT)
-            {
-                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
-            }
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the file could not be written (%1)."),
                     true};
         case CauseConnectionLost:
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the connection to the device was lost."),
                     false};
         case CauseNextFileNotStarted:
-            if (error == ENOSPC || error == EDQUOT)
-            {
-                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
-            }
             if (error == 0)
             {
                 return {
@@ -34,10 +33,6 @@ Text TextFor(int cause, int error)
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the next file could not be made (%1)."),
                     true};
         case CauseMp4CopyFailed:
-            if (error == ENOSPC || error == EDQUOT)
-            {
-                return {QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the disk is full."), false};
-            }
             if (error == 0)
             {
                 return {QT_TRANSLATE_NOOP("DownloadFailure",
