@@ -66,6 +66,22 @@ void CDeferredDeletion::Post(uint64_t ticket, std::function<void()> step)
                 break;
             }
             CRun* self = &run;
+            // No thread could be started: the ticket ends unrun, so no one waits for it, and the
+            // caller learns of it.
+            struct CEndUnstarted
+            {
+                CRun& run;
+                std::condition_variable& ended;
+                bool started = false;
+                ~CEndUnstarted()
+                {
+                    if (!started)
+                    {
+                        run.done = true;
+                        ended.notify_all();
+                    }
+                }
+            } unstarted{run, m_ended};
             run.thread = std::thread([this, self, step = std::move(step)] {
                 try
                 {
@@ -79,6 +95,7 @@ void CDeferredDeletion::Post(uint64_t ticket, std::function<void()> step)
                 self->done = true;
                 m_ended.notify_all();
             });
+            unstarted.started = true;
             break;
         }
         ReapLocked(ended);

@@ -33,7 +33,8 @@ public:
     // A ticket whose key is held until its step ends; an empty key is never held.
     uint64_t Reserve(const std::string& key);
     // Starts the ticket's step on a thread of its own (what it throws is dropped); a null step, or a
-    // second post of the ticket, only ends it when it has no step yet.
+    // second post of the ticket, only ends it when it has no step yet. Throws std::system_error when
+    // no thread can be started; the ticket has then ended unrun.
     void Post(uint64_t ticket, std::function<void()> step);
     bool IsHeld(const std::string& key) const;
     // Tickets not ended yet.

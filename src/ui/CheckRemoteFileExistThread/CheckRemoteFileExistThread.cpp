@@ -4,10 +4,9 @@
 
 #include <atomic>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "BaseThread.h"
+#include "EndingThreads.h"
 #include "LogService.h"
 #include "PlaybackRemote.h"
 #include "osal.h"
@@ -224,17 +223,9 @@ void CCheckRemoteFileExistThread::UninitThread()
     {
         return;  // freed here: no thread, or one that ends at its next turn (at most one idle pause)
     }
-    // The worker is inside a search: joined and freed on a thread of its own.
-    try
-    {
-        std::thread([worker = std::move(worker)]() mutable { worker.reset(); }).detach();
-    }
-    catch (const std::system_error&)
-    {
-        // The worker went with the thread that could not start: it was joined here.
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CCheckRemoteFileExistThread]no thread to end the worker on: joined here");
-    }
+    // The worker is inside a search: joined and freed on a thread of its own, which the program
+    // waits for before its singletons go.
+    Kestrel::CEndingThreads::Hand([worker = std::move(worker)]() mutable { worker.reset(); });
 }
 
 bool CCheckRemoteFileExistThread::IsRunning() const

@@ -6,8 +6,9 @@
 //
 // UninitThread and the destructor never wait for a search: a search in progress (bounded by the
 // SDK's time-outs) ends on its worker, whose answer is dropped; the worker then ends and is joined
-// and freed off the owner's thread. An idle worker is joined in place (within its 100 ms pause), so
-// no thread outlives an owner that was not searching.
+// and freed off the owner's thread, through Kestrel::CEndingThreads, which the program waits for
+// before it ends. An idle worker is joined in place (within its 100 ms pause), so no thread outlives
+// an owner that was not searching.
 //
 // Threads: the owner's (GUI) thread calls the constructor, InitThread, StartCheck, GetExistFileDate,
 // IsRunning, UninitThread and the destructor. The worker (CWorker, shared by this object and a

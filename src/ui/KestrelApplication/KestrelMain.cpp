@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CoreHelper.h"
+#include "EndingThreads.h"
 #include "Error.h"
 #include "KestrelAppTesting.h"
 #include "KestrelApplication.h"
@@ -168,6 +169,9 @@ int CStartup::Run()
     m_logins->StopAll();
     Reach("StopAll");
     m_window.reset();
+    // Workers that the closed screens left ending in a device call are joined before the devices
+    // are logged out and the core goes.
+    Kestrel::CEndingThreads::WaitAll();
     Reach("MainWindowDeleted");
     m_logins.reset();
     Reach("LoginControllerDeleted");

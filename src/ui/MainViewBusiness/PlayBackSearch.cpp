@@ -4,10 +4,10 @@
 #include <QDebug>
 
 #include <cstring>
-#include <thread>
 
 #include "BusinessInterfaceMgr.h"
 #include "DownloadFailureRules.h"
+#include "EndingThreads.h"
 #include "ErrorInfoMgr.h"
 #include "MainViewBusiness.h"
 #include "OperationLog.h"
@@ -181,7 +181,7 @@ void CPlayBackSearch::ReapThread()
     m_pShared->thread = OSAL_INVALID_THREAD;
     if (thread != OSAL_INVALID_THREAD)
     {
-        std::thread([thread] { OSAL_Thread_Wait(thread); }).detach();
+        Kestrel::CEndingThreads::Hand([thread] { OSAL_Thread_Wait(thread); });
     }
 }
 

@@ -1,0 +1,74 @@
+#include "EndingThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "TestSupport.h"
+
+namespace Kestrel {
+namespace {
+// A step handed over blocks neither its caller nor another step, and a wait for all ends only once
+// the blocked one has.
+TEST(EndingThreadsTest, AStepRunsOffItsCallerAndTheWaitForAllEndsOnlyWithIt)
+{
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<bool> slowEnded{false};
+    std::thread::id slowThread;
+    const std::thread::id caller = std::this_thread::get_id();
+    CEndingThreads::Hand([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        slowThread = std::this_thread::get_id();
+        opened.wait(lock, [&] { return open; });
+        slowEnded = true;
+    });
+    std::atomic<bool> quickRan{false};
+    CEndingThreads::Hand([&] { quickRan = true; });
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return quickRan.load() && CEndingThreads::Pending() == 1; }));
+
+    std::future<void> waiting = std::async(std::launch::async, [] { CEndingThreads::WaitAll(); });
+    EXPECT_EQ(std::future_status::timeout, waiting.wait_for(std::chrono::milliseconds(50)));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_NE(caller, slowThread);
+        open = true;
+        opened.notify_all();
+    }
+    waiting.get();
+    EXPECT_TRUE(slowEnded.load());
+    EXPECT_EQ(0u, CEndingThreads::Pending());
+}
+
+std::string ProbeOutput(const std::string& mode)
+{
+    FILE* child = popen((std::string(ENDING_THREADS_EXIT_PROBE) + " " + mode).c_str(), "r");
+    if (child == nullptr)
+    {
+        return "no probe";
+    }
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), child) != nullptr)
+    {
+        output += buffer;
+    }
+    return pclose(child) == 0 ? output : output + "exit failed\n";
+}
+
+// A step still running when main ends is waited for before the singletons go: with an application
+// object as it is destroyed, without one at the latest before the singletons used before it.
+TEST(EndingThreadsTest, AStepOutlastingMainEndsBeforeTheSingletonsItUses)
+{
+    EXPECT_EQ("bye\nstep ended, Sound here\napp gone\n~Sound\n", ProbeOutput("app"));
+    EXPECT_EQ("bye\napp gone\nstep ended, Sound here\n~Sound\n", ProbeOutput("plain"));
+}
+}  // namespace
+}  // namespace Kestrel
