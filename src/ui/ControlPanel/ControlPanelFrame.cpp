@@ -8,6 +8,7 @@
 
 #include "ListWidget.h"
 #include "PageShell.h"
+#include "TextFit.h"
 #include "ViewStoregeManager.h"
 #include "WarningDlg.h"
 
@@ -99,6 +100,9 @@ void CControlPanelFrame::CreateIcons()
             list->setGridSize(QSize(list->gridSize().width(), needed));
             list->setMaximumHeight(qMax(list->maximumHeight(), needed + 14));
         }
+        // The captions are the program's own: each shows whole, at a smaller font where it must.
+        qKestrel::MarkDataText(list, false);
+        qKestrel::FitRowTexts(list);
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
     }
     for (CListWidget* list : lists)

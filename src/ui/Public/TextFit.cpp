@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSet>
@@ -756,6 +757,21 @@ CSectionTextFit FitSectionText(const QFont& base, const QString& text, int acros
     return fit;
 }
 
+namespace {
+// Whether the text wrapped at its words within `across` breaks no word and takes at most `down`.
+bool WrappedFits(const QFontMetrics& fm, const QString& text, int across, int down)
+{
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    {
+        if (fm.horizontalAdvance(word) > across)
+        {
+            return false;
+        }
+    }
+    return fm.boundingRect(QRect(0, 0, across, 100000), Qt::TextWordWrap, text).height() <= down;
+}
+}  // namespace
+
 void FitRowTexts(QListWidget* list)
 {
     list->ensurePolished();
@@ -764,6 +780,12 @@ void FitRowTexts(QListWidget* list)
     // The rows span the list inside its frame (the list has no scroll bar across).
     const int across = list->width() - 2 * list->frameWidth();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    // An icon list wraps each caption under its icon within the grid's width, on the lines the grid
+    // holds below the icon at the list's font.
+    const bool wrapsUnderIcons =
+        list->viewMode() == QListView::IconMode && list->wordWrap() && list->gridSize().isValid();
+    const int captionAcross = list->gridSize().width() - 2 * margin;
+    const int captionDown = list->gridSize().height() - list->iconSize().height() - 2 * margin;
     for (int row = 0; row < list->count(); ++row)
     {
         QListWidgetItem* item = list->item(row);
@@ -782,6 +804,10 @@ void FitRowTexts(QListWidget* list)
         const auto fits = [&](const QFont& font) {
             opt.font = font;
             opt.fontMetrics = QFontMetrics(font);
+            if (wrapsUnderIcons)
+            {
+                return WrappedFits(opt.fontMetrics, opt.text, captionAcross, captionDown);
+            }
             opt.rect = QRect(0, 0, across, list->sizeHintForRow(row));
             const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
             return opt.fontMetrics.horizontalAdvance(opt.text) + 2 * margin <= room.width();

@@ -68,6 +68,8 @@ void GrowWindowAcross(QWidget* widget, int pixels);
 
 // The rows of a list of the program's own texts whose width is given (a page list): a row whose
 // text does not fit across the list takes a smaller font, in half points, down to the floor; one
-// that fits takes the list's font back. Call it after the rows are made or their texts changed.
+// that fits takes the list's font back. In an icon list that wraps its captions under the icons,
+// a caption must fit the grid's width without a broken word and the grid's height below the icon.
+// Call it after the rows are made or their texts changed.
 void FitRowTexts(QListWidget* list);
 }  // namespace qKestrel

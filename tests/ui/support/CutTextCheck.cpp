@@ -16,10 +16,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -947,11 +949,37 @@ private:
             room.setRight(qMin(room.right(), view->viewport()->rect().right()));
         }
         const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
+        const QFontMetrics fm(opt.font);
+        const QString cell = where + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column());
+        const auto* list = qobject_cast<const QListView*>(view);
+        if ((opt.features & QStyleOptionViewItem::WrapText) || (list != nullptr && list->wordWrap()))
+        {
+            // A wrapped cell needs its widest word across and its lines down.
+            int widest = 0;
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            {
+                widest = qMax(widest, fm.horizontalAdvance(word) + 2 * textMargin);
+            }
+            // Lines as the view lays them out, each as high as the font.
+            const QRect wrapped =
+                fm.boundingRect(QRect(0, 0, qMax(1, room.width() - 2 * textMargin), 100000), Qt::TextWordWrap, text);
+            const int down = qMax(1, (wrapped.height() + fm.leading()) / fm.lineSpacing()) * fm.height();
+            if (CutByProgram(text) || widest > room.width())
+            {
+                m_found.append(
+                    CCutText{CCutText::Row, cell, PlainOf(text), CutByProgram(text) ? -1 : widest, room.width()});
+            }
+            else if (down > room.height())
+            {
+                m_found.append(
+                    CCutText{CCutText::Row, cell + QStringLiteral(" down"), PlainOf(text), down, room.height()});
+            }
+            return;
+        }
+        const int need = fm.horizontalAdvance(text) + 2 * textMargin;
         if (CutByProgram(text) || need > room.width())
         {
-            CCutText found{CCutText::Row, where + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
-                           PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
+            CCutText found{CCutText::Row, cell, PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
             m_found.append(found);
         }
     }
