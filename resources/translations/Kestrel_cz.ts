@@ -5949,6 +5949,18 @@ Chcete jej nahradit?</translation>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Chyba stahování: soubor MP4 nelze zapsat (%1); záznam je ponechán ve formátu streamu.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Chyba stahování: dokončenému souboru nelze dát jeho název (%1); je ponechán jako %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Chyba stahování: vlákno stahování nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Chyba stahování: vlákno stahování nelze spustit (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

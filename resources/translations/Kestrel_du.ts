@@ -5949,6 +5949,18 @@ Wilt u het vervangen?</translation>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Downloadfout: het MP4-bestand kan niet worden geschreven (%1); de opname blijft in het streamformaat bewaard.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Downloadfout: het voltooide bestand kan zijn naam niet krijgen (%1); het blijft bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Downloadfout: de downloadthread kan niet starten.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Downloadfout: de downloadthread kan niet starten (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5948,6 +5948,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

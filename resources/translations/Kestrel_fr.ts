@@ -5949,6 +5949,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Erreur de téléchargement&#xa0;: le fichier MP4 n&apos;a pas pu être écrit (%1)&#xa0;; l&apos;enregistrement est conservé au format du flux.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Erreur de téléchargement&#xa0;: le fichier terminé n&apos;a pas pu recevoir son nom (%1)&#xa0;; il est conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Erreur de téléchargement&#xa0;: le thread de téléchargement n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Erreur de téléchargement&#xa0;: le thread de téléchargement n&apos;a pas pu démarrer (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

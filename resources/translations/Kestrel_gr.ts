@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Σφάλμα λήψης: δεν ήταν δυνατή η αποθήκευση του αρχείου MP4 (%1)· η εγγραφή διατηρείται στη μορφή της ροής.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατό να δοθεί στο ολοκληρωμένο αρχείο το όνομά του (%1)· διατηρείται ως %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατή η εκκίνηση του νήματος λήψης.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Σφάλμα λήψης: δεν ήταν δυνατή η εκκίνηση του νήματος λήψης (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5949,6 +5949,18 @@ Sostituirlo?</translation>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Errore di download: impossibile scrivere il file MP4 (%1); la registrazione viene conservata nel formato del flusso.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Errore di download: impossibile assegnare il nome al file completato (%1); viene conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Errore di download: impossibile avviare il thread di download.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Errore di download: impossibile avviare il thread di download (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>다운로드 오류: MP4 파일을 쓸 수 없습니다(%1). 녹화는 스트림 형식으로 보관됩니다.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>다운로드 오류: 완료된 파일에 이름을 지정할 수 없습니다(%1). 파일은 %2(으)로 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>다운로드 오류: 다운로드 스레드를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>다운로드 오류: 다운로드 스레드를 시작할 수 없습니다(%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

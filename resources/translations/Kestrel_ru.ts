@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Ошибка скачивания: не удалось записать файл MP4 (%1); запись сохранена в формате потока.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Ошибка скачивания: не удалось присвоить готовому файлу его имя (%1); файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Ошибка скачивания: не удалось запустить поток скачивания.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Ошибка скачивания: не удалось запустить поток скачивания (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5949,6 +5949,18 @@ Chcete ho nahradiť?</translation>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>Chyba sťahovania: súbor MP4 nemožno zapísať (%1); záznam sa ponecháva vo formáte streamu.</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>Chyba sťahovania: dokončenému súboru nemožno dať jeho názov (%1); ponecháva sa ako %2.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>Chyba sťahovania: vlákno sťahovania nemožno spustiť.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>Chyba sťahovania: vlákno sťahovania nemožno spustiť (%1).</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

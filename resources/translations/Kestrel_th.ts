@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเขียนไฟล์ MP4 ได้ (%1) การบันทึกถูกเก็บไว้ในรูปแบบสตรีม</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถตั้งชื่อให้ไฟล์ที่เสร็จแล้วได้ (%1) ไฟล์ถูกเก็บไว้เป็น %2</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเริ่มเธรดดาวน์โหลดได้</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเริ่มเธรดดาวน์โหลดได้ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

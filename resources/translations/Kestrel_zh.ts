@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>下载异常：无法写入 MP4 文件（%1），录像已按码流格式保留。</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>下载异常：无法为已完成的文件命名（%1），文件已保留为 %2。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>下载异常：无法启动下载线程。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>下载异常：无法启动下载线程（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

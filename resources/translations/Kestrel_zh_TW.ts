@@ -5949,6 +5949,18 @@ Do you want to replace it?</source>
         <source>Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.</source>
         <translation>下載異常：無法寫入 MP4 檔案（%1），錄影已以串流格式保留。</translation>
     </message>
+    <message>
+        <source>Download Exception: the finished file could not be given its name (%1); it is kept as %2.</source>
+        <translation>下載異常：無法為已完成的檔案命名（%1），檔案已保留為 %2。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start.</source>
+        <translation>下載異常：無法啟動下載執行緒。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the download thread could not start (%1).</source>
+        <translation>下載異常：無法啟動下載執行緒（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -121,10 +121,16 @@ CStreamDownloader::~CStreamDownloader()
     }
 }
 
-void CStreamDownloader::SetFailure(FailureCause cause, int error)
+void CStreamDownloader::SetFailure(FailureCause cause, int error, const std::string& path)
 {
-    m_failureError = error;
-    m_failureCause = int(cause);
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    m_failure = {cause, error, path};
+}
+
+CStreamDownloader::Failure CStreamDownloader::GetFailure() const
+{
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    return m_failure;
 }
 
 void CStreamDownloader::Notify(int32_t state, int32_t value)
@@ -237,8 +243,12 @@ bool CStreamDownloader::StartFirstFile(bool byTime)
     Notify(STATE_DOWNLOAD_STARTED);
     if (!BeginThread())
     {
+        const int threadError = ThreadStartError();
         StopWithoutNotification();
         m_lastIndex = m_curIndex.load();
+        SetFailure(FailureCause::ThreadNotStarted, threadError);
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]the download thread cannot start (%d).",
+                 threadError);
         Notify(STATE_DOWNLOAD_EXCEPTION, -1);
         return false;
     }
@@ -660,6 +670,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     std::string pictureName;
     FinishResult result = FinishResult::Done;
     std::string copiedStream;
+    errno = 0;
     if (MoveToFreeName(tempMp4.empty() ? tempPath : tempMp4, folder, m_fileStem + times, number, base, extension))
     {
         if (!tempMp4.empty())
@@ -681,9 +692,13 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     }
     else
     {
-        // Kept and registered under the name it has; the download ends with the exception state.
+        // Kept and registered under the name it has; the download ends with the exception state,
+        // which names where it is (unless a failed write or copy, told below, ended it).
+        const int renameError = errno != 0 ? errno : EIO;
+        SetFailure(FailureCause::RenameFailed, renameError, tempPath);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStreamDownloader::StopDownloadFile]failed to rename %s, kept under that name.", tempPath.c_str());
+                 "[CStreamDownloader::StopDownloadFile]failed to rename %s (%d), kept under that name.",
+                 tempPath.c_str(), renameError);
         if (!tempMp4.empty())
         {
             OSAL_DeleteFile(tempMp4.c_str());
@@ -705,14 +720,23 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
     m_pending.end = m_curFile->GetStreamEndTime();
     m_pending.size = FileSize(finalPath);
     m_pending.copied = copiedStream;
+    // A file left under its temporary name is told as such, whatever else failed: the text names
+    // where it is.
+    const bool renameFailed = result == FinishResult::Kept;
     if (m_bWriteFailed)
     {
-        SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
+        if (!renameFailed)
+        {
+            SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
+        }
         result = FinishResult::Kept;
     }
     else if (copyFailed)
     {
-        SetFailure(FailureCause::Mp4CopyFailed, m_mp4Copy.WriteError());
+        if (!renameFailed)
+        {
+            SetFailure(FailureCause::Mp4CopyFailed, m_mp4Copy.WriteError());
+        }
         result = FinishResult::Kept;
     }
     return result;
@@ -829,15 +853,23 @@ bool CStreamDownloader::Run()
         EndList();
         const int32_t handle = m_stream.GetPlayHandle();
         m_downloadMutex.Unlock();
+        // A file left under its temporary name is told with where it is (FinishFile).
+        const bool kept = GetFailure().cause == FailureCause::RenameFailed;
         if (writeFailed)
         {
-            SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
+            if (!kept)
+            {
+                SetFailure(FailureCause::WriteFailed, m_storage.GetWriteError());
+            }
             SetLastErrorCode(ClientError(kErrWriteFailed));
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Run] StatePlayException after a write failure.");
         }
         else
         {
-            SetFailure(FailureCause::ConnectionLost);
+            if (!kept)
+            {
+                SetFailure(FailureCause::ConnectionLost);
+            }
             WriteLog(LOG_ERR, __FILE__, __LINE__,
                      "[CStreamDownloader::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = "
                      "[%d]",

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -157,13 +158,18 @@ public:
         Mp4CopyFailed = 4,       // a whole file could not be copied into MP4 (it is kept as a part in our
                                  // stream format); error: the errno of the failed write, 0 when the
                                  // recording cannot be stored in MP4
+        RenameFailed = 5,        // a finished file could not take its final name; error: the errno of
+                                 // the rename; path: where the file is kept (registered under it)
+        ThreadNotStarted = 6,    // the download's thread could not start; error: the errno of making
+                                 // it, 0 when it refused to start
     };
     struct Failure
     {
         FailureCause cause = FailureCause::Unknown;
         int error = 0;
+        std::string path;  // RenameFailed: the kept file; empty otherwise
     };
-    Failure GetFailure() const { return {FailureCause(m_failureCause.load()), m_failureError.load()}; }
+    Failure GetFailure() const;
 
     static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
@@ -274,9 +280,10 @@ private:
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};
-    // GetFailure's: written by the worker (or the owner while it is not running) before state 4.
-    std::atomic<int> m_failureCause{0};
-    std::atomic<int> m_failureError{0};
-    void SetFailure(FailureCause cause, int error = 0);
+    // GetFailure's: written by the worker (or the owner while it is not running) before state 4,
+    // under m_failureMutex, which GetFailure takes (any thread).
+    mutable std::mutex m_failureMutex;
+    Failure m_failure;  // under m_failureMutex
+    void SetFailure(FailureCause cause, int error = 0, const std::string& path = std::string());
 };
 }  // namespace Kestrel

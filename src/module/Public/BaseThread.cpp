@@ -30,6 +30,7 @@ CBaseThread::~CBaseThread()
 bool CBaseThread::BeginThread()
 {
     std::unique_lock<std::mutex> lock(m_handleMutex);
+    m_startError = 0;
     if (m_hThread.load(std::memory_order_acquire) != 0)
     {
         return false;  // already running
@@ -37,6 +38,7 @@ bool CBaseThread::BeginThread()
     OSAL_SEM_HANDLE sem = nullptr;
     if (OSAL_SemCreate(&sem, 0) != 0)
     {
+        m_startError = OSAL_GetLastError() != 0 ? OSAL_GetLastError() : EAGAIN;
         return false;
     }
     m_hStartSem = sem;
@@ -49,6 +51,7 @@ bool CBaseThread::BeginThread()
     OSAL_THREAD_HANDLE thread = OSAL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0, 0);
     if (thread == OSAL_INVALID_THREAD)
     {
+        m_startError = OSAL_GetLastError() != 0 ? OSAL_GetLastError() : EAGAIN;
         m_bOwnerJoins = false;
         m_bRunning.store(false);
         OSAL_SemDestroy(sem);

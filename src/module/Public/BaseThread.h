@@ -36,6 +36,9 @@ public:
     // Sets the stop flag and joins the worker (it stops after its current cycle). 0 with no thread,
     // else the wait's result (-1 on failure, the handle is then kept).
     int EndThread();
+    // The error (an errno) of the last BeginThread's failure to make the thread or its start semaphore; 0 when
+    // it started, or when InitInstance refused. The owner's thread.
+    int ThreadStartError() const { return m_startError; }
 
     // True from BeginThread until the worker leaves (also when it ended by itself).
     bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
@@ -71,6 +74,7 @@ private:
     std::mutex m_handleMutex;
     std::atomic<OSAL_THREAD_HANDLE> m_hThread{0};  // written under m_handleMutex
     bool m_bOwnerJoins = false;                    // guarded by m_handleMutex
+    int m_startError = 0;                          // the owner's thread (BeginThread)
     std::atomic<unsigned long> m_threadId{0};
     OSAL_SEM_HANDLE m_hStartSem = nullptr;  // set before the worker starts, posted once by it
     std::atomic<bool> m_bStop{false};

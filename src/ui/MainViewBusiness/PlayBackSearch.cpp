@@ -406,10 +406,13 @@ void CPlayBackSearch::Update()
             // why the download broke off where it is known (empty when not).
             data.nValue =
                 downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
-            data.SetText(
-                DownloadFailureRules::Describe(int(downloader.GetFailure().cause), downloader.GetFailure().error)
-                    .toUtf8()
-                    .constData());
+            {
+                const auto failure = downloader.GetFailure();
+                data.SetText(DownloadFailureRules::Describe(int(failure.cause), failure.error,
+                                                            QString::fromStdString(failure.path))
+                                 .toUtf8()
+                                 .constData());
+            }
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
         case 27:

@@ -44,12 +44,27 @@ Text TextFor(int cause, int error)
                                       "Download Exception: the MP4 file could not be written (%1); the recording is "
                                       "kept in the stream format."),
                     true};
+        case CauseRenameFailed:
+            return {QT_TRANSLATE_NOOP("DownloadFailure",
+                                      "Download Exception: the finished file could not be given its name (%1); it is "
+                                      "kept as %2."),
+                    true, true};
+        case CauseThreadNotStarted:
+            if (error == 0)
+            {
+                return {
+                    QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the download thread could not start."),
+                    false};
+            }
+            return {
+                QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the download thread could not start (%1)."),
+                true};
         default:
             return {};
     }
 }
 
-QString Describe(int cause, int error)
+QString Describe(int cause, int error, const QString& path)
 {
     const Text text = TextFor(cause, error);
     if (text.text == nullptr)
@@ -63,7 +78,8 @@ QString Describe(int cause, int error)
     }
     char buffer[256] = {};
     const char* reason = strerror_r(error != 0 ? error : EIO, buffer, sizeof(buffer));
-    return translated.arg(QString::fromLocal8Bit(reason));
+    const QString reasonText = QString::fromLocal8Bit(reason);
+    return text.withPath ? translated.arg(reasonText, path) : translated.arg(reasonText);
 }
 
 QString Notice(const QString& windowTitle, const QString& text)

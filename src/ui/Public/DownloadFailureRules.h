@@ -1,7 +1,9 @@
 #pragma once
 // What a download screen tells of a download that broke off, from the cause its downloader gives
 // (CStreamDownloader::GetFailure): a full disk, the device's connection lost, a write that failed
-// with its reason, a next file that could not start, or a file that could not be copied into MP4.
+// with its reason, a next file that could not start, a file that could not be copied into MP4, a
+// finished file that could not take its final name (and where it is kept), or a download whose
+// thread could not start.
 // No widgets: the screens show the text.
 //
 // Threads: stateless and pure; any thread (translated texts: the GUI thread).
@@ -17,21 +19,24 @@ enum Cause : int
     CauseConnectionLost = 2,
     CauseNextFileNotStarted = 3,
     CauseMp4CopyFailed = 4,
+    CauseRenameFailed = 5,
+    CauseThreadNotStarted = 6,
 };
 
 // The text for a cause and the errno of a failed write (context "DownloadFailure"); it holds "%1"
-// for the reason when withReason. text is null when the cause is not known: the screen says what
-// it said before ("Download Exception").
+// for the reason when withReason, and "%2" for the kept file's path when withPath. text is null
+// when the cause is not known: the screen says what it said before ("Download Exception").
 struct Text
 {
     const char* text = nullptr;
     bool withReason = false;
+    bool withPath = false;
 };
 Text TextFor(int cause, int error);
 
-// The translated text, the system's reason of `error` put in (EIO's when none was given); empty
-// when the cause is not known.
-QString Describe(int cause, int error);
+// The translated text, the system's reason of `error` put in (EIO's when none was given) and the
+// path of the kept file where the text names it; empty when the cause is not known.
+QString Describe(int cause, int error, const QString& path = QString());
 
 // A download screen's notice: the window's title (its leading and trailing spaces dropped), one
 // space and the text; the text alone when there is no title.

@@ -116,7 +116,8 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(const CStreamDownloaderEvent& oth
       m_nCurFileIndex(other.m_nCurFileIndex),
       m_nPreFileIndex(other.m_nPreFileIndex),
       m_nFailureCause(other.m_nFailureCause),
-      m_nFailureError(other.m_nFailureError)
+      m_nFailureError(other.m_nFailureError),
+      m_strFailurePath(other.m_strFailurePath)
 {
     RegisterUiEventTypes();
 }
@@ -130,6 +131,7 @@ CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloade
     m_nPreFileIndex = other.m_nPreFileIndex;
     m_nFailureCause = other.m_nFailureCause;
     m_nFailureError = other.m_nFailureError;
+    m_strFailurePath = other.m_strFailurePath;
     return *this;
 }
 
@@ -153,7 +155,8 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other)
       m_nTotalDownloadPos(other.m_nTotalDownloadPos),
       m_uNotifyValue(other.m_uNotifyValue),
       m_nFailureCause(other.m_nFailureCause),
-      m_nFailureError(other.m_nFailureError)
+      m_nFailureError(other.m_nFailureError),
+      m_strFailurePath(other.m_strFailurePath)
 {
     RegisterUiEventTypes();
 }
@@ -173,6 +176,7 @@ CPlaybackRemoteEvent& CPlaybackRemoteEvent::operator=(const CPlaybackRemoteEvent
     m_uNotifyValue = other.m_uNotifyValue;
     m_nFailureCause = other.m_nFailureCause;
     m_nFailureError = other.m_nFailureError;
+    m_strFailurePath = other.m_strFailurePath;
     return *this;
 }
 

@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Device.h"
@@ -176,8 +177,10 @@ public:
         m_struDownloadData = downloader->GetLastFile();
         m_nCurFileIndex = downloader->GetCurFileIndex();
         m_nPreFileIndex = downloader->GetPreFileIndex();
-        m_nFailureCause = int32_t(downloader->GetFailure().cause);
-        m_nFailureError = downloader->GetFailure().error;
+        const auto failure = downloader->GetFailure();
+        m_nFailureCause = int32_t(failure.cause);
+        m_nFailureError = failure.error;
+        m_strFailurePath = failure.path;
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
@@ -188,9 +191,10 @@ public:
     Kestrel::tagClipFileData m_struDownloadData;
     int32_t m_nCurFileIndex = -1;
     int32_t m_nPreFileIndex = -1;
-    // Why a download broke off (the downloader's failure cause and errno; 0 when not known).
+    // Why a download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
+    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
 };
 
 // A remote playback notification: its state and the value the notification carried (-1 for none),
@@ -210,8 +214,10 @@ public:
         m_nCurFileIndex = remote->GetDownloader().GetCurFileIndex();
         m_nPreFileIndex = remote->GetDownloader().GetPreFileIndex();
         m_nTotalDownloadPos = remote->GetDownloader().GetTotalDownloadPos();
-        m_nFailureCause = int32_t(remote->GetDownloader().GetFailure().cause);
-        m_nFailureError = remote->GetDownloader().GetFailure().error;
+        const auto failure = remote->GetDownloader().GetFailure();
+        m_nFailureCause = int32_t(failure.cause);
+        m_nFailureError = failure.error;
+        m_strFailurePath = failure.path;
         m_struClipData = remote->GetPlayer().GetLastClip();
         m_hStream = remote->GetStream();
         m_uFirstValue = first;
@@ -232,9 +238,10 @@ public:
     uint32_t m_uSecondValue = static_cast<uint32_t>(-1);
     int32_t m_nTotalDownloadPos = 0;
     uint32_t m_uNotifyValue = static_cast<uint32_t>(-1);
-    // Why the download broke off (the downloader's failure cause and errno; 0 when not known).
+    // Why the download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
+    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
 };
 }  // namespace qKestrel
 

@@ -28,7 +28,9 @@ static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRu
                   int(CStreamDownloader::FailureCause::ConnectionLost) == DownloadFailureRules::CauseConnectionLost &&
                   int(CStreamDownloader::FailureCause::NextFileNotStarted) ==
                       DownloadFailureRules::CauseNextFileNotStarted &&
-                  int(CStreamDownloader::FailureCause::Mp4CopyFailed) == DownloadFailureRules::CauseMp4CopyFailed,
+                  int(CStreamDownloader::FailureCause::Mp4CopyFailed) == DownloadFailureRules::CauseMp4CopyFailed &&
+                  int(CStreamDownloader::FailureCause::RenameFailed) == DownloadFailureRules::CauseRenameFailed &&
+                  int(CStreamDownloader::FailureCause::ThreadNotStarted) == DownloadFailureRules::CauseThreadNotStarted,
               "the rules name the downloader's causes");
 
 namespace {
@@ -370,7 +372,8 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     if (reaction.message != nullptr)
     {
         // A download that broke off says why, where its downloader knows.
-        const QString cause = DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError);
+        const QString cause = DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
+                                                             QString::fromStdString(event.m_strFailurePath));
         Facade()->ShowInformationAtScreenRightBottom(
             DownloadFailureRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
     }

@@ -795,7 +795,8 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
     // A download that broke off says why, where its downloader knows: in the notice and in the
     // failed row's tool tip.
     const QString cause = reaction.message != nullptr
-                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError)
+                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
+                                                               QString::fromStdString(event.m_strFailurePath))
                               : QString();
     if (reaction.message != nullptr)
     {

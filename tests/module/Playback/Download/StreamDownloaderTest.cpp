@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -118,6 +122,43 @@ public:
 
 private:
     std::string m_folder;
+};
+
+// While it lives, the calling thread (and the threads it starts) is held by file permissions even
+// when it runs as root: the effective right to override them is dropped, and given back at the end.
+class FolderPermissionsBind
+{
+public:
+    FolderPermissionsBind()
+    {
+        if (geteuid() != 0)
+        {
+            m_binds = true;
+            return;
+        }
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+        {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+        m_binds = m_dropped;
+    }
+    ~FolderPermissionsBind()
+    {
+        if (m_dropped)
+        {
+            syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    bool Binds() const { return m_binds; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+    bool m_binds = false;
 };
 
 class StreamDownloaderTest : public previewtest::SettingsTest
@@ -775,6 +816,83 @@ TEST_F(StreamDownloaderTest, AFailedMp4CopyKeepsThePartAndIsTold)
     {
         EXPECT_NE(entry.path().extension(), ".mp4") << entry.path();
     }
+}
+
+// A finished file that cannot take its final name (here its folder turned read-only while it came)
+// keeps its bytes under the name it had, with its record, and the exception state says why and
+// where it is.
+TEST_F(StreamDownloaderTest, AFileThatCannotBeRenamedIsKeptAndToldWhereItIs)
+{
+    // Root is held by a read-only folder too once this thread, and so the download's worker that it
+    // starts, lacks the right to override permissions.
+    FolderPermissionsBind bind;
+    if (!bind.Binds())
+    {
+        GTEST_SKIP() << "a read-only folder does not stop this user";
+    }
+    m_files.resize(1);
+    const time_t begin = time_t(m_files[0]->m_tBegin);
+    std::tm tm{};
+    localtime_r(&begin, &tm);
+    char day[16];
+    std::strftime(day, sizeof(day), "%Y%m%d", &tm);
+    const std::string folder = m_video + day;
+    struct Writable
+    {
+        std::string folder;
+        ~Writable() { ::chmod(folder.c_str(), 0755); }
+    } writable{folder};
+    // The file's start is told before the worker runs: the folder is made read-only before the
+    // file can finish.
+    m_log->onState = [&](int32_t state) {
+        if (state == State::STATE_FILE_STARTED)
+        {
+            ::chmod(folder.c_str(), 0555);
+        }
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        if (state == State::STATE_DOWNLOAD_EXCEPTION || state == State::STATE_FILE_FINISHED)
+        {
+            m_values.push_back(m_downloader.GetValue());
+        }
+    };
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 4}));
+    const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+    EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::RenameFailed));
+    EXPECT_EQ(failure.error, EACCES);
+    EXPECT_EQ(failure.path.compare(0, folder.size() + 1, folder + "/"), 0) << failure.path;
+    const std::vector<int32_t> values = Values();
+    ASSERT_FALSE(values.empty());
+    ASSERT_NE(values.back(), -1) << "the file is kept with its record";
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, unsigned(values.back())));
+    EXPECT_EQ(std::string(row.FilePath), failure.path);
+    EXPECT_EQ(row.FileSize, std::filesystem::file_size(failure.path));
+    EXPECT_GT(PacketNumbers(failure.path).size(), 100u);
+}
+
+// A download whose thread cannot start (here the worker refuses at its start) ends with the
+// exception state that says so, and leaves no file behind.
+TEST_F(StreamDownloaderTest, ADownloadWhoseThreadCannotStartIsTold)
+{
+    class RefusingDownloader : public CStreamDownloader
+    {
+    protected:
+        bool InitInstance() override { return false; }
+    };
+    RefusingDownloader downloader;
+    previewtest::CStateLog log(&downloader, [&] { return downloader.GetState(); });
+    const std::vector<std::string> before = previewtest::FilesUnder(m_video);
+    ASSERT_TRUE(downloader.SetParams(&m_param));
+    EXPECT_FALSE(downloader.Download(m_files, {}, {}));
+    EXPECT_EQ(log.States(), (std::vector<int32_t>{5, 1, 4}));
+    const CStreamDownloader::Failure failure = downloader.GetFailure();
+    EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::ThreadNotStarted));
+    EXPECT_EQ(failure.error, 0);
+    EXPECT_FALSE(downloader.IsDownloading());
+    EXPECT_EQ(previewtest::FilesUnder(m_video), before);
 }
 
 TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)

@@ -20,6 +20,7 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         int error;
         const char* text;  // null: the screen's own "Download Exception"
         bool withReason;
+        bool withPath;
     };
     const char* const kFull = "Download Exception: the disk is full.";
     const char* const kWrite = "Download Exception: the file could not be written (%1).";
@@ -30,25 +31,35 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         "Download Exception: the recording cannot be stored as MP4; it is kept in the stream format.";
     const char* const kMp4Write =
         "Download Exception: the MP4 file could not be written (%1); the recording is kept in the stream format.";
+    const char* const kRename =
+        "Download Exception: the finished file could not be given its name (%1); it is kept as %2.";
+    const char* const kNoThread = "Download Exception: the download thread could not start.";
+    const char* const kNoThreadWhy = "Download Exception: the download thread could not start (%1).";
     const Case cases[] = {
-        {"unknown", CauseUnknown, 0, nullptr, false},
-        {"unknown_with_an_error", CauseUnknown, ENOSPC, nullptr, false},
-        {"no_space", CauseWriteFailed, ENOSPC, kFull, false},
-        {"quota", CauseWriteFailed, EDQUOT, kFull, false},
-        {"io_error", CauseWriteFailed, EIO, kWrite, true},
-        {"file_too_large", CauseWriteFailed, EFBIG, kWrite, true},
-        {"read_only", CauseWriteFailed, EROFS, kWrite, true},
-        {"write_without_errno", CauseWriteFailed, 0, kWrite, true},
-        {"connection_lost", CauseConnectionLost, 0, kLost, false},
-        {"connection_lost_ignores_errno", CauseConnectionLost, ENOSPC, kLost, false},
-        {"next_file_refused_by_the_device", CauseNextFileNotStarted, 0, kNotStarted, false},
-        {"next_file_not_made", CauseNextFileNotStarted, ENOTDIR, kNotMade, true},
-        {"next_file_on_a_full_disk", CauseNextFileNotStarted, ENOSPC, kFull, false},
-        {"mp4_codec_not_stored", CauseMp4CopyFailed, 0, kNoMp4, false},
-        {"mp4_write_error", CauseMp4CopyFailed, EIO, kMp4Write, true},
-        {"mp4_on_a_full_disk", CauseMp4CopyFailed, ENOSPC, kFull, false},
-        {"mp4_over_quota", CauseMp4CopyFailed, EDQUOT, kFull, false},
-        {"cause_out_of_range", 7, EIO, nullptr, false},
+        {"unknown", CauseUnknown, 0, nullptr, false, false},
+        {"unknown_with_an_error", CauseUnknown, ENOSPC, nullptr, false, false},
+        {"no_space", CauseWriteFailed, ENOSPC, kFull, false, false},
+        {"quota", CauseWriteFailed, EDQUOT, kFull, false, false},
+        {"io_error", CauseWriteFailed, EIO, kWrite, true, false},
+        {"file_too_large", CauseWriteFailed, EFBIG, kWrite, true, false},
+        {"read_only", CauseWriteFailed, EROFS, kWrite, true, false},
+        {"write_without_errno", CauseWriteFailed, 0, kWrite, true, false},
+        {"connection_lost", CauseConnectionLost, 0, kLost, false, false},
+        {"connection_lost_ignores_errno", CauseConnectionLost, ENOSPC, kLost, false, false},
+        {"next_file_refused_by_the_device", CauseNextFileNotStarted, 0, kNotStarted, false, false},
+        {"next_file_not_made", CauseNextFileNotStarted, ENOTDIR, kNotMade, true, false},
+        {"next_file_on_a_full_disk", CauseNextFileNotStarted, ENOSPC, kFull, false, false},
+        {"mp4_codec_not_stored", CauseMp4CopyFailed, 0, kNoMp4, false, false},
+        {"mp4_write_error", CauseMp4CopyFailed, EIO, kMp4Write, true, false},
+        {"mp4_on_a_full_disk", CauseMp4CopyFailed, ENOSPC, kFull, false, false},
+        {"mp4_over_quota", CauseMp4CopyFailed, EDQUOT, kFull, false, false},
+        // A rename that failed names where the file is, whatever its errno (a full disk too).
+        {"rename_in_a_read_only_folder", CauseRenameFailed, EACCES, kRename, true, true},
+        {"rename_on_a_full_disk", CauseRenameFailed, ENOSPC, kRename, true, true},
+        {"rename_without_errno", CauseRenameFailed, 0, kRename, true, true},
+        {"thread_refused_to_start", CauseThreadNotStarted, 0, kNoThread, false, false},
+        {"thread_not_made", CauseThreadNotStarted, EAGAIN, kNoThreadWhy, true, false},
+        {"cause_out_of_range", 7, EIO, nullptr, false, false},
     };
     for (const Case& c : cases)
     {
@@ -60,6 +71,7 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
             EXPECT_STREQ(t.text, c.text);
         }
         EXPECT_EQ(t.withReason, c.withReason);
+        EXPECT_EQ(t.withPath, c.withPath);
     }
 }
 
@@ -73,5 +85,11 @@ TEST(DownloadFailureRulesTest, DescribePutsTheReasonIn)
               QString("Download Exception: the file could not be written (%1).").arg(std::strerror(EROFS)));
     EXPECT_EQ(Describe(CauseWriteFailed, 0), Describe(CauseWriteFailed, EIO));
     EXPECT_FALSE(Describe(CauseWriteFailed, EIO).contains("%1"));
+    // The kept file's path as it is, even with what looks like a placeholder in it.
+    EXPECT_EQ(Describe(CauseRenameFailed, EACCES, "/video/20261231/Hall_Door%1_3"),
+              QString("Download Exception: the finished file could not be given its name (") + std::strerror(EACCES) +
+                  "); it is kept as /video/20261231/Hall_Door%1_3.");
+    EXPECT_EQ(Describe(CauseThreadNotStarted, EAGAIN),
+              QString("Download Exception: the download thread could not start (%1).").arg(std::strerror(EAGAIN)));
 }
 }  // namespace
