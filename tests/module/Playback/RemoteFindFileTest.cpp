@@ -406,3 +406,90 @@ TEST_F(SecondPassEndTest, AMotionSearchEndingInTheSecondPassFindsTheLastHour)
         EXPECT_EQ(hits[i]->m_tEnd, expected[i].end) << i;
     }
 }
+
+namespace {
+// Santiago on 4 April 2026: the clocks go back at midnight, so 23:00 to 23:59:59 come twice and the
+// day ends with the second pass (from kRepeat, 03:00 UTC, to kNextDay), in which no recording can be
+// named. The device's clock half an hour into the next day: the whole day is recorded.
+class MidnightRepeatTest : public playbacktest::EmulatorTest
+{
+protected:
+    static constexpr int64_t kDay = 1775271600;      // 2026-04-04 00:00 -03
+    static constexpr int64_t kRepeat = 1775358000;   // 2026-04-04 23:00 -04, the second pass
+    static constexpr int64_t kNextDay = 1775361600;  // 2026-04-05 00:00 -04
+
+    void Configure(devsim::SimConfig& config) override
+    {
+        m_zone.emplace("America/Santiago");
+        for (auto& d : config.devices)
+        {
+            d.clockOffsetSeconds = kNextDay + 1800 - int64_t(time(nullptr));
+        }
+    }
+
+    // The device answers the file search with only the files it found that begin in [from, to]
+    // (their names carry their begin; their fields cannot tell the two passes apart).
+    void KeepFilesBeginningIn(int64_t from, int64_t to)
+    {
+        m_dvr->SetSearchRecordsHook([from, to](uint32_t kind, std::vector<uint8_t>* records) {
+            if (kind != kxwire::FIND_FILES)
+            {
+                return;
+            }
+            std::vector<uint8_t> kept;
+            for (size_t at = 0; at + sizeof(NET_KX_FINDDATA_V30) <= records->size(); at += sizeof(NET_KX_FINDDATA_V30))
+            {
+                NET_KX_FINDDATA_V30 r;
+                std::memcpy(&r, records->data() + at, sizeof(r));
+                int channel = 0;
+                int64_t begin = 0;
+                const std::string name(r.sFileName, strnlen(r.sFileName, sizeof(r.sFileName)));
+                if (devsim::ParseRecordingName(name, &channel, &begin) && begin >= from && begin <= to)
+                {
+                    kept.insert(kept.end(), records->begin() + long(at),
+                                records->begin() + long(at + sizeof(NET_KX_FINDDATA_V30)));
+                }
+            }
+            *records = kept;
+        });
+    }
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
+};
+
+// Whether the day holds a recording, and which days do, asked up to 23:59:59 of the day: those
+// fields name the first pass's last second, and so take in every recording of the day, the last
+// hour's included; a recording that begins at the next midnight is not the day's.
+TEST_F(MidnightRepeatTest, TheDaySearchesTakeInTheLastHourBeforeTheClocksGoBack)
+{
+    ASSERT_EQ(kxwire::NextLocalDayStart(kDay), kNextDay);
+    ASSERT_TRUE(kxwire::IsRepeatedPass(kRepeat + 1800));
+    ASSERT_FALSE(m_dvr->Recordings().Files("", 1, kRepeat - 3600, kRepeat, m_now).empty());
+    struct Row
+    {
+        const char* name;
+        int64_t from;
+        int64_t to;
+        bool found;
+    };
+    const Row rows[] = {
+        {"in_the_last_hour_before_the_change", kRepeat - 3600, kRepeat - 1, true},
+        {"from_the_next_midnight", kNextDay, kNextDay + 86400, false},
+    };
+    CRemoteFindFileDatas finder;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        KeepFilesBeginningIn(row.from, row.to);
+        EXPECT_EQ(finder.IsFilesExisted(m_user, 1, long(kDay + 3600), 255, LockedType::ALL, ""), row.found);
+        EXPECT_EQ(finder.GetLastErrorCode(), 0u);
+    }
+    // The calendar's days, asked up to the second before the next day.
+    KeepFilesBeginningIn(kRepeat - 3600, kRepeat - 1);
+    std::vector<long> dates;
+    ASSERT_TRUE(
+        finder.FindFileExistedDates(dates, m_user, 1, long(kDay), long(kNextDay - 1), 255, LockedType::ALL, ""));
+    EXPECT_EQ(dates, (std::vector<long>{long(kDay)}));
+    m_dvr->SetSearchRecordsHook(nullptr);
+}
+}  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "KXLocalTime.h"
 #include "NetworkDriveMapper.h"
 #include "PlaybackTestSupport.h"
 #include "RemoteFindFile.h"
@@ -170,5 +173,57 @@ TEST_F(RemoteStreamTest, NetworkDiskRecordingIsReadFromTheMappedShareOrFromTheDe
     stream.Stop();
     EXPECT_FALSE(stream.StartByFileName(unmapped, m_user));
     GetNetworkDriveMapper().Clear();
+}
+}  // namespace
+
+namespace {
+// Santiago on 4 April 2026: the clocks go back at midnight, and 23:00 to 23:59:59 come twice. The
+// device's clock half an hour into the next day.
+class MidnightRepeatStreamTest : public playbacktest::EmulatorTest
+{
+protected:
+    static constexpr int64_t kRepeat = 1775358000;   // 2026-04-04 23:00 -04, the second pass
+    static constexpr int64_t kNextDay = 1775361600;  // 2026-04-05 00:00 -04
+
+    void Configure(devsim::SimConfig& config) override
+    {
+        m_zone.emplace("America/Santiago");
+        for (auto& d : config.devices)
+        {
+            d.clockOffsetSeconds = kNextDay + 1800 - int64_t(time(nullptr));
+        }
+    }
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
+};
+
+// A span that plays from the first pass's last ten minutes to half an hour into the second pass: its
+// end's own fields name the first pass, before its start; it is asked up to the end of the second
+// pass (which holds no recording), and the first pass's last ten minutes come.
+TEST_F(MidnightRepeatStreamTest, ASpanThatPlaysIntoTheRepeatedHourComes)
+{
+    const int64_t begin = kRepeat - 600;
+    const int64_t end = kRepeat + 1800;
+    ASSERT_TRUE(kxwire::IsRepeatedPass(end));
+    const auto recorded = m_dvr->Recordings().Files("", 1, begin, kRepeat, m_now);
+    int64_t seconds = 0;  // recorded in the first pass's last ten minutes
+    for (const auto& file : recorded)
+    {
+        seconds += std::min(file.end, kRepeat) - std::max(file.begin, begin);
+    }
+    ASSERT_GT(seconds, 60) << "the device recorded the first pass's last ten minutes";
+    CRemoteStream stream;
+    Sink sink;
+    stream.SetCallBack(&Sink::CallBack, &sink);
+    auto span = std::make_shared<CDVRContinuousFile>(devsim::RecordingName(1, recorded.front().begin), 0, long(begin),
+                                                     long(end), 0, false);
+    ASSERT_TRUE(stream.StartByTime(span, m_user, 1)) << stream.GetLastErrorCode();
+    ASSERT_TRUE(stream.SetStreamSpeed(0));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream.GetStreamPos() == 100; }, std::chrono::seconds(60)))
+        << stream.GetStreamPos();
+    // All of them; of the next day at most the second at the stop time sent.
+    EXPECT_GE(sink.packets.load(), int(seconds) * 25);
+    EXPECT_LE(sink.packets.load(), int(seconds) * 25 + 25);
+    stream.Stop();
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include "PlaybackSearchRules.h"
+#include "TestSupport.h"
 
 namespace {
 using namespace PlaybackRules;
@@ -232,6 +233,72 @@ TEST(PlaybackSearchRules, RequestRefusalsAndWindows)
         const SearchEnd got = SearchEndFor(row.accepted, row.button, row.cameras);
         EXPECT_EQ(got.uncheckTree, row.uncheck) << row.name;
         EXPECT_EQ(got.play, row.play) << row.name;
+    }
+}
+
+// A day's first and last second in zones whose clocks change at midnight. Going back, the last hour
+// comes twice: the day's search ends at 23:59:59 of the first pass, which a device is asked with as
+// those fields and which takes in every recording the day can name (none is named in the second
+// pass). Going forward, the day ends at the change and the next one begins there.
+TEST(PlaybackSearchRules, DaysWhoseMidnightTheClocksMove)
+{
+    struct Row
+    {
+        const char* name;
+        const char* zone;
+        QDate day;
+        QDateTime begin;  // UTC
+        QDateTime end;    // UTC
+    };
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+    };
+    const Row rows[] = {
+        {"santiago_back_at_midnight",
+         "America/Santiago",
+         {2026, 4, 4},
+         utc(2026, 4, 4, 3, 0, 0),
+         utc(2026, 4, 5, 2, 59, 59)},
+        {"santiago_day_after_going_back",
+         "America/Santiago",
+         {2026, 4, 5},
+         utc(2026, 4, 5, 4, 0, 0),
+         utc(2026, 4, 6, 3, 59, 59)},
+        {"santiago_forward_at_midnight",
+         "America/Santiago",
+         {2026, 9, 5},
+         utc(2026, 9, 5, 4, 0, 0),
+         utc(2026, 9, 6, 3, 59, 59)},
+        {"santiago_day_after_going_forward",
+         "America/Santiago",
+         {2026, 9, 6},
+         utc(2026, 9, 6, 4, 0, 0),
+         utc(2026, 9, 7, 2, 59, 59)},
+        {"beirut_back_at_midnight",
+         "Asia/Beirut",
+         {2026, 10, 24},
+         utc(2026, 10, 23, 21, 0, 0),
+         utc(2026, 10, 24, 20, 59, 59)},
+        {"beirut_forward_at_midnight",
+         "Asia/Beirut",
+         {2026, 3, 28},
+         utc(2026, 3, 27, 22, 0, 0),
+         utc(2026, 3, 28, 21, 59, 59)},
+        {"berlin_summer_day", "Europe/Berlin", {2026, 7, 1}, utc(2026, 6, 30, 22, 0, 0), utc(2026, 7, 1, 21, 59, 59)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        KestrelTest::CScopedTimeZone zone(row.zone);
+        EXPECT_EQ(DayBegin(row.day), time_t(row.begin.toSecsSinceEpoch()));
+        EXPECT_EQ(DayEnd(row.day), time_t(row.end.toSecsSinceEpoch()));
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(DayEnd(row.day)).time(), QTime(23, 59, 59));
+        // The time bar's days stay the days asked for.
+        QDate first;
+        QDate last;
+        RangeDays(row.day, row.day, {}, first, last);
+        EXPECT_EQ(first, row.day);
+        EXPECT_EQ(last, row.day);
     }
 }
 

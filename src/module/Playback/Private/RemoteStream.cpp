@@ -81,7 +81,10 @@ bool CRemoteStream::StartDeviceByTime(const std::shared_ptr<CPlaybackFile>& file
                                       bool fallback)
 {
     NET_KX_TIME start = ToNetTime(file->GetStreamBegTime());
-    NET_KX_TIME stop = ToNetTime(file->GetStreamEndTime());
+    // An end in a repeated hour's second pass is sent as the first second after that pass: its own
+    // fields name the first pass, an hour before it (before the start, for a file that plays
+    // through the change).
+    NET_KX_TIME stop = StopTimeFor(file->GetStreamEndTime());
     const int32_t handle = NET_KX_PlayBackByTime(userID, int32_t(channelNo), &start, &stop, nullptr);
     if (handle < 0)
     {
@@ -138,7 +141,7 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
             }
             m_bNASMapped = true;
             NET_KX_TIME start = ToNetTime(file->GetStreamBegTime());
-            NET_KX_TIME stop = ToNetTime(file->GetStreamEndTime());
+            NET_KX_TIME stop = StopTimeFor(file->GetStreamEndTime());  // as by time from the device
             const long handle = DISK_FILE_GetStreamByTimeEx(folder.c_str(), &start, &stop, nas->m_nDiskNo,
                                                             kDiskFileMode, &CRemoteStream::NasCallBack, this);
             if (handle < 0)
@@ -177,7 +180,7 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
     CopyText(c.sIdentifier, sizeof(c.sIdentifier), device.strSerial);
     c.lChannel = int32_t(channelNo);
     c.struStartTime = ToNetTime(file->GetStreamBegTime());
-    c.struStopTime = ToNetTime(file->GetStreamEndTime());
+    c.struStopTime = StopTimeFor(file->GetStreamEndTime());  // as by time from the device
     const int32_t handle = NET_KX_PlayBackByTime_PCNVR(userID, &c);
     if (handle < 0)
     {
