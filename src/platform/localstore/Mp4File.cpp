@@ -397,7 +397,11 @@ class CWriteBehind
 public:
     static constexpr size_t kDepth = 8;
 
-    explicit CWriteBehind(int fd) : m_fd(fd), m_thread([this] { Loop(); }) {}
+    // Gathers the bytes put into buffers of bufferBytes, each written when full.
+    CWriteBehind(int fd, size_t bufferBytes) : m_fd(fd), m_bufferBytes(bufferBytes), m_thread([this] { Loop(); })
+    {
+        m_fill.reserve(m_bufferBytes);
+    }
     ~CWriteBehind()
     {
         {
@@ -410,29 +414,34 @@ public:
     CWriteBehind(const CWriteBehind&) = delete;
     CWriteBehind& operator=(const CWriteBehind&) = delete;
 
-    // Queues a copy of the bytes (waits while kDepth wait); the errno of a failed write, else 0.
+    // Copies the bytes into the buffer being filled; a full one is queued (waits while kDepth
+    // wait). The errno of a failed write, else 0.
     int Put(const uint8_t* data, size_t size)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_error != 0; });
-        if (m_error != 0)
+        while (size > 0)
         {
-            return m_error;
+            const size_t take = std::min(size, m_bufferBytes - m_fill.size());
+            m_fill.insert(m_fill.end(), data, data + take);
+            data += take;
+            size -= take;
+            if (m_fill.size() >= m_bufferBytes)
+            {
+                const int error = Queue();
+                if (error != 0)
+                {
+                    return error;
+                }
+            }
         }
-        std::vector<uint8_t> buffer;
-        if (!m_spare.empty())
-        {
-            buffer.swap(m_spare.back());
-            m_spare.pop_back();
-        }
-        buffer.assign(data, data + size);
-        m_queue.push_back(std::move(buffer));
-        m_wake.notify_one();
-        return 0;
+        return Error();
     }
     // Waits until everything queued is written; the errno of a failed write, else 0.
     int Drain()
     {
+        if (!m_fill.empty())
+        {
+            Queue();
+        }
         std::unique_lock<std::mutex> lock(m_mutex);
         m_room.wait(lock, [this] { return (m_queue.empty() && !m_busy) || m_error != 0; });
         return m_error;
@@ -444,6 +453,28 @@ public:
     }
 
 private:
+    // Queues the buffer being filled and takes a spare one to fill (waits while kDepth wait).
+    int Queue()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_error != 0; });
+        if (m_error != 0)
+        {
+            return m_error;
+        }
+        m_queue.push_back(std::move(m_fill));
+        m_fill.clear();
+        if (!m_spare.empty())
+        {
+            m_fill.swap(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_fill.clear();
+        m_fill.reserve(m_bufferBytes);
+        m_wake.notify_one();
+        return 0;
+    }
+
     void Loop()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -475,6 +506,8 @@ private:
     }
 
     const int m_fd;
+    const size_t m_bufferBytes;
+    std::vector<uint8_t> m_fill;  // the owner's: the buffer being filled
     std::mutex m_mutex;
     std::condition_variable m_wake;  // the thread: work or stop
     std::condition_variable m_room;  // the owner: room, all written, or a failure
@@ -652,11 +685,10 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
         error = ENOMEM;
         return false;
     }
-    // Written behind: whole buffers at a time; else each frame's bytes as the muxer gives them.
-    // Never less than kIoBufferSize: the muxer goes back within its buffer to fill in a box's size.
-    const int ioSize = d.behindBytes > 0
-                           ? int(std::min<size_t>(std::max<size_t>(d.behindBytes, kIoBufferSize), 64 << 20))
-                           : kIoBufferSize;
+    // Never less than kIoBufferSize: the muxer goes back within its buffer to fill in a box's size
+    // (written behind, the buffer holds only the boxes: a fragment's frames bypass it).
+    const size_t behindBuffer = std::min<size_t>(std::max<size_t>(d.behindBytes, kIoBufferSize), 64 << 20);
+    const int ioSize = d.behindBytes > 0 ? int(std::min<size_t>(behindBuffer, 1 << 20)) : kIoBufferSize;
     uint8_t* buffer = static_cast<uint8_t*>(av_malloc(size_t(ioSize)));
     d.io = buffer ? avio_alloc_context(buffer, ioSize, 1, &d, nullptr, &Impl::WritePacket, nullptr) : nullptr;
     d.packet = av_packet_alloc();
@@ -676,9 +708,8 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
     d.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (d.behindBytes > 0)
     {
-        // Handed over only when full, not at each fragment's end.
-        d.io->min_packet_size = ioSize;
-        d.behind.reset(new CWriteBehind(fd));
+        // Written behind in whole buffers, not at each fragment's end.
+        d.behind.reset(new CWriteBehind(fd, behindBuffer));
     }
     else
     {
@@ -733,6 +764,12 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
         return false;
     }
     d.headerWritten = true;
+    if (d.behind)
+    {
+        // From here on a fragment's frames go from the muxer's fragment buffer straight into the
+        // write-behind buffers, not through the I/O buffer first (the boxes still go through it).
+        d.io->direct = 1;
+    }
     return true;
 }
 

@@ -285,6 +285,8 @@ void CStreamParser::Reset()
     m_pos = 0;
     m_tail = kNoTail;
     m_base = 0;
+    m_view = nullptr;
+    m_joining = false;
     m_skipped = 0;
     m_haveHeader = false;
 }
@@ -311,7 +313,7 @@ bool CStreamParser::Feed(const uint8_t* data, size_t length)
     {
         return true;
     }
-    if (data == nullptr)
+    if (data == nullptr || m_view != nullptr)
     {
         return false;
     }
@@ -326,18 +328,107 @@ bool CStreamParser::Feed(const uint8_t* data, size_t length)
 
 bool CStreamParser::Next(Packet& packet)
 {
-    const uint8_t* base = m_data.data();
-    const size_t end = m_data.size();
-    while (m_pos < end)
+    if (m_view == nullptr)
     {
-        const size_t avail = end - m_pos;
-        const uint8_t* p = base + m_pos;
+        return NextIn(m_data.data(), m_data.size(), m_base, m_pos, m_tail, packet);
+    }
+    while (m_joining)
+    {
+        // A packet begun before the bytes in place: completed in the buffer from them, as far as
+        // it needs, and the rest taken where it lies once the buffer is used up.
+        if (NextIn(m_data.data(), m_data.size(), m_base, m_pos, m_tail, packet))
+        {
+            m_joining = m_pos < m_data.size();
+            return true;
+        }
+        if (m_pos >= m_data.size())
+        {
+            m_joining = false;
+            break;
+        }
+        if (m_viewPos >= m_viewSize)
+        {
+            m_view = nullptr;  // all of it joined the buffer
+            m_joining = false;
+            return false;
+        }
+        const size_t join = std::min(Missing(m_data.data() + m_pos, m_data.size() - m_pos), m_viewSize - m_viewPos);
+        m_data.insert(m_data.end(), m_view + m_viewPos, m_view + m_viewPos + join);
+        m_viewPos += join;
+    }
+    size_t noTail = kNoTail;
+    if (NextIn(m_view, m_viewSize, m_viewBase, m_viewPos, noTail, packet))
+    {
+        return true;
+    }
+    // What is left of the bytes in place starts a packet: kept for the next bytes.
+    m_data.assign(m_view + m_viewPos, m_view + m_viewSize);
+    m_base = m_viewBase + m_viewPos;
+    m_pos = 0;
+    m_tail = kNoTail;
+    m_view = nullptr;
+    return false;
+}
+
+bool CStreamParser::FeedInPlace(const uint8_t* data, size_t length)
+{
+    if (length == 0)
+    {
+        return true;
+    }
+    if (data == nullptr || m_view != nullptr)
+    {
+        return false;
+    }
+    m_tail = kNoTail;
+    Compact();
+    if (length > m_capacity || m_data.size() > m_capacity - length)
+    {
+        return false;
+    }
+    m_view = data;
+    m_viewSize = length;
+    m_viewPos = 0;
+    m_viewBase = m_base + m_data.size();
+    m_joining = m_pos < m_data.size();
+    return true;
+}
+
+size_t CStreamParser::Missing(const uint8_t* p, size_t avail)
+{
+    if (avail < 4)
+    {
+        return 4 - avail;
+    }
+    if (std::memcmp(p, kStreamMagic, 4) == 0)
+    {
+        return avail < kStreamHeaderSize ? kStreamHeaderSize - avail : 1;
+    }
+    if (avail < kPacketHeaderSize)
+    {
+        return kPacketHeaderSize - avail;
+    }
+    PacketHeader h;
+    if (ParsePacketHeader(p, avail, h) && avail < size_t(kPacketHeaderSize) + h.payloadSize)
+    {
+        return size_t(kPacketHeaderSize) + h.payloadSize - avail;
+    }
+    return 1;
+}
+
+bool CStreamParser::NextIn(const uint8_t* base, size_t end, uint64_t baseOffset, size_t& pos, size_t& tail,
+                           Packet& packet)
+{
+    while (pos < end)
+    {
+        const size_t avail = end - pos;
+        const uint8_t* p = base + pos;
         if (p[0] != 'K')
         {
             const void* k = std::memchr(p + 1, 'K', avail - 1);
             const size_t next = k ? static_cast<size_t>(static_cast<const uint8_t*>(k) - base) : end;
-            m_skipped += next - m_pos;
-            m_pos = next;
+            m_skipped += next - pos;
+            pos = next;
             continue;
         }
         // A possible magic: wait until its four bytes are there.
@@ -369,9 +460,9 @@ bool CStreamParser::Next(Packet& packet)
                     packet.payloadSize = h.payloadSize;
                     packet.raw = p;
                     packet.rawSize = static_cast<uint32_t>(total);
-                    packet.offset = m_base + m_pos;
-                    m_tail = m_pos;
-                    m_pos += total;
+                    packet.offset = baseOffset + pos;
+                    tail = pos;
+                    pos += total;
                     return true;
                 }
             }
@@ -399,15 +490,15 @@ bool CStreamParser::Next(Packet& packet)
                 packet.payloadSize = kStreamHeaderSize;
                 packet.raw = p;
                 packet.rawSize = kStreamHeaderSize;
-                packet.offset = m_base + m_pos;
-                m_tail = m_pos;
-                m_pos += kStreamHeaderSize;
+                packet.offset = baseOffset + pos;
+                tail = pos;
+                pos += kStreamHeaderSize;
                 return true;
             }
         }
         // Not a packet here: step over this byte and search on.
         ++m_skipped;
-        ++m_pos;
+        ++pos;
     }
     return false;
 }

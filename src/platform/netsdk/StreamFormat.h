@@ -254,6 +254,11 @@ public:
     void Reset();
     // Appends data; false (nothing taken) when the buffered data would pass the capacity.
     bool Feed(const uint8_t* data, size_t length);
+    // As Feed, but the bytes are parsed where they lie (a packet begun before them is completed
+    // in the parser's buffer, and the start of one they cut is copied there): they must stay as
+    // they are until Next has returned false. false (nothing taken) while bytes fed so are not
+    // used up, or as Feed. Tail is not kept across it.
+    bool FeedInPlace(const uint8_t* data, size_t length);
     // Takes the next whole packet; false when more data is needed.
     bool Next(Packet& packet);
     // The data from the start of the last packet taken to the end of the input; false when no
@@ -261,13 +266,19 @@ public:
     bool Tail(const uint8_t*& data, size_t& length) const;
 
     // Bytes not yet examined or waiting to complete a packet.
-    size_t Buffered() const { return m_data.size() - m_pos; }
+    size_t Buffered() const { return m_data.size() - m_pos + (m_view ? m_viewSize - m_viewPos : 0); }
     uint64_t SkippedBytes() const { return m_skipped; }
     // The last stream header met in the data (false when none).
     bool LastHeader(StreamInfo& info) const;
 
 private:
     void Compact();
+    // Next within base[0, end), examined from pos on; baseOffset: the stream offset of base[0];
+    // tail: set to the start of the packet taken.
+    bool NextIn(const uint8_t* base, size_t end, uint64_t baseOffset, size_t& pos, size_t& tail, Packet& packet);
+    // How many bytes more the data at p (avail bytes, starting where a packet may start) needs
+    // before Next can tell what it is.
+    static size_t Missing(const uint8_t* p, size_t avail);
 
     size_t m_capacity;
     std::vector<uint8_t> m_data;
@@ -278,5 +289,12 @@ private:
     uint64_t m_skipped = 0;
     bool m_haveHeader = false;
     StreamInfo m_header;
+    // FeedInPlace's bytes while they are not used up: m_viewPos is the next byte to examine,
+    // m_viewBase the stream offset of m_view[0]; m_joining while m_data still holds bytes before them.
+    const uint8_t* m_view = nullptr;
+    size_t m_viewSize = 0;
+    size_t m_viewPos = 0;
+    uint64_t m_viewBase = 0;
+    bool m_joining = false;
 };
 }  // namespace KxStream

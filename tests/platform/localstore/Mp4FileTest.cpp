@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,71 @@ TEST(Mp4File, WrittenBehindHoldsTheSameBytesAndTellsAFailedWrite)
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.error, ENOSPC);
     }
+}
+
+namespace {
+// The top-level boxes of an MP4 file, by type; a box that is cut or cannot be a box ends the walk
+// with walked false.
+struct Boxes
+{
+    bool walked = false;
+    std::map<std::string, int> count;
+};
+Boxes WalkBoxes(const std::string& bytes)
+{
+    Boxes b;
+    size_t pos = 0;
+    while (pos + 8 <= bytes.size())
+    {
+        const auto* p = reinterpret_cast<const uint8_t*>(bytes.data()) + pos;
+        const uint32_t size = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+        if (size < 8 || size > bytes.size() - pos)
+        {
+            return b;
+        }
+        ++b.count[std::string(bytes, pos + 4, 4)];
+        pos += size;
+    }
+    b.walked = pos == bytes.size();
+    return b;
+}
+}  // namespace
+
+// Fragments whose boxes fall across the ends of the write-behind buffers: every box's size is
+// filled in, whatever the buffer's size, and the file holds what it holds written frame by frame.
+TEST(Mp4File, FragmentsAcrossTheWriteBehindBuffersStayWhole)
+{
+    Encoded e = Encode("ultrafast", "baseline", 10);
+    ASSERT_FALSE(e.frames.empty());
+    // After the real key frame, tiny frames (a few bytes each, a key every 50), so that the
+    // fragments' boxes take much of the file and lie across many buffer ends.
+    Encoded many;
+    many.frames.push_back(e.frames[0]);
+    many.key.push_back(true);
+    for (int i = 1; i < 60000; ++i)
+    {
+        many.frames.push_back({0, 0, 0, 1, 0x41, uint8_t(i), uint8_t(i >> 8), 0x80});
+        many.key.push_back(i % 50 == 0);
+    }
+    const std::string folder = KestrelTest::ProgramDir() + "/across/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteFile(folder + "direct.mp4", many, 0).ok);
+    const std::string direct = KestrelTest::ReadFile(folder + "direct.mp4");
+    const Boxes directBoxes = WalkBoxes(direct);
+    EXPECT_TRUE(directBoxes.walked);
+    EXPECT_EQ(directBoxes.count.count("moof") ? directBoxes.count.at("moof") : 0, 1200);
+    ASSERT_GT(direct.size(), size_t(8) << 16);
+    for (const size_t behind : {size_t(64) << 10, size_t(100000), size_t(1) << 20})
+    {
+        SCOPED_TRACE(behind);
+        const std::string path = folder + "behind_" + std::to_string(behind) + ".mp4";
+        const Written w = WriteFile(path, many, behind);
+        ASSERT_TRUE(w.ok) << w.error;
+        const std::string bytes = KestrelTest::ReadFile(path);
+        EXPECT_TRUE(WalkBoxes(bytes).walked);
+        EXPECT_TRUE(bytes == direct);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Frames handed over with the lengths of their NAL units already in place give the file the same

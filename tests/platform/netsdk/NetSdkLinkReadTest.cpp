@@ -76,11 +76,22 @@ ReadResult ReadFrame(CSecureLink& link, bool inPlace, FrameHeader* header, std::
 
 TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
 {
-    // Empty, small, around the size of one receive block, and far larger than it.
-    const std::vector<std::vector<uint8_t>> payloads = {
+    // Empty, small, around the size of one receive block, and far larger than it; then a run of
+    // playback-sized frames that ends of the receive block cut, and frames at and just past the
+    // largest one completed in the block.
+    std::vector<std::vector<uint8_t>> payloads = {
         Payload(0, 1), Payload(40, 2),     Payload(65536 - 20, 3), Payload(65536, 4),
         Payload(3, 5), Payload(300000, 6), Payload(1, 7),
     };
+    for (uint8_t i = 0; i < 12; ++i)
+    {
+        payloads.push_back(Payload(65536 - 700 + 97 * i, uint8_t(20 + i)));
+    }
+    for (const size_t size : {size_t(256 * 1024), size_t(256 * 1024 + 1), size_t(256 * 1024 - 24)})
+    {
+        payloads.push_back(Payload(size, uint8_t(size)));
+        payloads.push_back(Payload(5000, 9));
+    }
     const std::vector<uint8_t> bytes = WireBytes(payloads);
     ASSERT_FALSE(bytes.empty());
     struct Row

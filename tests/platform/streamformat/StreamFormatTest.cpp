@@ -117,22 +117,39 @@ void TakeAll(CStreamParser& parser, Taken& taken)
         taken.numbers.push_back(
             Read32(p.raw == p.payload ? reinterpret_cast<const uint8_t*>(&p.header) + 36 : p.raw + 36));
         taken.offsets.push_back(p.offset);
+        if (p.raw != p.payload)
+        {
+            EXPECT_EQ(Crc32(p.payload, p.payloadSize), p.header.payloadCrc) << "packet at " << p.offset;
+        }
     }
 }
 
+// Parses the data fed in chunks cut at `cuts`, copied (Feed) and where they lie (FeedInPlace, each
+// chunk in a buffer of its own that is overwritten once its packets are taken): both take the same
+// packets and pass over the same bytes. The copied parse's packets.
 Taken ParseInChunks(const Bytes& data, const std::vector<size_t>& cuts)
 {
     CStreamParser parser;
+    CStreamParser inPlace;
     Taken taken;
+    Taken takenInPlace;
     size_t from = 0;
-    for (size_t cut : cuts)
+    for (size_t i = 0; i <= cuts.size(); ++i)
     {
+        const size_t cut = i < cuts.size() ? cuts[i] : data.size();
         EXPECT_TRUE(parser.Feed(data.data() + from, cut - from));
         TakeAll(parser, taken);
+        Bytes chunk(data.begin() + std::ptrdiff_t(from), data.begin() + std::ptrdiff_t(cut));
+        EXPECT_TRUE(inPlace.FeedInPlace(chunk.data(), chunk.size()));
+        TakeAll(inPlace, takenInPlace);
+        std::fill(chunk.begin(), chunk.end(), uint8_t('K'));
         from = cut;
     }
-    EXPECT_TRUE(parser.Feed(data.data() + from, data.size() - from));
-    TakeAll(parser, taken);
+    EXPECT_EQ(taken.types, takenInPlace.types);
+    EXPECT_EQ(taken.numbers, takenInPlace.numbers);
+    EXPECT_EQ(taken.offsets, takenInPlace.offsets);
+    EXPECT_EQ(parser.SkippedBytes(), inPlace.SkippedBytes());
+    EXPECT_EQ(parser.Buffered(), inPlace.Buffered());
     return taken;
 }
 

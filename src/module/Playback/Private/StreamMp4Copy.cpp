@@ -63,7 +63,8 @@ bool CStreamMp4Copy::ParseWith(const uint8_t* data, size_t size, TakeFrame take)
     while (size > 0 && !m_failed && !m_ended)
     {
         const size_t piece = std::min(size, kFeedPiece);
-        if (!m_parser.Feed(data, piece))
+        // Parsed where the bytes lie: every packet of the piece is taken before the next one.
+        if (!m_parser.FeedInPlace(data, piece))
         {
             m_failed = true;
             break;

@@ -25,6 +25,9 @@ const uint8_t kDirClientToServer[4] = {'C', '2', 'S', '0'};
 const uint8_t kDirServerToClient[4] = {'S', '2', 'C', '0'};
 constexpr auto kFrameGrace = std::chrono::seconds(5);
 constexpr size_t kReadBlock = 64 * 1024;
+// Frames up to this size (with what came ahead of them) are gathered whole in the receive block and
+// decrypted where they lie; only the start of a frame that the block's end cut is moved to its front.
+constexpr size_t kGatherBlock = 256 * 1024;
 // A link's receive blocks in recv for at most this long (then the deadline and a shutdown are looked at
 // again); waits shorter than kBlockingFloorMs poll instead, so that no deadline is overrun.
 constexpr int kReceiveBlockMs = 200;
@@ -475,12 +478,24 @@ bool CSecureLink::WriteAll(const uint8_t* data, size_t size, Clock::time_point d
 ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit,
                                 bool* begun)
 {
-    size_t done = 0;
+    // Without data the bytes are gathered in the block behind m_inStart instead of copied out.
+    const bool gather = data == nullptr;
+    if (gather && m_inBlock.size() - m_inStart < size)
+    {
+        if (m_inBlock.size() < kGatherBlock)
+        {
+            m_inBlock.resize(kGatherBlock);
+        }
+        std::memmove(m_inBlock.data(), m_inBlock.data() + m_inStart, m_inEnd - m_inStart);
+        m_inEnd -= m_inStart;
+        m_inStart = 0;
+    }
+    size_t done = gather ? std::min(size, m_inEnd - m_inStart) : 0;
     bool extended = false;
     deadline = std::min(deadline, limit);
     while (done < size)
     {
-        if (m_inStart < m_inEnd)
+        if (!gather && m_inStart < m_inEnd)
         {
             const size_t n = std::min(size - done, m_inEnd - m_inStart);
             memcpy(data + done, m_inBlock.data() + m_inStart, n);
@@ -512,17 +527,24 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
             }
         }
         // Large rests straight into place; anything shorter through the block, with what follows it.
-        const bool direct = size - done >= kReadBlock;
-        if (!direct && m_inBlock.size() < kReadBlock)
+        const bool direct = !gather && size - done >= kReadBlock;
+        if (!direct && !gather && m_inBlock.size() < kReadBlock)
         {
             m_inBlock.resize(kReadBlock);
         }
-        const size_t want = direct ? size - done : kReadBlock;
-        ssize_t n = ::recv(m_fd, direct ? data + done : m_inBlock.data(), want, blocking ? 0 : MSG_DONTWAIT);
+        uint8_t* into = direct ? data + done : gather ? m_inBlock.data() + m_inEnd : m_inBlock.data();
+        const size_t want = direct ? size - done : gather ? m_inBlock.size() - m_inEnd : m_inBlock.size();
+        ssize_t n = ::recv(m_fd, into, want, blocking ? 0 : MSG_DONTWAIT);
         if (n > 0)
         {
             m_drained = static_cast<size_t>(n) < want;
-            if (direct)
+            if (gather)
+            {
+                m_inEnd += static_cast<size_t>(n);
+                done = std::min(size, m_inEnd - m_inStart);
+                *begun = true;
+            }
+            else if (direct)
             {
                 done += static_cast<size_t>(n);
                 *begun = true;
@@ -685,6 +707,19 @@ ReadResult CSecureLink::ReadInPlace(FrameHeader* header, const uint8_t** payload
     if (m_inEnd - m_inStart >= wireSize)
     {
         // The whole frame came with the block read before: decrypted where it lies.
+        body = m_inBlock.data() + m_inStart;
+        m_inStart += wireSize;
+    }
+    else if (wireSize <= kGatherBlock)
+    {
+        // The rest of the frame is received behind what came of it, and the frame decrypted there.
+        const auto rest = std::min(std::max(deadline, Clock::now() + kFrameGrace), limit);
+        bool payloadBegun = false;
+        r = ReadAll(nullptr, wireSize, rest, limit, &payloadBegun);
+        if (r != ReadResult::Ok)
+        {
+            return r == ReadResult::Timeout && Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
+        }
         body = m_inBlock.data() + m_inStart;
         m_inStart += wireSize;
     }

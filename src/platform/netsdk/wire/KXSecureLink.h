@@ -99,8 +99,8 @@ private:
                     bool isClient);
     bool MakeKeyPair(uint8_t publicKey[32]);
     bool WriteAll(const uint8_t* data, size_t size, Clock::time_point deadline);
-    // Reads size bytes. begun tells whether any byte came; bytes still missing at the deadline get the
-    // grace period once when some came, never past the limit.
+    // Reads size bytes (data null: gathers them in m_inBlock from m_inStart on). begun tells whether any byte came;
+    // bytes still missing at the deadline get the grace period once when some came, never past the limit.
     ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit, bool* begun);
     void CountReceived(size_t payloadBytes);
 
@@ -122,7 +122,8 @@ private:
     std::vector<uint8_t> m_sendBuffer;  // guarded by m_sendLock
     std::vector<uint8_t> m_recvBuffer;  // reader thread only
     // Reader thread only: bytes taken off the socket ahead of the frame being read (a frame and those
-    // right behind it come in one recv), and whether the last recv emptied the socket.
+    // right behind it come in one recv; a frame of up to kGatherBlock is completed here and decrypted
+    // where it lies), and whether the last recv emptied the socket.
     std::vector<uint8_t> m_inBlock;
     size_t m_inStart = 0;
     size_t m_inEnd = 0;
