@@ -257,10 +257,16 @@ struct CMenuFixture
         menu->addAction(cut ? QStringLiteral("Start Rec") + QChar(0x2026) : QStringLiteral("Start Recording"));
         sub = menu->addMenu(QStringLiteral("More"));
         sub->addAction(QStringLiteral("Synchronize Time"));
+        // A disabled sub-menu: its entries show greyed.
+        disabledSub = menu->addMenu(QStringLiteral("Tags"));
+        disabledSub->setObjectName(QStringLiteral("tags"));
+        disabledSub->addAction(QStringLiteral("Delete Tag"));
+        disabledSub->setEnabled(false);
         if (cut)
         {
             menu->setMaximumWidth(120);
             sub->setMaximumWidth(60);
+            disabledSub->setMaximumWidth(50);
         }
         button->setMenu(menu);
         if (cut)
@@ -280,6 +286,7 @@ struct CMenuFixture
     QPushButton* wide = nullptr;
     QMenu* menu = nullptr;
     QMenu* sub = nullptr;
+    QMenu* disabledSub = nullptr;
 };
 
 int CountMenu(const QList<CCutText>& found, const QString& where, const QString& text)
@@ -312,11 +319,14 @@ TEST(CutTextCheck, FindsCutMenuEntries)
               1);
     EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu[3]"), QStringLiteral("Start Rec") + QChar(0x2026)), 1);
     EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu/QMenu[0]"), QStringLiteral("Synchronize Time")), 1);
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu#tags[0]"), QStringLiteral("Delete Tag")), 1)
+        << "a disabled sub-menu's entries are checked";
     // The toolkit narrows a menu wider than the screen to the screen: its entry is cut.
     EXPECT_EQ(CountMenu(found, QStringLiteral("QPushButton/QMenu[0]"), kLongName.repeated(4)), 1);
     EXPECT_EQ(CountMenu(found, QString(), QStringLiteral("IPC-Yard-PTZ_Cam") + QChar(0x2026)), 0) << "a name is data";
     EXPECT_FALSE(fixture.menu->isVisible());
     EXPECT_FALSE(fixture.sub->isVisible());
+    EXPECT_FALSE(fixture.disabledSub->isVisible());
 }
 
 // A tree's header section narrower than its caption.

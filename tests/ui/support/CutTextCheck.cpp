@@ -545,7 +545,9 @@ private:
                     m_found.append(CCutText{CCutText::Menu, entry, plain, rect.height(), shown.height(), true});
                 }
             }
-            if (action->menu() != nullptr && action->isEnabled())
+            // A disabled sub-menu is checked too: its entries show greyed once it opens, and the
+            // same entries open whole when it is enabled.
+            if (action->menu() != nullptr)
             {
                 OpenAndCheck(action->menu(), menu->mapToGlobal(rect.topRight()));
             }
