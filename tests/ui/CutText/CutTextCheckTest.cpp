@@ -329,6 +329,41 @@ TEST(CutTextCheck, FindsCutMenuEntries)
     EXPECT_FALSE(fixture.disabledSub->isVisible());
 }
 
+// A tab bar too narrow for its tabs shows scroll arrows, behind which a tab is not wholly in view:
+// each such tab is cut, though its text fits its tab; a bar wide enough for them shows them all.
+TEST(CutTextCheck, FindsTabsBehindTheScrollArrows)
+{
+    for (const bool narrow : {false, true})
+    {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        QWidget window;
+        window.resize(500, 60);
+        auto* tabs = new QTabBar(&window);
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
+        tabs->setExpanding(false);
+        for (const char* text : {"Preset", "Patrol", "Cruise"})
+        {
+            tabs->addTab(QString::fromLatin1(text));
+        }
+        const int need = tabs->sizeHint().width();
+        tabs->setGeometry(10, 10, narrow ? need / 2 : need, tabs->sizeHint().height());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        SCOPED_TRACE(Described(found).toStdString());
+        if (narrow)
+        {
+            EXPECT_GE(Count(found, CCutText::Tab, QStringLiteral("QTabBar")), 1);
+            EXPECT_EQ(Count(found, CCutText::Tab), found.size());
+        }
+        else
+        {
+            EXPECT_TRUE(found.isEmpty());
+        }
+    }
+}
+
 // A tree's header section narrower than its caption.
 TEST(CutTextCheck, FindsANarrowHeaderSectionOfATree)
 {
