@@ -832,8 +832,8 @@ void FitRowTexts(QListWidget* list)
 
 namespace {
 // A tab widget whose tabs need more room than it has widens by the pixels, and so does each of
-// its parents up to the window whose width is held below that (a panel of a fixed width), so that
-// every tab shows and the bar needs no scroll arrows.
+// its parents up to the window whose width is held below that (a panel of a fixed width), and a
+// window of a fixed size with them, so that every tab shows and the bar needs no scroll arrows.
 void GrowTabRoom(QTabBar* bar, int pixels)
 {
     auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
@@ -849,8 +849,13 @@ void GrowTabRoom(QTabBar* bar, int pixels)
         {
             widget->setMaximumWidth(qMax(widget->maximumWidth(), across));
             widget->setMinimumWidth(qMax(widget->minimumWidth(), across));
+            if (widget->parentWidget() != nullptr && widget->parentWidget()->layout() == nullptr)
+            {
+                widget->resize(across, widget->height());
+            }
         }
     }
+    GrowWindowFor(tabs);
 }
 
 bool Fit(QWidget* widget)
