@@ -545,8 +545,8 @@ private:
                     m_found.append(CCutText{CCutText::Menu, entry, plain, rect.height(), shown.height(), true});
                 }
             }
-            // A disabled sub-menu is checked too: its entries show greyed once it opens, and the
-            // same entries open whole when it is enabled.
+            // A disabled sub-menu is checked too: its entries are the ones it shows once the
+            // screen enables it (a window that starts playing), and they must show whole then.
             if (action->menu() != nullptr)
             {
                 OpenAndCheck(action->menu(), menu->mapToGlobal(rect.topRight()));
