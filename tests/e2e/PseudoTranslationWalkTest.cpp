@@ -472,8 +472,8 @@ TEST(PseudoTranslationWalk, EveryPageAndMenuDialogShowsOnlyTranslatedTextsAndDat
     steps.Build();
     walk.OnEachStep([&steps](const Step& step) { steps.Look(step); });
     // The marked texts are the English ones with their markers: the English known cuts hold, and
-    // those the markers add.
-    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en") + CutTextTest::KnownCutsIn("pseudo"));
+    // the walk's own, those the markers add.
+    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en"), CutTextTest::KnownCutsOf("PseudoTranslationWalk"));
     ExpectWalkRan(client, walk, "Pseudo-translation walk");
 
     EXPECT_GT(steps.Read(), 0);

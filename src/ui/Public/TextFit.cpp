@@ -831,6 +831,33 @@ void FitRowTexts(QListWidget* list)
 }
 
 namespace {
+// A tab widget whose tabs need more room than it has widens by the pixels, and so does each of
+// its parents up to the window whose width is held below that (a panel of a fixed width), and a
+// window of a fixed size with them, so that every tab shows and the bar needs no scroll arrows.
+void GrowTabRoom(QTabBar* bar, int pixels)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+    if (tabs == nullptr || pixels <= 0)
+    {
+        return;
+    }
+    qCInfo(lcTextFit) << "the tab widget of" << NameOf(bar) << "grows across from" << tabs->width() << "by" << pixels;
+    for (QWidget* widget = tabs; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
+    {
+        const int across = widget->width() + pixels;
+        if (widget == tabs || widget->maximumWidth() < across)
+        {
+            widget->setMaximumWidth(qMax(widget->maximumWidth(), across));
+            widget->setMinimumWidth(qMax(widget->minimumWidth(), across));
+            if (widget->parentWidget() != nullptr && widget->parentWidget()->layout() == nullptr)
+            {
+                widget->resize(across, widget->height());
+            }
+        }
+    }
+    GrowWindowFor(tabs);
+}
+
 bool Fit(QWidget* widget)
 {
     CRoom room;
@@ -871,9 +898,14 @@ bool Fit(QWidget* widget)
         }
         RestoreBase(widget, base, own);
     }
-    // The widget grows to its text at the floor (a tab bar is as wide as its tab widget lets it be).
-    if (qobject_cast<QTabBar*>(widget) != nullptr)
+    // The widget grows to its text at the floor (a tab bar is as wide as its tab widget lets it be,
+    // so the tab widget grows).
+    if (auto* bar = qobject_cast<QTabBar*>(widget))
     {
+        if (Measure(widget, room))
+        {
+            GrowTabRoom(bar, room.needAcross - room.hasAcross);
+        }
         return true;
     }
     if (points > kTextFitFloorPoints)

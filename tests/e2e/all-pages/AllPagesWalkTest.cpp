@@ -44,7 +44,7 @@ TEST(AllPagesWalk, NewUserGoesThroughEveryPageOfTheMainWindow)
     CWalk walk(client.Shots());
     walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
     // Every page and dialog it shows in English, with the screen check's known cuts.
-    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en"));
+    walk.CheckCutTexts(CutTextTest::KnownCutsIn("en"), CutTextTest::KnownCutsOf("AllPagesWalk"));
     AllPages::Context context(client, walk, smtp);
     QString failure;
     ASSERT_TRUE(AllPages::AddFirstStartStage(context, &failure)) << failure.toStdString();

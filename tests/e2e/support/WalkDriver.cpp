@@ -357,10 +357,30 @@ void CWalk::Tick()
     step.act();
 }
 
-void CWalk::CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions)
+void CWalk::CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
+                          QList<KestrelUiTest::CCutTextException> own)
 {
     m_checkCutTexts = true;
-    m_cutExceptions = std::move(exceptions);
+    m_cutExceptions = std::move(exceptions) + own;
+    m_ownCutMatched = QList<bool>(own.size(), false);
+    m_ownCutExceptions = std::move(own);
+}
+
+QStringList CWalk::StaleCutExceptions() const
+{
+    QStringList stale;
+    for (int i = 0; i < m_ownCutExceptions.size(); ++i)
+    {
+        if (!m_ownCutMatched.at(i))
+        {
+            const KestrelUiTest::CCutTextException& exception = m_ownCutExceptions.at(i);
+            stale << QStringLiteral("%1 / %2 (%3)")
+                         .arg(QString::fromUtf8(exception.where ? exception.where : ""),
+                              QString::fromUtf8(exception.text ? exception.text : ""),
+                              QString::fromUtf8(exception.reason ? exception.reason : ""));
+        }
+    }
+    return stale;
 }
 
 void CWalk::LookForCutTexts(const Step& step)
@@ -383,8 +403,14 @@ void CWalk::LookForCutTexts(const Step& step)
         {
             continue;
         }
-        for (const KestrelUiTest::CCutText& found :
-             KestrelUiTest::WithoutExceptions(KestrelUiTest::FindCutTexts(window), m_cutExceptions))
+        const QList<KestrelUiTest::CCutText> findings = KestrelUiTest::FindCutTexts(window);
+        for (int i = 0; i < m_ownCutExceptions.size(); ++i)
+        {
+            m_ownCutMatched[i] =
+                m_ownCutMatched.at(i) ||
+                KestrelUiTest::WithoutExceptions(findings, {m_ownCutExceptions.at(i)}).size() < findings.size();
+        }
+        for (const KestrelUiTest::CCutText& found : KestrelUiTest::WithoutExceptions(findings, m_cutExceptions))
         {
             const QString line = QStringLiteral("%1: %2").arg(step.what, found.Describe());
             const QString seen = found.Describe();

@@ -124,10 +124,15 @@ public:
     void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
     // From now on each step that takes a screenshot runs the screen check (CutTextCheck.h) over
     // every visible window but the toolkit's file dialog first: each finding not among the
-    // exceptions is noted once, with its step.
-    void CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions);
+    // exceptions is noted once, with its step. `exceptions` are the screens' known cuts, which the
+    // walk may or may not come across; `own` are the walk's own, each of which must match a finding
+    // of the walk (StaleCutExceptions).
+    void CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
+                       QList<KestrelUiTest::CCutTextException> own = {});
     // The cut texts found so far, one line each.
     QStringList CutTexts() const { return m_cutTexts; }
+    // The walk's own exceptions that have matched no finding so far, one line each.
+    QStringList StaleCutExceptions() const;
 
     QStringList Failures() const { return m_failures; }
     QStringList Shots() const { return m_taken; }
@@ -166,6 +171,9 @@ private:
     std::function<void(const Step&)> m_look;
     bool m_checkCutTexts = false;
     QList<KestrelUiTest::CCutTextException> m_cutExceptions;
+    QList<KestrelUiTest::CCutTextException> m_ownCutExceptions;
+    // Per own exception: whether it has matched a finding.
+    QList<bool> m_ownCutMatched;
     QStringList m_cutTexts;
 };
 

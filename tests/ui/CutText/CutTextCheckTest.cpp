@@ -257,10 +257,16 @@ struct CMenuFixture
         menu->addAction(cut ? QStringLiteral("Start Rec") + QChar(0x2026) : QStringLiteral("Start Recording"));
         sub = menu->addMenu(QStringLiteral("More"));
         sub->addAction(QStringLiteral("Synchronize Time"));
+        // A disabled sub-menu: its entries show greyed.
+        disabledSub = menu->addMenu(QStringLiteral("Tags"));
+        disabledSub->setObjectName(QStringLiteral("tags"));
+        disabledSub->addAction(QStringLiteral("Delete Tag"));
+        disabledSub->setEnabled(false);
         if (cut)
         {
             menu->setMaximumWidth(120);
             sub->setMaximumWidth(60);
+            disabledSub->setMaximumWidth(50);
         }
         button->setMenu(menu);
         if (cut)
@@ -280,6 +286,7 @@ struct CMenuFixture
     QPushButton* wide = nullptr;
     QMenu* menu = nullptr;
     QMenu* sub = nullptr;
+    QMenu* disabledSub = nullptr;
 };
 
 int CountMenu(const QList<CCutText>& found, const QString& where, const QString& text)
@@ -312,11 +319,49 @@ TEST(CutTextCheck, FindsCutMenuEntries)
               1);
     EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu[3]"), QStringLiteral("Start Rec") + QChar(0x2026)), 1);
     EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu/QMenu[0]"), QStringLiteral("Synchronize Time")), 1);
+    EXPECT_EQ(CountMenu(found, QStringLiteral("QMenu#tags[0]"), QStringLiteral("Delete Tag")), 1)
+        << "a disabled sub-menu's entries are checked";
     // The toolkit narrows a menu wider than the screen to the screen: its entry is cut.
     EXPECT_EQ(CountMenu(found, QStringLiteral("QPushButton/QMenu[0]"), kLongName.repeated(4)), 1);
     EXPECT_EQ(CountMenu(found, QString(), QStringLiteral("IPC-Yard-PTZ_Cam") + QChar(0x2026)), 0) << "a name is data";
     EXPECT_FALSE(fixture.menu->isVisible());
     EXPECT_FALSE(fixture.sub->isVisible());
+    EXPECT_FALSE(fixture.disabledSub->isVisible());
+}
+
+// A tab bar too narrow for its tabs shows scroll arrows, behind which a tab is not wholly in view:
+// each such tab is cut, though its text fits its tab; a bar wide enough for them shows them all.
+TEST(CutTextCheck, FindsTabsBehindTheScrollArrows)
+{
+    for (const bool narrow : {false, true})
+    {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        QWidget window;
+        window.resize(500, 60);
+        auto* tabs = new QTabBar(&window);
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
+        tabs->setExpanding(false);
+        for (const char* text : {"Preset", "Patrol", "Cruise"})
+        {
+            tabs->addTab(QString::fromLatin1(text));
+        }
+        const int need = tabs->sizeHint().width();
+        tabs->setGeometry(10, 10, narrow ? need / 2 : need, tabs->sizeHint().height());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        SCOPED_TRACE(Described(found).toStdString());
+        if (narrow)
+        {
+            EXPECT_GE(Count(found, CCutText::Tab, QStringLiteral("QTabBar")), 1);
+            EXPECT_EQ(Count(found, CCutText::Tab), found.size());
+        }
+        else
+        {
+            EXPECT_TRUE(found.isEmpty());
+        }
+    }
 }
 
 // A tree's header section narrower than its caption.

@@ -11,13 +11,9 @@ namespace {
 // An entry goes here as {"<fixture>.<case>", {where, text, reason, height, languages}}.
 const std::vector<CKnownCut> kKnownCuts = {
     // The walks' cuts, in the pseudo-translation walk only: its markers make a text four characters
-    // longer than the English one, wider than any catalogue's text of these widgets.
+    // longer than the English one, wider than any catalogue's text of this widget.
     {"PseudoTranslationWalk",
      {"CRankButton#m_pRankBtn", "[~", "the three levels share a bar of a fixed width", 0, "pseudo"}},
-    {"PseudoTranslationWalk",
-     {"QComboBox#pMinorTypeCbox/popup", "[~", "the list is as wide as the page gives it", 0, "pseudo"}},
-    {"PseudoTranslationWalk",
-     {"CDateTimeEdit#m_pTime", "CDateTimeEdit", "its parent is too small for it (as in Italian)", 0, "pseudo"}},
 };
 }  // namespace
 
@@ -39,6 +35,10 @@ QList<KestrelUiTest::CCutTextException> KnownCutsIn(const char* language)
     QList<KestrelUiTest::CCutTextException> exceptions;
     for (const CKnownCut& known : kKnownCuts)
     {
+        if (std::strchr(known.test, '.') == nullptr)
+        {
+            continue;  // a walk's own
+        }
         const char* languages = known.exception.languages;
         if (languages == nullptr || QString::fromLatin1(languages)
                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts)

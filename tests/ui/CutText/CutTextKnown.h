@@ -13,14 +13,15 @@ namespace CutTextTest {
 struct CKnownCut
 {
     // The case: "<fixture>.<case>" without its language ("CutTextPages.CameraSettings"), or the
-    // walk ("PseudoTranslationWalk").
+    // walk ("PseudoTranslationWalk", "AllPagesWalk"), whose own exceptions must each match a cut
+    // found in the walk.
     const char* test;
     KestrelUiTest::CCutTextException exception;
 };
 
 // The exceptions of the case of that name.
 QList<KestrelUiTest::CCutTextException> KnownCutsOf(const char* test);
-// The exceptions of every case that hold in the language (its short name, "en"), for a walk that
-// shows the screens of several cases.
+// The exceptions of every case (not of the walks) that hold in the language (its short name,
+// "en"), for a walk that shows the screens of several cases.
 QList<KestrelUiTest::CCutTextException> KnownCutsIn(const char* language);
 }  // namespace CutTextTest

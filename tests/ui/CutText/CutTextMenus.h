@@ -9,6 +9,7 @@ class CBaseFrame;
 class CElectronicMap;
 class CEventSearch;
 class CMainViewContainer;
+class CPlayBackWidget;
 
 namespace CutTextTest {
 // The live view page shown: a window's live and instant-playback menus, the camera tree's camera
@@ -21,6 +22,8 @@ void CheckCameraImportMenus();
 void CheckEMapMenus(CElectronicMap* page);
 // The camera settings page shown: its camera chooser's group menu.
 void CheckCameraChooserMenu(CBaseFrame* page);
+// The playback page shown: its camera tree's menu.
+void CheckPlaybackTreeMenu(CPlayBackWidget* page);
 // The event search page shown with its first window playing: the window's menu with its channel
 // sub-menu.
 void CheckEventSearchWindowMenu(CEventSearch* page);

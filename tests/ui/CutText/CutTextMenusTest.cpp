@@ -16,6 +16,8 @@
 #include "AlarmEvent.h"
 #include "BaseDragFrame.h"
 #include "BaseFrame.h"
+#include "ChartSeriesKinds.h"
+#include "ChartView.h"
 #include "CutTextTestSupport.h"
 #include "EMapItems.h"
 #include "ElectronicMap.h"
@@ -29,9 +31,11 @@
 #include "MainWindow.h"
 #include "MainviewGroupView.h"
 #include "ModelManager.h"
+#include "PlayBackWidget.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "TabScene.h"
+#include "TagTimeSlider.h"
 #include "ViewStoregeManager.h"
 #include "WindowTitle.h"
 
@@ -136,6 +140,44 @@ TEST_P(CutTextMenus, PasswordFieldMenu)
         QStringLiteral("password-field"));
 }
 
+// The menu on a tag of the instant playback's time bar, opened by a right click on its flag.
+TEST_P(CutTextMenus, TimeBarTagMenu)
+{
+    CTagTimeSlider slider(nullptr);
+    slider.resize(1024, 60);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    const QDate day(2026, 12, 30);
+    slider.SetTimeRange(day, day);
+    CDateTimePair tag(QDateTime(day, QTime(10, 0)), QDateTime(day, QTime(10, 30)));
+    tag.SetData(QStringLiteral("Door"), qKestrel::ROLE_TAG_NAME);
+    QList<CDateTimePair> tags{tag};
+    slider.AddTagTime(tags);
+    QCoreApplication::sendPostedEvents();
+    // The flag where the bar has drawn it: the first point of the plot a right click finds it at.
+    CChartView* view = slider.GetChartView();
+    QPoint flag;
+    const auto findFlag = [&slider, view, &flag] {
+        int time = -1;
+        for (int y = 0; y < view->height(); y += 2)
+        {
+            for (int x = 0; x < view->width(); x += 2)
+            {
+                if (slider.GetTagSeries()->IsClickTag(QPoint(x, y), time))
+                {
+                    flag = QPoint(x, y);
+                    return true;
+                }
+            }
+        }
+        view->update();
+        return false;
+    };
+    ASSERT_TRUE(Settle(findFlag)) << "the tag's flag is not drawn";
+    QCursor::setPos(view->mapToGlobal(flag));
+    CheckMenuOpenedBy([&slider, flag] { slider.RightMouseResponse(flag); }, QStringLiteral("time-bar-tag"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CutTextMenus, testing::ValuesIn(kScreenLanguages), LanguageName);
 }  // namespace
 
@@ -204,6 +246,17 @@ void CheckCameraChooserMenu(CBaseFrame* page)
     PointAt(chooser);
     CShellScreenTest::CheckMenuOpenedBy([chooser, tree] { chooser->OnItemRightClicked(FirstGroup(tree)); },
                                         QStringLiteral("camera-chooser"));
+}
+
+void CheckPlaybackTreeMenu(CPlayBackWidget* page)
+{
+    SCOPED_TRACE("playback tree menu");
+    auto* tree = page->findChild<CGroupTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    PointAt(tree);
+    // On a group row, or on the tree's empty room where it has none: the same menu opens on both.
+    CShellScreenTest::CheckMenuOpenedBy([page, tree] { page->OnItemRightClicked(FirstGroup(tree)); },
+                                        QStringLiteral("playback-tree"));
 }
 
 void CheckEventSearchWindowMenu(CEventSearch* page)

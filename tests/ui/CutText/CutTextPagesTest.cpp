@@ -416,6 +416,7 @@ TEST_P(CutTextPlayback, Playback)
     QCursor::setPos(wnd->VideoSurface()->mapToGlobal(QPoint(80, 60)));
     emit wnd->VideoSurface()->customContextMenuRequested(QPoint(80, 60));
     EXPECT_TRUE(opened);
+    CheckPlaybackTreeMenu(page);
     page->OnStopAllPlayback();
 }
 

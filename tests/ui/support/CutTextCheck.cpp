@@ -545,7 +545,9 @@ private:
                     m_found.append(CCutText{CCutText::Menu, entry, plain, rect.height(), shown.height(), true});
                 }
             }
-            if (action->menu() != nullptr && action->isEnabled())
+            // A disabled sub-menu is checked too: its entries are the ones it shows once the
+            // screen enables it (a window that starts playing), and they must show whole then.
+            if (action->menu() != nullptr)
             {
                 OpenAndCheck(action->menu(), menu->mapToGlobal(rect.topRight()));
             }
@@ -754,12 +756,24 @@ private:
         CheckRoom(CCutText::Button, button, text, fm, room, false);
     }
 
+    // A tab bar's tabs: each text within its tab and each tab wholly in view, not past the bar's
+    // edge or behind the scroll arrows a bar too narrow for its tabs shows (a user finds a tab
+    // there only by scrolling the bar).
     void CheckTabs(QTabBar* bar)
     {
+        const QRect inView = TabsInView(bar);
         for (int i = 0; i < bar->count(); ++i)
         {
             if (!bar->isTabVisible(i))
             {
+                continue;
+            }
+            const QRect tab = bar->tabRect(i);
+            if (!inView.adjusted(-kSlackPixels, -kSlackPixels, kSlackPixels, kSlackPixels).contains(tab))
+            {
+                const QString name = WithoutMnemonic(bar->tabText(i));
+                Add(CCutText::Tab, bar, name.isEmpty() ? QStringLiteral("tab icon") : name, tab.width(),
+                    (tab & inView).width());
                 continue;
             }
             QStyleOptionTab opt;
@@ -777,6 +791,36 @@ private:
                 Add(CCutText::Tab, bar, text, need, room.width());
             }
         }
+    }
+
+    // The part of the bar its tabs show in: the bar less its shown scroll arrows.
+    static QRect TabsInView(const QTabBar* bar)
+    {
+        QRect inView = bar->rect();
+        const bool across = bar->shape() == QTabBar::RoundedNorth || bar->shape() == QTabBar::RoundedSouth ||
+                            bar->shape() == QTabBar::TriangularNorth || bar->shape() == QTabBar::TriangularSouth;
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        {
+            if (!arrow->isVisible())
+            {
+                continue;
+            }
+            const QRect at = arrow->geometry();
+            if (across)
+            {
+                // The toolkit puts both arrows at one end (in a right-to-left bar, at the left).
+                inView = at.center().x() > inView.center().x()
+                             ? inView & QRect(0, 0, at.left(), bar->height())
+                             : inView & QRect(at.right() + 1, 0, bar->width(), bar->height());
+            }
+            else
+            {
+                inView = at.center().y() > inView.center().y()
+                             ? inView & QRect(0, 0, bar->width(), at.top())
+                             : inView & QRect(0, at.bottom() + 1, bar->width(), bar->height());
+            }
+        }
+        return inView;
     }
 
     void CheckHeader(QHeaderView* header)

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -325,5 +327,50 @@ TEST_F(FittedCaption, ADateTimeFieldUnderAStyleSheetTakesASmallerFont)
     EXPECT_LT(edit->font().pointSizeF(), field->property("kestrelFitBaseFont").value<QFont>().pointSizeF());
     EXPECT_EQ(field->width(), width);
     EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width());
+}
+// Tabs too long for their tab widget, even at the floor, in a panel of a fixed width: the tab
+// widget and the panel widen until every tab shows, so the bar needs no scroll arrows; tabs that
+// fit leave the panel as it was.
+TEST_F(FittedCaption, TabsThatDoNotFitAtTheFloorWidenTheirFixedPanel)
+{
+    for (const bool longTabs : {false, true})
+    {
+        SCOPED_TRACE(longTabs ? "long tabs" : "short tabs");
+        m_window = std::make_unique<QWidget>();
+        m_window->setLayout(new QVBoxLayout());
+        m_window->resize(600, 200);
+        auto* panel = new QWidget(m_window.get());
+        panel->setFixedWidth(140);
+        panel->setLayout(new QVBoxLayout());
+        panel->layout()->setContentsMargins(0, 0, 0, 0);
+        auto* tabs = new QTabWidget(panel);
+        for (const char* text : {"Preset", "Patrol"})
+        {
+            const QString caption = QString::fromLatin1(text);
+            tabs->addTab(new QWidget(), longTabs ? caption + QStringLiteral(" positions of the camera") : caption);
+        }
+        panel->layout()->addWidget(tabs);
+        m_window->layout()->addWidget(panel);
+        Show();
+        QTabBar* bar = tabs->tabBar();
+        qKestrel::FitText(bar);
+        for (int round = 0; round < 3; ++round)
+        {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        if (longTabs)
+        {
+            EXPECT_GT(panel->width(), 140);
+        }
+        else
+        {
+            EXPECT_EQ(panel->width(), 140);
+        }
+        EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+        for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        {
+            EXPECT_FALSE(child->isVisible()) << "the bar shows its scroll arrows";
+        }
+    }
 }
 }  // namespace
