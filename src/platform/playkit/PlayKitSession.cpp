@@ -23,11 +23,21 @@ namespace {
 constexpr size_t kFactRing = 64;
 constexpr std::chrono::milliseconds kInputWait(100);
 // How long a live stream's input may pause before the pictures the decoder holds back to reorder
-// them are drained: first the least, doubled each time the stream goes on after a drain without a
-// key frame (its input comes in batches or stalls), so that a jerky stream is not drained again
-// and again.
-constexpr std::chrono::milliseconds kLeastHoldGap(100);
+// them are drained: first half a frame interval past the next picture's due time (within
+// kLeastHoldGap and kFirstHoldGap), doubled each time the stream goes on after a drain without a
+// key frame (its input comes in batches or stalls), up to kMostHoldGap, so that a jerky stream is
+// not drained again and again.
+constexpr std::chrono::milliseconds kLeastHoldGap(20);
+constexpr std::chrono::milliseconds kFirstHoldGap(100);
 constexpr std::chrono::milliseconds kMostHoldGap(1600);
+
+std::chrono::milliseconds FirstHoldGap(const KxStream::StreamInfo& info)
+{
+    const int64_t periodMs =
+        info.frameRateNum ? 1000 * int64_t(info.frameRateDen ? info.frameRateDen : 1) / info.frameRateNum : 40;
+    return std::chrono::milliseconds(
+        std::clamp<int64_t>(periodMs * 3 / 2, kLeastHoldGap.count(), kFirstHoldGap.count()));
+}
 // The most packets (and bytes) kept from a key frame on to give a drained decoder its references
 // again; a longer group of pictures waits for its next key frame after a drain.
 constexpr size_t kMostKeptPackets = 300;
@@ -391,7 +401,7 @@ struct CSession::Decoder
     std::vector<uint64_t> drained;
     bool repeating = false;
     size_t repeatLeft = 0;  // the most pictures passed over meanwhile
-    std::chrono::milliseconds holdGap = kLeastHoldGap;
+    std::chrono::milliseconds holdGap = kFirstHoldGap;
 };
 
 CSession::CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo,
@@ -684,6 +694,7 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     {
         return false;
     }
+    dec->holdGap = FirstHoldGap(header.info);
     m_info = header.info;
     m_headerUnit = header;
     m_headerUnit.data = nullptr;
