@@ -402,6 +402,9 @@ private:
     void DrainHeld();
     // Keeps a live video packet from the last key frame on, while the decoder reorders pictures.
     void KeepPacket(const MediaUnit& unit, uint64_t pts);
+    // After a replay: whether a picture out of the decoder was shown before the pause, or came
+    // after it and belongs before one shown then; such pictures are not shown.
+    bool PassOver(const AVFrame* frame);
     // Gives the decoder the packets kept again, its pictures not shown.
     void Replay();
     // Tells the owner the end of the input (PLAYKIT_FILE_END_CB) unless a stop or seek came meanwhile.

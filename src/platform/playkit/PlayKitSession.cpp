@@ -1199,22 +1199,41 @@ void CSession::DrainHeld()
     {
         return;
     }
-    m_dec->drained.clear();
-    m_dec->repeating = false;
+    // Everything held now is held again after the next replay, also what was shown before.
+    std::vector<uint64_t> drained;
     while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
     {
         m_decodedAny = true;
         const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
-        m_dec->drained.push_back(uint64_t(m_dec->frame->pts));
-        Present(m_dec->frame, f.arrival, f.packed);
+        drained.push_back(uint64_t(m_dec->frame->pts));
+        if (!PassOver(m_dec->frame))
+        {
+            Present(m_dec->frame, f.arrival, f.packed);
+        }
         av_frame_unref(m_dec->frame);
     }
+    m_dec->drained.swap(drained);
+    m_dec->repeating = false;
     EndRows();
     // The decoder takes packets again only once flushed, which forgets its reference pictures too.
     avcodec_flush_buffers(m_dec->ctx);
     m_dec->inFlight = 0;
     m_dec->replayPending = m_dec->keptWhole && m_dec->kept > 0;
     m_dec->waitKey = !m_dec->replayPending;
+}
+
+bool CSession::PassOver(const AVFrame* frame)
+{
+    Decoder& dec = *m_dec;
+    if (!dec.repeating)
+    {
+        return false;
+    }
+    // After a replay the pictures drained before come out again, between them any that came after
+    // the pause but belong before them: shown, they would go back in time.
+    dec.drained.erase(std::remove(dec.drained.begin(), dec.drained.end(), uint64_t(frame->pts)), dec.drained.end());
+    dec.repeating = !dec.drained.empty() && --dec.repeatLeft > 0;
+    return true;
 }
 
 void CSession::KeepPacket(const MediaUnit& unit, uint64_t pts)
@@ -1382,13 +1401,8 @@ void CSession::DecodeVideo(const MediaUnit& unit)
         {
             f->pts = int64_t(pts);
         }
-        if (m_dec->repeating)
+        if (PassOver(f))
         {
-            // After a replay the pictures drained before come out again, between them any that
-            // came after the pause but belong before them: shown, they would go back in time.
-            auto& drained = m_dec->drained;
-            drained.erase(std::remove(drained.begin(), drained.end(), uint64_t(f->pts)), drained.end());
-            m_dec->repeating = !drained.empty() && --m_dec->repeatLeft > 0;
             av_frame_unref(f);
             continue;
         }

@@ -791,14 +791,18 @@ TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
         }
         return size_t(0);
     };
+    const size_t between = splitWhere(true);
+    const size_t inside = splitWhere(false);
+    ASSERT_TRUE(between >= 10 && inside >= 10) << "no such pause in this stream";
     struct Row
     {
         const char* name;
-        size_t split;  // packets before the pause; 0: the whole stream in one burst
+        std::vector<size_t> pauses;  // packets in before each pause; none: the stream in one burst
     } rows[] = {
-        {"end_of_a_burst", 0},
-        {"pause_between_runs_goes_on_without_key_frame", splitWhere(true)},
-        {"pause_inside_a_run_goes_on_without_key_frame", splitWhere(false)},
+        {"end_of_a_burst", {}},
+        {"pause_between_runs_goes_on_without_key_frame", {between}},
+        {"pause_inside_a_run_goes_on_without_key_frame", {inside}},
+        {"second_pause_one_picture_after_the_first", {between, between + 1}},
     };
     for (const Row& row : rows)
     {
@@ -811,30 +815,27 @@ TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
         ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordStamp));
         ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), uint32_t(s.header.size()), 4 * 1024 * 1024));
         ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
-        const size_t firstBytes = row.split ? s.packetEnds[row.split - 1] : s.data.size();
-        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(firstBytes)));
-        ASSERT_TRUE(row.split == 0 || row.split >= 10) << "no such pause in this stream";
-        // Every picture decoded comes out with no more data.
-        const size_t firstShown = row.split ? row.split : size_t(frames);
-        EXPECT_TRUE(WaitFor([&] { return ShownCount() >= firstShown; }, std::chrono::seconds(20)))
-            << ShownCount() << " of " << firstShown;
-        if (row.split)
+        size_t sent = 0;  // packets
+        size_t late = 0;  // pictures that came after a pause but belong before one shown then
+        std::vector<size_t> ends = row.pauses;
+        ends.push_back(s.packetEnds.size());
+        for (const size_t end : ends)
         {
-            ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + firstBytes, uint32_t(s.data.size() - firstBytes)));
-            EXPECT_TRUE(WaitFor([&] { return !ShownList().empty() && ShownList().back() == (frames - 1) * 40; },
-                                std::chrono::seconds(20)));
+            const size_t from = sent ? s.packetEnds[sent - 1] : 0;
+            ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + from, uint32_t(s.packetEnds[end - 1] - from)));
+            sent = end;
+            // Every picture decoded comes out with no more data (less those passed over).
+            EXPECT_TRUE(WaitFor([&] { return ShownCount() + late >= sent; }, std::chrono::seconds(20)))
+                << ShownCount() << " shown after " << sent << " packets";
+            late += size_t(lastIn[end - 1] + 1 - int(end));
         }
         EXPECT_TRUE(PlayKit_CloseStream(m_port));
         const std::vector<int32_t> stamps = ShownList();
         EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()) &&
                     std::adjacent_find(stamps.begin(), stamps.end()) == stamps.end())
             << "shown out of order or twice";
-        // Only pictures that came after the pause but belong before one shown may be left out.
-        const size_t late = row.split ? size_t(lastIn[row.split - 1] + 1 - int(row.split)) : 0;
-        EXPECT_GE(stamps.size(), size_t(frames) - late);
-        if (late == 0)
-        {
-            EXPECT_EQ(stamps.size(), size_t(frames));
-        }
+        // Only pictures that came after a pause but belong before one shown are left out.
+        EXPECT_EQ(stamps.size(), size_t(frames) - late);
+        EXPECT_EQ(stamps.empty() ? -1 : stamps.back(), (frames - 1) * 40);
     }
 }
