@@ -63,6 +63,7 @@ public:
         kWait,  // nothing now (stream mode: waits for input inside Next, up to the given time once
                 // some is pending; with none, until input, a reset or Wake comes)
         kEnd,   // end of the file
+        kGap,   // stream mode: no input came for the gap time given to Next (see HoldGap)
     };
     virtual ~CSource() = default;
     virtual Result Next(MediaUnit& unit, std::chrono::milliseconds wait) = 0;
@@ -71,6 +72,9 @@ public:
     virtual bool Seek(double position, int64_t& targetStamp) = 0;
     // Wakes a Next that waits for input (any thread).
     virtual void Wake() {}
+    // Stream mode: the next Next that finds nothing pending returns kGap once no input has come for
+    // gap since the last input (0: it waits for input as above). Decoding thread.
+    virtual void HoldGap(std::chrono::milliseconds) {}
     virtual bool IsFile() const = 0;
 };
 
@@ -154,6 +158,7 @@ public:
     Result Next(MediaUnit& unit, std::chrono::milliseconds wait) override;
     bool Seek(double, int64_t&) override { return false; }
     void Wake() override;
+    void HoldGap(std::chrono::milliseconds gap) override { m_gap = gap; }
     bool IsFile() const override { return false; }
 
 private:
@@ -177,11 +182,13 @@ private:
     bool m_idle = false;  // the decoding thread sleeps with nothing pending
     CPacketScanner m_scanner;
     Clock::time_point m_pendingSince;       // when the oldest byte of m_incoming came
+    Clock::time_point m_lastInput;          // when the newest block came
     std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
 
     // Decoding thread.
     std::vector<uint8_t> m_taken;
     std::chrono::microseconds m_period;  // longest wait of data short of a picture
+    std::chrono::milliseconds m_gap{0};  // see HoldGap
     KxStream::CStreamParser m_parser;
     KxStream::StreamInfo m_info;
     uint8_t m_lastHeader[KxStream::kStreamHeaderSize];
@@ -387,6 +394,19 @@ private:
     ControlStep FollowControls(bool& ended);
     // At the end of the input: shows what the decoder still holds and makes it wait for a key frame.
     void ShowRemaining();
+    // A live stream whose decoder holds pictures back to reorder them, with packets given since it
+    // last handed out all it had: they are drained once its input pauses.
+    bool HoldsLivePictures() const;
+    // The input paused: shows the pictures the decoder holds back; the decoder gets its references
+    // back from the packets kept (Replay) when the stream goes on without a key frame.
+    void DrainHeld();
+    // Keeps a live video packet from the last key frame on, while the decoder reorders pictures.
+    void KeepPacket(const MediaUnit& unit, uint64_t pts);
+    // After a replay: whether a picture out of the decoder was shown before the pause, or came
+    // after it and belongs before one shown then; such pictures are not shown.
+    bool PassOver(const AVFrame* frame);
+    // Gives the decoder the packets kept again, its pictures not shown.
+    void Replay();
     // Tells the owner the end of the input (PLAYKIT_FILE_END_CB) unless a stop or seek came meanwhile.
     void TellFileEnd();
     // Plays a unit of sound while this port has the sound and plays at normal speed.

@@ -22,6 +22,26 @@ namespace PlayKit {
 namespace {
 constexpr size_t kFactRing = 64;
 constexpr std::chrono::milliseconds kInputWait(100);
+// How long a live stream's input may pause before the pictures the decoder holds back to reorder
+// them are drained: first half a frame interval past the next picture's due time (within
+// kLeastHoldGap and kFirstHoldGap), doubled each time the stream goes on after a drain without a
+// key frame (its input comes in batches or stalls), up to kMostHoldGap, so that a jerky stream is
+// not drained again and again.
+constexpr std::chrono::milliseconds kLeastHoldGap(20);
+constexpr std::chrono::milliseconds kFirstHoldGap(100);
+constexpr std::chrono::milliseconds kMostHoldGap(1600);
+
+std::chrono::milliseconds FirstHoldGap(const KxStream::StreamInfo& info)
+{
+    const int64_t periodMs =
+        info.frameRateNum ? 1000 * int64_t(info.frameRateDen ? info.frameRateDen : 1) / info.frameRateNum : 40;
+    return std::chrono::milliseconds(
+        std::clamp<int64_t>(periodMs * 3 / 2, kLeastHoldGap.count(), kFirstHoldGap.count()));
+}
+// The most packets (and bytes) kept from a key frame on to give a drained decoder its references
+// again; a longer group of pictures waits for its next key frame after a drain.
+constexpr size_t kMostKeptPackets = 300;
+constexpr size_t kMostKeptBytes = 8 * 1024 * 1024;
 
 // A decoded frame shared with sinks; holds a reference on the decoder's buffers, and on the RGB
 // image made from it for a raster sink.
@@ -360,6 +380,28 @@ struct CSession::Decoder
     Facts facts[kFactRing];
     uint64_t nextPts = 0;
     bool waitKey = true;
+
+    // A live stream whose decoder holds pictures back to reorder them (B frames): the packets
+    // given since its last key frame, in gop[0, kept), each with its decoder time and padding.
+    struct Kept
+    {
+        std::vector<uint8_t> data;
+        int size = 0;
+        uint64_t pts = 0;
+    };
+    std::vector<Kept> gop;
+    size_t kept = 0;
+    size_t keptBytes = 0;
+    bool keptWhole = false;  // gop[0, kept) runs from a key frame on without a gap
+    uint64_t inFlight = 0;   // packets given since the decoder last handed out all it had
+    bool replayPending = false;
+    // The pictures drained at the last pause (their decoder times). After a replay the decoder
+    // holds them again: until they all came out again, what comes out was shown or would be shown
+    // out of order after them.
+    std::vector<uint64_t> drained;
+    bool repeating = false;
+    size_t repeatLeft = 0;  // the most pictures passed over meanwhile
+    std::chrono::milliseconds holdGap = kFirstHoldGap;
 };
 
 CSession::CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo,
@@ -652,6 +694,7 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     {
         return false;
     }
+    dec->holdGap = FirstHoldGap(header.info);
     m_info = header.info;
     m_headerUnit = header;
     m_headerUnit.data = nullptr;
@@ -727,6 +770,9 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     {
         return;
     }
+    // A picture can be shown only after those before it: where the stream reorders its pictures,
+    // its data has come once theirs has.
+    arrival = std::max(arrival, m_shownArrival);
     const std::chrono::milliseconds hold = live ? LiveHold(stamp, arrival) : std::chrono::milliseconds(0);
     AVFrame* shown = TakePlanar(frame);
     if (!shown)
@@ -1055,9 +1101,15 @@ void CSession::Run()
         {
             continue;
         }
+        m_source->HoldGap(HoldsLivePictures() ? m_dec->holdGap : std::chrono::milliseconds(0));
         const CSource::Result result = m_source->Next(unit, kInputWait);
         if (result == CSource::kWait)
         {
+            continue;
+        }
+        if (result == CSource::kGap)
+        {
+            DrainHeld();
             continue;
         }
         if (result == CSource::kEnd)
@@ -1135,6 +1187,118 @@ void CSession::ShowRemaining()
     m_dec->waitKey = true;
 }
 
+bool CSession::HoldsLivePictures() const
+{
+    return m_dec && !IsFile() && m_mode == PLAYKIT_STREAM_REALTIME && !m_dec->waitKey && m_dec->ctx->has_b_frames > 0 &&
+           m_dec->inFlight > 0;
+}
+
+void CSession::DrainHeld()
+{
+    if (!m_dec || avcodec_send_packet(m_dec->ctx, nullptr) != 0)
+    {
+        return;
+    }
+    // Everything held now is held again after the next replay, also what was shown before.
+    std::vector<uint64_t> drained;
+    while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
+    {
+        m_decodedAny = true;
+        const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
+        drained.push_back(uint64_t(m_dec->frame->pts));
+        if (!PassOver(m_dec->frame))
+        {
+            Present(m_dec->frame, f.arrival, f.packed);
+        }
+        av_frame_unref(m_dec->frame);
+    }
+    m_dec->drained.swap(drained);
+    m_dec->repeating = false;
+    EndRows();
+    // The decoder takes packets again only once flushed, which forgets its reference pictures too.
+    avcodec_flush_buffers(m_dec->ctx);
+    m_dec->inFlight = 0;
+    m_dec->replayPending = m_dec->keptWhole && m_dec->kept > 0;
+    m_dec->waitKey = !m_dec->replayPending;
+}
+
+bool CSession::PassOver(const AVFrame* frame)
+{
+    Decoder& dec = *m_dec;
+    if (!dec.repeating)
+    {
+        return false;
+    }
+    // After a replay the pictures drained before come out again, between them any that came after
+    // the pause but belong before them: shown, they would go back in time.
+    dec.drained.erase(std::remove(dec.drained.begin(), dec.drained.end(), uint64_t(frame->pts)), dec.drained.end());
+    dec.repeating = !dec.drained.empty() && --dec.repeatLeft > 0;
+    return true;
+}
+
+void CSession::KeepPacket(const MediaUnit& unit, uint64_t pts)
+{
+    Decoder& dec = *m_dec;
+    if (unit.key)
+    {
+        dec.kept = 0;
+        dec.keptBytes = 0;
+        dec.keptWhole = true;
+    }
+    if (!dec.keptWhole)
+    {
+        return;
+    }
+    if ((!unit.key && dec.ctx->has_b_frames == 0) || dec.kept >= kMostKeptPackets ||
+        dec.keptBytes + unit.size > kMostKeptBytes)
+    {
+        dec.keptWhole = false;  // no reordering (nothing is held back), or too long to keep
+        return;
+    }
+    if (dec.gop.size() <= dec.kept)
+    {
+        dec.gop.resize(dec.kept + 1);
+    }
+    Decoder::Kept& k = dec.gop[dec.kept++];
+    k.data.resize(size_t(unit.size) + AV_INPUT_BUFFER_PADDING_SIZE);
+    std::memcpy(k.data.data(), unit.data, unit.size);
+    std::memset(k.data.data() + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    k.size = int(unit.size);
+    k.pts = pts;
+    dec.keptBytes += unit.size;
+}
+
+void CSession::Replay()
+{
+    Decoder& dec = *m_dec;
+    AVPacket* pkt = dec.packet;
+    for (size_t i = 0; i < dec.kept; ++i)
+    {
+        av_packet_unref(pkt);
+        pkt->data = dec.gop[i].data.data();
+        pkt->size = dec.gop[i].size;
+        pkt->pts = int64_t(dec.gop[i].pts);
+        pkt->dts = AV_NOPTS_VALUE;
+        pkt->flags = i == 0 ? AV_PKT_FLAG_KEY : 0;
+        const int sent = avcodec_send_packet(dec.ctx, pkt);
+        pkt->data = nullptr;
+        pkt->size = 0;
+        if (sent < 0)
+        {
+            continue;
+        }
+        ++dec.inFlight;
+        // Shown before the drain: only the decoder's state is wanted back.
+        while (avcodec_receive_frame(dec.ctx, dec.frame) == 0)
+        {
+            dec.inFlight = dec.inFlight > 0 ? dec.inFlight - 1 : 0;
+            av_frame_unref(dec.frame);
+        }
+    }
+    dec.repeating = !dec.drained.empty();
+    dec.repeatLeft = kFactRing;
+}
+
 void CSession::TellFileEnd()
 {
     {
@@ -1182,6 +1346,18 @@ void CSession::DecodeVideo(const MediaUnit& unit)
         }
         m_dec->waitKey = false;
     }
+    if (m_dec->replayPending)
+    {
+        // The input paused and the held pictures were drained; it goes on where it stopped, so the
+        // decoder gets its references back from the packets kept, and pauses this long are waited
+        // out longer from now on.
+        m_dec->replayPending = false;
+        if (!unit.key)
+        {
+            m_dec->holdGap = std::min(m_dec->holdGap * 2, kMostHoldGap);
+            Replay();
+        }
+    }
     m_dec->ctx->skip_frame = m_throwB.load() > 0 ? AVDISCARD_BIDIR : AVDISCARD_DEFAULT;
     AVBufferRef* buf = m_dec->packets.Get(unit.size);
     if (!buf)
@@ -1202,6 +1378,10 @@ void CSession::DecodeVideo(const MediaUnit& unit)
     facts.stamp = std::clamp(unit.timeStamp, -KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp);
     facts.packed = unit.packedTime;
     facts.arrival = unit.arrival;
+    if (!IsFile() && m_mode == PLAYKIT_STREAM_REALTIME)
+    {
+        KeepPacket(unit, pts);
+    }
     const int sent = avcodec_send_packet(m_dec->ctx, pkt);
     av_packet_unref(pkt);
     if (sent < 0)
@@ -1209,15 +1389,22 @@ void CSession::DecodeVideo(const MediaUnit& unit)
         NoteDecoding(false);
         return;  // a damaged frame: go on with the next
     }
+    ++m_dec->inFlight;
     bool decoded = false;
     while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
     {
         decoded = true;
+        m_dec->inFlight = m_dec->inFlight > 0 ? m_dec->inFlight - 1 : 0;
         AVFrame* f = m_dec->frame;
         const size_t slot = f->pts != AV_NOPTS_VALUE ? size_t(f->pts) % kFactRing : pts % kFactRing;
         if (f->pts == AV_NOPTS_VALUE)
         {
             f->pts = int64_t(pts);
+        }
+        if (PassOver(f))
+        {
+            av_frame_unref(f);
+            continue;
         }
         Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
         av_frame_unref(f);

@@ -73,7 +73,8 @@ public:
     int64_t TimeStamp() const { return m_timeStamp; }  // milliseconds on the stream's clock
     uint32_t PackedTime() const { return m_packedTime; }
     uint64_t Sequence() const { return m_sequence; }  // 1, 2, ... per playing
-    // When the data of this picture reached the player (monotonic clock).
+    // When the data of this picture reached the player (monotonic clock); of a reordered picture,
+    // the data of the pictures shown before it as well.
     std::chrono::steady_clock::time_point Arrival() const { return m_arrival; }
     // The display region as RGB at the size the feed asked for when the picture was made
     // (CVideoFeed::SetRgbSize); null when none was asked.

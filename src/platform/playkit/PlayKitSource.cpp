@@ -211,6 +211,7 @@ bool CStreamSource::Input(const uint8_t* data, uint32_t size)
         }
         m_incoming.insert(m_incoming.end(), data, data + size);
         m_inputEnd += size;
+        m_lastInput = now;
         if (m_marks.size() >= 4096)
         {
             m_marks.pop_front();
@@ -359,6 +360,20 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                 // timer to arm and cancel for every picture.
                 if (m_incoming.empty())
                 {
+                    if (m_gap.count() > 0)
+                    {
+                        // The decoder holds pictures back: they come out once the input pauses.
+                        const auto gapEnd = m_lastInput + m_gap;
+                        if (Clock::now() >= gapEnd)
+                        {
+                            m_gap = std::chrono::milliseconds(0);
+                            m_idle = false;
+                            return kGap;
+                        }
+                        m_idle = true;
+                        SleepUnlocked(lock, &gapEnd);
+                        continue;
+                    }
                     m_idle = true;
                     SleepUnlocked(lock, nullptr);
                     until = Clock::now() + wait;

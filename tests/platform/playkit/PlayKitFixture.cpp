@@ -178,8 +178,10 @@ Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int fra
             KxStream::PacketInfo p;
             p.type = (pkt->flags & AV_PKT_FLAG_KEY) ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
             p.number = uint32_t(s.packetEnds.size() + 1);
-            p.timeStamp = uint64_t(s.packetEnds.size()) * 40;
-            p.time = FrameTimeOf(kBase, int(s.packetEnds.size()));
+            // Stamped with its picture's time, as a camera stamps a reordered picture.
+            const int shown = pkt->pts != AV_NOPTS_VALUE ? int(pkt->pts) : int(s.packetEnds.size());
+            p.timeStamp = uint64_t(shown) * 40;
+            p.time = FrameTimeOf(kBase, shown);
             p.duration = 40;
             p.width = width;
             p.height = height;

@@ -101,7 +101,7 @@ Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width = 
 // Video only, device times from kBase. Empty when no encoder of the codec opens. interlaced: H.264
 // coded as frame and field macroblock pairs, as analogue cameras behind an encoder send it.
 // bFrames: up to that many B frames between reference pictures, as an encoder's defaults make them
-// (the packets in decoding order).
+// (the packets in decoding order, each stamped with its picture's time: frame i at 40 i ms).
 Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced = false,
                         int bFrames = 0);
 // The payloads of the video packets of a stream, in order.

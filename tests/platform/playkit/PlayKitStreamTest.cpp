@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "PlayKitFixture.h"
@@ -714,4 +715,127 @@ TEST_F(PlayKitStream, RecordedModeHonoursSpeedLadderAndPause)
     ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 10; }));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(340));
     EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+// A live stream with B frames: the decoder holds its last pictures back until a later one is
+// decoded. Where the input pauses, they are shown without further data, in order and once, and
+// where the stream then goes on without a key frame its pictures follow, none shown twice and none
+// going back in time.
+namespace {
+struct ShownStamps
+{
+    std::mutex mutex;
+    std::vector<int32_t> stamps;
+};
+ShownStamps& Shown()
+{
+    static ShownStamps shown;
+    return shown;
+}
+void RecordStamp(int, char*, int32_t, int32_t, int32_t, int32_t stamp, int32_t, int32_t)
+{
+    std::lock_guard<std::mutex> lock(Shown().mutex);
+    Shown().stamps.push_back(stamp);
+}
+size_t ShownCount()
+{
+    std::lock_guard<std::mutex> lock(Shown().mutex);
+    return Shown().stamps.size();
+}
+std::vector<int32_t> ShownList()
+{
+    std::lock_guard<std::mutex> lock(Shown().mutex);
+    return Shown().stamps;
+}
+}  // namespace
+
+TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
+{
+    const int frames = 40;  // key frames at 0 and 25
+    const Stream s = MakeCameraStream(KxStream::kVideoH264, 352, 288, frames, false, 2);
+    ASSERT_FALSE(s.data.empty()) << "no encoder";
+    // Per packet, of the packets up to it: how many pictures from the first on in display order
+    // they complete, and the last picture among them.
+    std::vector<int> shownUpTo;
+    std::vector<int> lastIn;
+    {
+        int top = -1;
+        int last = -1;
+        std::vector<bool> in(size_t(frames), false);
+        size_t begin = 0;
+        for (size_t i = 0; i < s.packetEnds.size(); ++i)
+        {
+            KxStream::PacketHeader h;
+            ASSERT_TRUE(KxStream::ParsePacketHeader(s.data.data() + begin, KxStream::kPacketHeaderSize, h));
+            const int index = int(KxStream::TimeStampOf(h.timeStamp) / 40);
+            in[size_t(index)] = true;
+            last = std::max(last, index);
+            while (top + 1 < frames && in[size_t(top + 1)])
+            {
+                ++top;
+            }
+            shownUpTo.push_back(top + 1);
+            lastIn.push_back(last);
+            begin = s.packetEnds[i];
+        }
+    }
+    // Packets after which the input pauses: the pictures before them complete a run of the display
+    // order (all of them can be shown), or not (a later picture is in, an earlier one still to come).
+    auto splitWhere = [&](bool complete) {
+        for (size_t k = 10; k < 24; ++k)
+        {
+            if ((shownUpTo[k - 1] == int(k)) == complete)
+            {
+                return k;
+            }
+        }
+        return size_t(0);
+    };
+    const size_t between = splitWhere(true);
+    const size_t inside = splitWhere(false);
+    ASSERT_TRUE(between >= 10 && inside >= 10) << "no such pause in this stream";
+    struct Row
+    {
+        const char* name;
+        std::vector<size_t> pauses;  // packets in before each pause; none: the stream in one burst
+    } rows[] = {
+        {"end_of_a_burst", {}},
+        {"pause_between_runs_goes_on_without_key_frame", {between}},
+        {"pause_inside_a_run_goes_on_without_key_frame", {inside}},
+        {"second_pause_one_picture_after_the_first", {between, between + 1}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        {
+            std::lock_guard<std::mutex> lock(Shown().mutex);
+            Shown().stamps.clear();
+        }
+        ASSERT_TRUE(PlayKit_SetStreamOpenMode(m_port, PLAYKIT_STREAM_REALTIME));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordStamp));
+        ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), uint32_t(s.header.size()), 4 * 1024 * 1024));
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        size_t sent = 0;  // packets
+        size_t late = 0;  // pictures that came after a pause but belong before one shown then
+        std::vector<size_t> ends = row.pauses;
+        ends.push_back(s.packetEnds.size());
+        for (const size_t end : ends)
+        {
+            const size_t from = sent ? s.packetEnds[sent - 1] : 0;
+            ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + from, uint32_t(s.packetEnds[end - 1] - from)));
+            sent = end;
+            // Every picture decoded comes out with no more data (less those passed over).
+            EXPECT_TRUE(WaitFor([&] { return ShownCount() + late >= sent; }, std::chrono::seconds(20)))
+                << ShownCount() << " shown after " << sent << " packets";
+            late += size_t(lastIn[end - 1] + 1 - int(end));
+        }
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        const std::vector<int32_t> stamps = ShownList();
+        EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()) &&
+                    std::adjacent_find(stamps.begin(), stamps.end()) == stamps.end())
+            << "shown out of order or twice";
+        // Only pictures that came after a pause but belong before one shown are left out.
+        EXPECT_EQ(stamps.size(), size_t(frames) - late);
+        EXPECT_EQ(stamps.empty() ? -1 : stamps.back(), (frames - 1) * 40);
+    }
 }
