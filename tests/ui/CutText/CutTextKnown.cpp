@@ -23,6 +23,10 @@ const std::vector<CKnownCut> kKnownCuts = {
      {"QComboBox#pMinorTypeCbox/popup", "[~", "the list is as wide as the page gives it", 0, "pseudo"}},
     {"PseudoTranslationWalk",
      {"CDateTimeEdit#m_pTime", "CDateTimeEdit", "its parent is too small for it (as in Italian)", 0, "pseudo"}},
+    {"PseudoTranslationWalk",
+     {"CMainWindow", "its smallest size",
+      "the pages' rows of fixed fields and buttons, each text four characters longer, are wider than the screen", 0,
+      "pseudo"}},
 };
 }  // namespace
 
