@@ -122,10 +122,11 @@ CDeviceManage::CDeviceManage(QWidget* parent) : CBaseFrame(parent)
     table->sortByColumn(DeviceModel::COLUMN_NAME, Qt::AscendingOrder);
     table->setColumnWidth(DeviceModel::COLUMN_NAME, 120);
     table->setColumnWidth(DeviceModel::COLUMN_ADDRESS, 120);
-    // Headers and buttons keep their design widths unless their texts need more at the current font.
+    // Headers keep their design widths unless their texts need more at the current font; the
+    // buttons keep theirs, a longer text taking a smaller font first (the text fitting), so that the
+    // row stays within the screen in every language.
     qKestrel::WidenColumnsToHeaders(table);
     qKestrel::FitColumnsToContents(table, {DeviceModel::COLUMN_NAME, DeviceModel::COLUMN_ADDRESS});
-    qKestrel::WidenToText(this);
 
     m_form.m_pSearchEdit->setPlaceholderText(tr("Search..."));
     m_form.m_pSearchEdit->setValidator(new CRegExpValidator(kSearchLimitBytes, m_form.m_pSearchEdit));

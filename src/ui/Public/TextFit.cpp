@@ -30,6 +30,8 @@
 
 #include <vector>
 
+#include "UiHelper.h"
+
 Q_LOGGING_CATEGORY(lcTextFit, "kestrel.textfit", QtWarningMsg)
 
 namespace qKestrel {
@@ -75,10 +77,6 @@ constexpr const char* kOwnFontProperty = "kestrelFitOwnFont";
 constexpr const char* kBaseWrapProperty = "kestrelFitBaseWrap";
 // A combo box whose current text changes are followed.
 constexpr const char* kFollowedProperty = "kestrelFitFollowed";
-// A push button's frame, where the style sheet draws its border.
-constexpr int kButtonFrame = 2;
-// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
-constexpr int kGlyphEdge = 2;
 constexpr qreal kStep = 0.5;
 
 // Pixels the widget's text needs and has, across and down; empty when the widget shows no text
@@ -152,13 +150,12 @@ bool MeasurePushButton(QPushButton* button, CRoom& room)
     {
         return false;
     }
-    // The style sheet's padding clips the label: the contents, and the slack of a glyph's edge on
-    // either side, are the room.
+    // The label is drawn centred in the contents the style leaves inside its border and the style
+    // sheet's padding, and clipped at their edges: they are the room across.
     QStyleOptionButton opt;
     (button->*(&PushAccess::initStyleOption))(&opt);
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-    QRect has = button->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
-    has.setWidth(qMin(has.width(), contents.width() + 2 * kGlyphEdge));
+    QRect has = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    has.setHeight(button->height());
     if (!button->icon().isNull())
     {
         has.setWidth(has.width() - button->iconSize().width() - 4);
@@ -606,6 +603,18 @@ private:
 
 CTextFitFilter* g_filter = nullptr;
 
+// The room of the screen the window is on, as the program's placement sees it: a window grown for
+// its texts stays within it.
+QSize ScreenRoomOf(const QWidget* window)
+{
+    const QRect area = GetAvailableArea(window->frameGeometry().center());
+    if (!area.isEmpty())
+    {
+        return area.size();
+    }
+    return window->screen() != nullptr ? window->screen()->availableSize() : QSize(100000, 100000);
+}
+
 // A window of a fixed size grows to what its layout needs once a widget in it grew, up to its
 // screen's size.
 void GrowWindowFor(QWidget* widget)
@@ -615,12 +624,17 @@ void GrowWindowFor(QWidget* widget)
     {
         return;
     }
+    // The window laid out first: a parent not yet given its place (a page just shown in a stack, or
+    // a page shown before it is put into its window) still has a size it will not keep.
+    window->layout()->invalidate();
+    window->layout()->activate();
     // What each laid-out parent lacks (a parent's own minimum may hide its layout's from the window's).
     int moreAcross = 0;
     int moreDown = 0;
     for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
     {
-        if (parent->layout() != nullptr)
+        // A parent its window's layout has not given a size yet has none it keeps.
+        if (parent->layout() != nullptr && (parent == window || parent->testAttribute(Qt::WA_Resized)))
         {
             parent->layout()->invalidate();
             const QSize need = parent->layout()->totalMinimumSize();
@@ -632,7 +646,7 @@ void GrowWindowFor(QWidget* widget)
             break;
         }
     }
-    const QSize screen = window->screen() != nullptr ? window->screen()->availableSize() : QSize(100000, 100000);
+    const QSize screen = ScreenRoomOf(window);
     const int across = qMin(window->width() + moreAcross, screen.width());
     const int down = qMin(window->height() + moreDown, screen.height());
     if (across > window->width())
@@ -700,8 +714,7 @@ bool FitText(QWidget* widget)
 void GrowWindowAcross(QWidget* widget, int pixels)
 {
     QWidget* window = widget->window();
-    const int screen = window->screen() != nullptr ? window->screen()->availableSize().width() : 100000;
-    const int across = qMin(window->width() + pixels, screen);
+    const int across = qMin(window->width() + pixels, ScreenRoomOf(window).width());
     if (across > window->width())
     {
         qCInfo(lcTextFit) << NameOf(window) << "grows across from" << window->width() << "to" << across;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "CutTextCheck.h"
@@ -429,6 +430,110 @@ TEST(CutTextCheck, AWindowWhereEverythingShowsGivesNone)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
     const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
     EXPECT_TRUE(found.isEmpty()) << Described(found).toStdString();
+}
+
+// A window that the 1024 x 768 screen cannot hold whole: its layout's smallest size, a minimum
+// given to it or its shown size larger than the screen, across or down; one that fits gives none.
+TEST(CutTextCheck, AWindowLargerThanTheScreenIsFound)
+{
+    const struct
+    {
+        const char* name;
+        int buttons;  // in a row, each at least 240 px wide
+        int labels;   // in a column, each at least 200 px high
+        QSize minimum;
+        QSize shown;
+        int across;
+        int down;
+    } cases[] = {
+        {"fits", 4, 3, QSize(), QSize(980, 700), 0, 0},
+        {"row too wide", 5, 1, QSize(), QSize(600, 400), 1, 0},
+        {"column too high", 1, 4, QSize(), QSize(600, 400), 0, 1},
+        {"minimum too wide", 1, 1, QSize(1100, 0), QSize(600, 400), 1, 0},
+        {"shown too large", 0, 0, QSize(), QSize(1100, 800), 1, 1},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        column->addLayout(row);
+        for (int n = 0; n < entry.buttons; ++n)
+        {
+            auto* button = new QPushButton(QStringLiteral("Backup"), &window);
+            button->setMinimumWidth(240);
+            row->addWidget(button);
+        }
+        for (int n = 0; n < entry.labels; ++n)
+        {
+            auto* label = new QLabel(QStringLiteral("Log Type:"), &window);
+            label->setMinimumHeight(200);
+            column->addWidget(label);
+        }
+        if (entry.minimum.isValid())
+        {
+            window.setMinimumSize(entry.minimum);
+        }
+        window.resize(entry.shown);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+        int across = 0;
+        int down = 0;
+        for (const CCutText& item : found)
+        {
+            across += item.kind == CCutText::Window && !item.down ? 1 : 0;
+            down += item.kind == CCutText::Window && item.down ? 1 : 0;
+        }
+        EXPECT_EQ(across, entry.across) << Described(found).toStdString();
+        EXPECT_EQ(down, entry.down) << Described(found).toStdString();
+        EXPECT_EQ(found.size(), entry.across + entry.down) << Described(found).toStdString();
+    }
+}
+
+// A push button's label is drawn in the room its border and style sheet padding leave, and
+// clipped there: a text that fits the bare width but not that room is cut, one that fits it is not.
+TEST(CutTextCheck, APushButtonsRoomIsWhatItsPaddingLeaves)
+{
+    const QString text = QStringLiteral("Резервное копирование");
+    const struct
+    {
+        const char* name;
+        int padding;
+        int less;  // pixels the button is narrower than its text, border and padding
+        bool cut;
+    } cases[] = {
+        {"fits", 6, 0, false},
+        {"three pixels short", 6, 3, true},
+        {"one pixel short", 6, 1, true},
+        {"wide padding", 20, 10, true},
+    };
+    QWidget window;
+    window.resize(600, 300);
+    int y = 10;
+    for (const auto& entry : cases)
+    {
+        auto* button = new QPushButton(text, &window);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid gray; padding: 2px %1px; }").arg(entry.padding));
+        button->ensurePolished();
+        const int need = button->fontMetrics().horizontalAdvance(text) + 2 + 2 * entry.padding;
+        button->setGeometry(10, y, need - entry.less, 26);
+        y += 40;
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    for (const auto& entry : cases)
+    {
+        EXPECT_EQ(Count(found, CCutText::Button, QString::fromLatin1(entry.name)), entry.cut ? 1 : 0)
+            << entry.name << "\n"
+            << Described(found).toStdString();
+    }
 }
 
 // A tool tip with the whole text excuses a cut only where data is shown: a view's cell, or a box

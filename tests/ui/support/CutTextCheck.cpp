@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -87,10 +88,6 @@ struct DelegateAccess : QStyledItemDelegate
 };
 
 const QChar kEllipsis(0x2026);
-// A push button's frame, where the style sheet draws its border.
-constexpr int kButtonFrame = 2;
-// Pixels of a glyph's edge that a button's padding may cut before a user misses them.
-constexpr int kGlyphEdge = 2;
 
 QString PlainOf(const QString& text)
 {
@@ -675,11 +672,10 @@ private:
             QStyleOptionButton opt;
             (push->*(&PushAccess::initStyleOption))(&opt);
             CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
-            // The label is centred and may run into the padding; the frame clips it across.
-            // The style sheet's padding clips it: the contents and a glyph's edge on either side.
-            const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
-            QRect room = push->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
-            room.setWidth(qMin(room.width(), contents.width() + 2 * kGlyphEdge));
+            // The label is drawn centred in the contents the style leaves inside its border and the
+            // style sheet's padding, and clipped at their edges.
+            QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+            room.setHeight(push->height());
             if (!opt.icon.isNull() && !text.isEmpty())
             {
                 room.setWidth(room.width() - opt.iconSize.width() - 4);
@@ -1060,6 +1056,8 @@ const char* KindName(CCutText::Kind kind)
             return "overlap";
         case CCutText::Menu:
             return "menu entry";
+        case CCutText::Window:
+            return "window";
     }
     return "?";
 }
@@ -1075,6 +1073,14 @@ QString CCutText::Describe() const
     {
         return QStringLiteral("widget \"%1\" cut by its parent's edge: %2 px of it outside, %3 px shown, at %4")
             .arg(text)
+            .arg(need)
+            .arg(room)
+            .arg(where);
+    }
+    if (kind == Window)
+    {
+        return QStringLiteral("window \"%1\" larger than the screen: %2 %3 px, the screen %4, at %5")
+            .arg(text, down ? QStringLiteral("down") : QStringLiteral("across"))
             .arg(need)
             .arg(room)
             .arg(where);
@@ -1133,10 +1139,45 @@ const QList<CCutTextException> kStyleSheetHeights = {
 };
 }  // namespace
 
+namespace {
+// A window (a menu has its own check) that cannot be shown whole on the screen: its smallest size
+// (what its layout needs, or a minimum given to it) or its shown size is larger.
+void CheckWindowSize(QWidget* window, QList<CCutText>& found)
+{
+    if (!window->isWindow() || qobject_cast<QMenu*>(window) != nullptr)
+    {
+        return;
+    }
+    QSize least = window->minimumSize();
+    if (window->layout() != nullptr)
+    {
+        least = least.expandedTo(window->layout()->totalMinimumSize());
+    }
+    else if (window->minimumSizeHint().isValid())
+    {
+        least = least.expandedTo(window->minimumSizeHint());
+    }
+    const QSize size = least.expandedTo(window->size());
+    const QString where = QString::fromLatin1(window->metaObject()->className());
+    const QString what = least.width() > kScreenWidth || least.height() > kScreenHeight
+                             ? QStringLiteral("its smallest size %1 x %2").arg(least.width()).arg(least.height())
+                             : QStringLiteral("its size %1 x %2").arg(size.width()).arg(size.height());
+    if (size.width() > kScreenWidth)
+    {
+        found.append(CCutText{CCutText::Window, where, what, size.width(), kScreenWidth});
+    }
+    if (size.height() > kScreenHeight)
+    {
+        found.append(CCutText{CCutText::Window, where, what, size.height(), kScreenHeight, true});
+    }
+}
+}  // namespace
+
 QList<CCutText> FindCutTexts(QWidget* window)
 {
     CWalker walker(window);
     walker.Walk(window);
+    CheckWindowSize(window, walker.m_found);
     return walker.m_found;
 }
 

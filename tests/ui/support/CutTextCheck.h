@@ -10,6 +10,8 @@
 // every entry of a menu (a menu shown as the window checked, the menus of menu bars and tool
 // buttons, sub-menus) whose text needs more room than the menu gives it, or that lies past the
 // menu's or the menu bar's edge, and every menu larger than the 1024 x 768 screen;
+// the window checked (a main window, a dialog, a pop-up) when its smallest size, as its layout and
+// its own minimum give it, or its shown size is larger than that screen;
 // every icon drawn smaller than 12 pixels (a label's picture of one flat colour, a bar, is no
 // icon); every widget that its parent cuts (its rectangle leaves
 // the parent's, outside scroll areas); and every two visible siblings whose texts, pictures or
@@ -43,6 +45,7 @@ struct CCutText
         Clipped,
         Overlap,
         Menu,
+        Window,
     };
     Kind kind;
     // The widget's path from the window ("CDeviceManage/QTableView#tableView").

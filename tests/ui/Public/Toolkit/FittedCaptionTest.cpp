@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -372,5 +374,30 @@ TEST_F(FittedCaption, TabsThatDoNotFitAtTheFloorWidenTheirFixedPanel)
             EXPECT_FALSE(child->isVisible()) << "the bar shows its scroll arrows";
         }
     }
+}
+}  // namespace
+
+namespace {
+// A push button under a style sheet draws its label inside its border and padding and clips it
+// there: a text that fits the button's width but not the room its padding leaves takes a smaller
+// font until it fits that room.
+TEST_F(FittedCaption, APushButtonsTextFitsTheRoomItsPaddingLeaves)
+{
+    m_window->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 2px 6px; }"));
+    const QString text = QStringLiteral("Резервное копирование");
+    auto* button = Add<QPushButton>(0, text);
+    button->ensurePolished();
+    const int width = button->fontMetrics().horizontalAdvance(text) + 2 * 1 + 2 * 6 - 3;
+    button->setFixedWidth(width);
+    Show();
+    ASSERT_TRUE(WaitFor([button, width] { return button->width() == width; }));
+    qKestrel::FitText(button);
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    EXPECT_EQ(contents.width(), width - 14);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(text), contents.width());
+    EXPECT_EQ(button->width(), width);
 }
 }  // namespace
