@@ -871,6 +871,17 @@ void GrowTabRoom(QTabBar* bar, int pixels)
     GrowWindowFor(tabs);
 }
 
+// A text that fits across in a widget lower than a line of the smallest font is squeezed by its
+// layout, not by its length: a page its window has not laid out yet gets what room is left. Its
+// layout gives it its height as it settles (the resize fits it again); a smaller font could not help
+// and a larger minimum would only make the window larger than it will be.
+bool SqueezedByItsLayout(const QWidget* widget, const CRoom& room, const QFont& base)
+{
+    return !room.acrossOnly && room.needAcross <= room.hasAcross &&
+           room.hasDown < QFontMetrics(AtPoints(base, kTextFitFloorPoints)).height() &&
+           widget->parentWidget() != nullptr && widget->parentWidget()->layout() != nullptr;
+}
+
 bool Fit(QWidget* widget)
 {
     CRoom room;
@@ -883,7 +894,7 @@ bool Fit(QWidget* widget)
     const QFont base = BaseFont(widget, own);
     const QFont before = widget->font();
     RestoreBase(widget, base, own);
-    if (!Measure(widget, room) || room.Fits())
+    if (!Measure(widget, room) || room.Fits() || SqueezedByItsLayout(widget, room, base))
     {
         return widget->font() != before;
     }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 #include "FittedCaption.h"
 #include "TextFit.h"
@@ -399,5 +400,31 @@ TEST_F(FittedCaption, APushButtonsTextFitsTheRoomItsPaddingLeaves)
     EXPECT_EQ(contents.width(), width - 14);
     EXPECT_LE(button->fontMetrics().horizontalAdvance(text), contents.width());
     EXPECT_EQ(button->width(), width);
+}
+}  // namespace
+
+namespace {
+// Labels whose texts fit across but whose layout has squeezed them below a line (a page its window
+// has not laid out yet) keep their font and minimum, and their window keeps its size: the layout
+// gives them their height; growing them would only make the window larger than it will be.
+TEST_F(FittedCaption, ALabelSqueezedByItsLayoutLeavesItsWindowAsItIs)
+{
+    m_window->setFixedSize(400, 40);
+    m_window->layout()->setSpacing(0);
+    m_window->layout()->setContentsMargins(0, 0, 0, 0);
+    std::vector<QLabel*> labels;
+    for (int row = 0; row < 5; ++row)
+    {
+        labels.push_back(Add<QLabel>(0, QStringLiteral("Camera Name:")));
+    }
+    Show();
+    QLabel* label = labels.front();
+    ASSERT_LT(label->height(), label->fontMetrics().height()) << "the layout squeezes the labels";
+    const QFont font = label->font();
+    qKestrel::FitText(label);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(m_window->size(), QSize(400, 40));
+    EXPECT_EQ(label->minimumHeight(), 0);
+    EXPECT_EQ(label->font(), font);
 }
 }  // namespace
