@@ -12,11 +12,12 @@
 // rasteriser, "raster" the offscreen platform's raster surfaces. Each phase runs beside libavcodec
 // decoding the same streams alone (the emulator's loop, one thread per stream at the streams' frame
 // rate) on threads of its own at the same time, so that both meet the machine at one speed; the
-// phase's CPU is the process's less those threads'. Shown and hidden phases run three times each, in
+// phase's CPU is the process's less those threads'. Shown and hidden phases run five times each, in
 // turn; each phase is taken against the decoding alone beside it (the same seconds: the machine's
 // speed under its other load moves from phase to phase, and decoding alone costs more beside the
 // hidden page than beside the shown one), and each figure is the median phase's, printed with the
-// spread of the three:
+// spread of the five (a median of three moved by a tenth from run to run, as one phase in three
+// strays):
 //   - the page shown (decoding, delivery and drawing): the client's CPU, the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the page hidden (streams received and decoded, nothing drawn), then shown again: how long until
@@ -26,7 +27,7 @@
 //   - on the client's path, mpv beside it: one process per stream (`--vo=x11 --hwdec=no`, one
 //     decoding thread) playing the emulator's loop from a file, each in a window of a live view
 //     cell's size at the cell's place on the same Xvfb, the page hidden and its streams stopped; the
-//     processes' CPU and the X server's over the same seconds, in three phases beside decoding alone
+//     processes' CPU and the X server's over the same seconds, in five phases beside decoding alone
 //     (the median phase's).
 // Goals on the client's path, judged on every run of a camera-like case: shown at most 1.3 x decoding
 // alone with every window at 95 % of its picture rate and none replaced; the client with its X
@@ -91,7 +92,7 @@ using namespace Kestrel;
 
 constexpr double kGoal = 1.3;         // the shown live view against decoding alone
 constexpr double kHiddenGoal = 1.05;  // the hidden live view against decoding alone
-constexpr int kPhaseRuns = 3;         // shown and hidden phases of each case, in turn
+constexpr int kPhaseRuns = 5;         // shown and hidden phases of each case, in turn
 constexpr double kPeerGoal = 0.5;     // the client and its X server share against mpv and its
 constexpr double kFullRate = 0.95;    // of the streams' picture rate, in the slowest window
 constexpr int kChannelsPerDvr = 4;
