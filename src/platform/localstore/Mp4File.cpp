@@ -804,7 +804,7 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
         pts = d.lastPts + d.frameMs;
     }
     // The frame is handed over without a copy (a packet without a buffer of its own: the muxer
-    // copies what it keeps).
+    // copies what it keeps). The packet was left blank by the write before.
     if (d.lengthPrefixed && d.prefixedInput)
     {
         if (size == 0)
@@ -840,10 +840,12 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
     d.packet->pts = exact ? pts * d.ticksPerMs : av_rescale_q(pts, kMs, d.stream->time_base);
     d.packet->dts = d.packet->pts;
     d.packet->duration = d.frameTicks;
-    d.packet->flags = key ? AV_PKT_FLAG_KEY : 0;
-    // The muxer takes the packet's fields and leaves the packet as it was (it never owns a buffer or
-    // side data here), so the next frame sets the same fields over it.
+    if (key)
+    {
+        d.packet->flags |= AV_PKT_FLAG_KEY;
+    }
     const int rc = av_write_frame(d.format, d.packet);
+    av_packet_unref(d.packet);
     if (rc < 0 || d.io->error < 0 || d.BehindError() != 0)
     {
         error = d.ErrorOf(rc < 0 ? rc : d.io->error);
