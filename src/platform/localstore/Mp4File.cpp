@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -531,6 +532,8 @@ struct CMp4File::Impl
     AVPacket* packet = nullptr;
     bool headerWritten = false;
     int64_t frameMs = 40;
+    int64_t ticksPerMs = 0;  // the stream's ticks a millisecond when a whole number, else 0
+    int64_t frameTicks = 0;  // frameMs in the stream's ticks
     int64_t firstStamp = 0;
     int64_t lastPts = -1;
     int64_t shift = 0;            // added to time stamps that went back (a restarted stream clock)
@@ -764,6 +767,11 @@ bool CMp4File::Open(int fd, const KxStream::StreamInfo& info, const uint8_t* key
         return false;
     }
     d.headerWritten = true;
+    // The muxer may have changed the time base; milliseconds go over to it by a multiplication
+    // where it is a whole number of ticks a millisecond (as libavutil's rescaling would give).
+    const AVRational base = d.stream->time_base;
+    d.ticksPerMs = base.num == 1 && base.den % 1000 == 0 ? base.den / 1000 : 0;
+    d.frameTicks = av_rescale_q(d.frameMs, kMs, base);
     if (d.behind)
     {
         // From here on a fragment's frames go from the muxer's fragment buffer straight into the
@@ -796,8 +804,7 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
         pts = d.lastPts + d.frameMs;
     }
     // The frame is handed over without a copy (a packet without a buffer of its own: the muxer
-    // copies what it keeps).
-    av_packet_unref(d.packet);
+    // copies what it keeps). The packet was left blank by the write before.
     if (d.lengthPrefixed && d.prefixedInput)
     {
         if (size == 0)
@@ -829,9 +836,10 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
         d.packet->size = int(size);
     }
     d.packet->stream_index = d.stream->index;
-    d.packet->pts = av_rescale_q(pts, kMs, d.stream->time_base);
+    const bool exact = d.ticksPerMs > 0 && pts >= 0 && pts <= INT64_MAX / d.ticksPerMs;
+    d.packet->pts = exact ? pts * d.ticksPerMs : av_rescale_q(pts, kMs, d.stream->time_base);
     d.packet->dts = d.packet->pts;
-    d.packet->duration = av_rescale_q(d.frameMs, kMs, d.stream->time_base);
+    d.packet->duration = d.frameTicks;
     if (key)
     {
         d.packet->flags |= AV_PKT_FLAG_KEY;
