@@ -243,45 +243,50 @@ void CWalk::Fail(const QString& text)
 }
 
 namespace {
-// An entry matches the text whole; a '*' in it stands for any text. Under the pseudo catalogue
-// the entry stands between its markers.
-bool NoticeExpected(const QStringList& expected, const QString& shown, bool pseudo)
+// An entry matches the text whole; a '*' in it stands for any text. Under a catalogue the entry is
+// matched in each form it shows as.
+bool NoticeExpected(const QStringList& expected, const QString& shown,
+                    const std::function<QStringList(const QString&)>& shownAs)
 {
-    for (QString entry : expected)
+    for (const QString& english : expected)
     {
-        if (pseudo)
+        for (const QString& entry : shownAs ? shownAs(english) : QStringList{english})
         {
-            entry = QStringLiteral("[~%1~]").arg(entry);
-        }
-        if (!entry.contains(QLatin1Char('*')))
-        {
-            if (entry == shown)
+            if (!entry.contains(QLatin1Char('*')))
+            {
+                if (entry == shown)
+                {
+                    return true;
+                }
+                continue;
+            }
+            QStringList parts = entry.split(QLatin1Char('*'));
+            for (QString& part : parts)
+            {
+                part = QRegularExpression::escape(part);
+            }
+            const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            if (pattern.match(shown).hasMatch())
             {
                 return true;
             }
-            continue;
-        }
-        QStringList parts = entry.split(QLatin1Char('*'));
-        for (QString& part : parts)
-        {
-            part = QRegularExpression::escape(part);
-        }
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
-                                         QRegularExpression::DotMatchesEverythingOption);
-        if (pattern.match(shown).hasMatch())
-        {
-            return true;
         }
     }
     return false;
 }
 }  // namespace
 
+void CWalk::ExpectPseudoTranslated()
+{
+    m_shownAs = [](const QString& english) { return QStringList{QStringLiteral("[~%1~]").arg(english)}; };
+}
+
 bool CWalk::Saw(const QString& notice) const
 {
     for (const QString& seen : m_noticesSeen)
     {
-        if (NoticeExpected({notice}, seen, m_pseudo))
+        if (NoticeExpected({notice}, seen, m_shownAs))
         {
             return true;
         }
@@ -301,8 +306,8 @@ void CWalk::Watch()
         if (!shown.isEmpty())
         {
             m_noticesSeen << shown;
-            if (!NoticeExpected(step.notices, shown, m_pseudo) &&
-                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown, m_pseudo)))
+            if (!NoticeExpected(step.notices, shown, m_shownAs) &&
+                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown, m_shownAs)))
             {
                 Fail(QStringLiteral("unexpected notice \"%1\"").arg(shown));
                 return;
@@ -704,7 +709,12 @@ void QuitThroughTitleBar()
 bool QuitQuestionShown()
 {
     auto* dialog = ActiveModal<CBaseDialog>();
-    return dialog != nullptr && TextsOf(dialog).contains(QLatin1String("Are you sure you want to exit?"));
+    // In English or in the language of the client's catalogue.
+    const QString question = QStringLiteral("Are you sure you want to exit?");
+    const QString texts = dialog != nullptr ? TextsOf(dialog) : QString();
+    return dialog != nullptr &&
+           (texts.contains(question) || texts.contains(QCoreApplication::translate("KestrelUiForMac::CQuitClass",
+                                                                                   "Are you sure you want to exit?")));
 }
 
 void ConfirmQuit()

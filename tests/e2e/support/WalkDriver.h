@@ -119,7 +119,13 @@ public:
     // Whether a notice matching the entry (as a step names it) was seen.
     bool Saw(const QString& notice) const;
     // Under the pseudo-translation catalogue: a notice a step expects as "X" shows as "[~X~]".
-    void ExpectPseudoTranslated() { m_pseudo = true; }
+    void ExpectPseudoTranslated();
+    // Under a language's catalogue: a notice a step expects as "X" shows as X or as one of the texts
+    // `translations` gives for X (entries with a '*' stay as they are).
+    void ExpectTranslated(std::function<QStringList(const QString&)> translations)
+    {
+        m_shownAs = std::move(translations);
+    }
     // Called with each step once it is ready, before its screenshot and its act.
     void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
     // From now on each step that takes a screenshot runs the screen check (CutTextCheck.h) over
@@ -167,7 +173,8 @@ private:
     QString m_lastNotice;
     QStringList m_shutDown;
     int m_windowsLeft = -1;
-    bool m_pseudo = false;
+    // The texts a notice expected in English shows as; none: the English one only.
+    std::function<QStringList(const QString&)> m_shownAs;
     std::function<void(const Step&)> m_look;
     bool m_checkCutTexts = false;
     QList<KestrelUiTest::CCutTextException> m_cutExceptions;
