@@ -48,6 +48,15 @@
 namespace KestrelE2E {
 namespace {
 const int kTickMs = 25;
+// Under a window manager a step with a screenshot stays ready this many ticks before its check and
+// shot: the fitting queued by the step's change, the layouts it moves and the paints reach the X
+// server first.
+const int kScreenSettleTicks = 4;
+
+bool ScreenShots()
+{
+    return qEnvironmentVariableIntValue("KESTREL_E2E_SCREEN_SHOTS") == 1;
+}
 }  // namespace
 
 bool FindListed(const QString& listing, const QString& name, ListedDevice& device)
@@ -342,12 +351,18 @@ void CWalk::Tick()
     Step& step = m_steps[m_next];
     if (!step.ready())
     {
+        m_readyTicks = 0;
         if (m_clock.elapsed() > m_stepTimeoutMs)
         {
             Fail(QStringLiteral("timed out after %1 s").arg(m_stepTimeoutMs / 1000));
         }
         return;
     }
+    if (!step.shot.isEmpty() && ScreenShots() && ++m_readyTicks < kScreenSettleTicks)
+    {
+        return;
+    }
+    m_readyTicks = 0;
     if (m_look)
     {
         m_look(step);
@@ -437,8 +452,16 @@ void CWalk::Shoot(const QString& name)
     const QString path = QDir(m_shots).filePath(name + QStringLiteral(".png"));
     // Under a window manager (KESTREL_E2E_SCREEN_SHOTS=1) the shot is the screen as the X server
     // shows it: the stacking order and the frames the window manager gives.
-    if (qEnvironmentVariableIntValue("KESTREL_E2E_SCREEN_SHOTS") == 1 && QGuiApplication::primaryScreen() != nullptr)
+    if (ScreenShots() && QGuiApplication::primaryScreen() != nullptr)
     {
+        // Painted now and sent to the X server ahead of the grab on the same connection.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->isVisible())
+            {
+                widget->repaint();
+            }
+        }
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
         {
             m_failures << QStringLiteral("cannot save the screenshot %1").arg(path);

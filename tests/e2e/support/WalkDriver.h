@@ -165,6 +165,8 @@ private:
     std::vector<Step> m_steps;
     QStringList m_alwaysAllowed;
     int m_next = 0;
+    // Ticks the step has been ready in a row (under a window manager, before its shot).
+    int m_readyTicks = 0;
     QElapsedTimer m_clock;
     QTimer* m_timer = nullptr;
     QStringList m_failures;
