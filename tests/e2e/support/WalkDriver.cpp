@@ -381,7 +381,8 @@ void CWalk::CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
                           QList<KestrelUiTest::CCutTextException> own)
 {
     m_checkCutTexts = true;
-    m_cutExceptions = std::move(exceptions) + own;
+    // As the screen check: a check box keeps the style sheet's height, its taller line centred.
+    m_cutExceptions = std::move(exceptions) + own + KestrelUiTest::StyleSheetHeights();
     m_ownCutMatched = QList<bool>(own.size(), false);
     m_ownCutExceptions = std::move(own);
 }

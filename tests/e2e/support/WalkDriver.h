@@ -130,9 +130,9 @@ public:
     void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
     // From now on each step that takes a screenshot runs the screen check (CutTextCheck.h) over
     // every visible window but the toolkit's file dialog first: each finding not among the
-    // exceptions is noted once, with its step. `exceptions` are the screens' known cuts, which the
-    // walk may or may not come across; `own` are the walk's own, each of which must match a finding
-    // of the walk (StaleCutExceptions).
+    // exceptions nor the style sheet's fixed heights is noted once, with its step. `exceptions` are the screens' known
+    // cuts, which the walk may or may not come across; `own` are the walk's own, each of which must match a finding of
+    // the walk (StaleCutExceptions).
     void CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
                        QList<KestrelUiTest::CCutTextException> own = {});
     // The cut texts found so far, one line each.
