@@ -489,11 +489,13 @@ TEST_F(BorderGeometryTest, AFreshPopupIsPlacedByItsShownSize)
 }
 }  // namespace
 
+namespace {
 QFont AtFloor(QFont font)
 {
     font.setPointSizeF(qKestrel::kTextFitFloorPoints);
     return font;
 }
+}  // namespace
 
 // A row name of our own ("Window01" in each language) shows whole in the name column where a
 // smaller font, down to the fitting's floor, holds it; only a longer one is elided.
