@@ -8,6 +8,13 @@
 //
 // The toolkit's own texts (standard dialog buttons, the file dialogs' insides) come from the
 // toolkit's catalogue, which the walk leaves out; the reader skips them.
+//
+// The same walk in a real language, not run unless asked for: KESTREL_WALK_LANGUAGE names the
+// language by its short name ("ru", "gr", "th", "zh", "ko", ...) or by its Setup.xml "Translator"
+// number (13 the standard edition in simplified Chinese, 1 the Chinese edition, which takes the
+// Chinese-speaking DVR-Lobby). The client runs with the staged catalogues of that language; the
+// screen check holds with that language's known cuts, and the screenshots go to
+// build/e2e/language-<value>/. Meant for a run under a window manager (scripts/walk-under-wm.sh).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +28,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 #include <iterator>
@@ -34,6 +42,7 @@
 #include "ModelManager.h"
 #include "PseudoTexts.h"
 #include "Singleton.h"
+#include "StartupTestSupport.h"
 #include "StreamConfig.h"
 #include "SystemOptionWidget.h"
 #include "TabScene.h"
@@ -85,6 +94,59 @@ const MenuDialog kMenuDialogs[] = {
     {CWindowTitle::MENU_OPEN_GUIDE, "CGuideDialog", "help-guide"},
     {CWindowTitle::MENU_ABOUT, "CBaseDialog", "help-about"},
 };
+
+// The short names of the languages by "Translator" number (modulo 12).
+const char* const kLanguageNames[12] = {"en", "zh", "gr", "du", "cz", "sl", "fr", "it", "ru", "ko", "th", "zh_TW"};
+
+// The "Translator" number that the short name or number names; -1 for none.
+int TranslatorOf(const QString& language)
+{
+    bool number = false;
+    const int value = language.toInt(&number);
+    if (number)
+    {
+        return value >= 0 && value < 24 ? value : -1;
+    }
+    for (int i = 0; i < 12; ++i)
+    {
+        if (language == QLatin1String(kLanguageNames[i]))
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Every translation of the English text in the language's catalogue source, whatever its context.
+QStringList TranslationsIn(const QString& language, const QString& english)
+{
+    QFile ts(QStringLiteral("%1/resources/translations/Kestrel_%2.ts")
+                 .arg(QString::fromStdString(KestrelTest::SourceDir()), language));
+    QStringList translations;
+    if (!ts.open(QIODevice::ReadOnly))
+    {
+        return translations;
+    }
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd())
+    {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+        {
+            continue;
+        }
+        if (xml.name() == QLatin1String("source"))
+        {
+            source = xml.readElementText();
+        }
+        else if (xml.name() == QLatin1String("translation") && source == english)
+        {
+            translations << xml.readElementText();
+        }
+    }
+    translations.removeDuplicates();
+    return translations;
+}
 
 // The emulator's own OSD text of a camera that has none set.
 const char* const kEmulatorOsdText = "Kestrel demo";
@@ -479,4 +541,37 @@ TEST(PseudoTranslationWalk, EveryPageAndMenuDialogShowsOnlyTranslatedTextsAndDat
     EXPECT_GT(steps.Read(), 0);
     EXPECT_TRUE(steps.Findings().isEmpty()) << steps.Findings().size() << " texts without the markers:\n"
                                             << steps.Findings().join("\n").toStdString();
+}
+
+TEST(LanguageWalk, EveryPageAndMenuDialogShowsItsTextsWholeInTheLanguageAsked)
+{
+    const QString asked = qEnvironmentVariable("KESTREL_WALK_LANGUAGE");
+    if (asked.isEmpty())
+    {
+        GTEST_SKIP() << "KESTREL_WALK_LANGUAGE names no language";
+    }
+    const int translator = TranslatorOf(asked);
+    ASSERT_GE(translator, 0) << "KESTREL_WALK_LANGUAGE=" << asked.toStdString()
+                             << " is neither a language's short name nor a Translator number";
+    const QString language = QLatin1String(kLanguageNames[translator % 12]);
+
+    CWalkClient client(QStringLiteral("language-%1").arg(asked));
+    std::string error;
+    const std::string devices = QuietEphemeralDemo(&error);
+    ASSERT_FALSE(devices.empty()) << error;
+    ASSERT_TRUE(client.Prepare(&error, devices)) << error;
+    ASSERT_TRUE(KestrelAppTest::ChooseLanguage(KestrelTest::ProgramDir() + "/client", translator, &error)) << error;
+
+    CWalk walk(client.Shots());
+    walk.ExpectTranslated([language](const QString& english) {
+        return english.contains(QLatin1Char('*')) ? QStringList{english}
+                                                  : QStringList{english} + TranslationsIn(language, english);
+    });
+    walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
+    QString failure;
+    ASSERT_TRUE(AddFirstStartSteps(walk, client, kDvr, kUser, kPassword, &failure)) << failure.toStdString();
+    CPseudoWalk steps(walk, devices);
+    steps.Build();
+    walk.CheckCutTexts(CutTextTest::KnownCutsIn(language.toLatin1().constData()));
+    ExpectWalkRan(client, walk, "Language walk");
 }

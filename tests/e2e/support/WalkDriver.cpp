@@ -48,6 +48,15 @@
 namespace KestrelE2E {
 namespace {
 const int kTickMs = 25;
+// Under a window manager a step with a screenshot stays ready this many ticks before its check and
+// shot: the fitting queued by the step's change, the layouts it moves and the paints reach the X
+// server first.
+const int kScreenSettleTicks = 4;
+
+bool ScreenShots()
+{
+    return qEnvironmentVariableIntValue("KESTREL_E2E_SCREEN_SHOTS") == 1;
+}
 }  // namespace
 
 bool FindListed(const QString& listing, const QString& name, ListedDevice& device)
@@ -243,45 +252,50 @@ void CWalk::Fail(const QString& text)
 }
 
 namespace {
-// An entry matches the text whole; a '*' in it stands for any text. Under the pseudo catalogue
-// the entry stands between its markers.
-bool NoticeExpected(const QStringList& expected, const QString& shown, bool pseudo)
+// An entry matches the text whole; a '*' in it stands for any text. Under a catalogue the entry is
+// matched in each form it shows as.
+bool NoticeExpected(const QStringList& expected, const QString& shown,
+                    const std::function<QStringList(const QString&)>& shownAs)
 {
-    for (QString entry : expected)
+    for (const QString& english : expected)
     {
-        if (pseudo)
+        for (const QString& entry : shownAs ? shownAs(english) : QStringList{english})
         {
-            entry = QStringLiteral("[~%1~]").arg(entry);
-        }
-        if (!entry.contains(QLatin1Char('*')))
-        {
-            if (entry == shown)
+            if (!entry.contains(QLatin1Char('*')))
+            {
+                if (entry == shown)
+                {
+                    return true;
+                }
+                continue;
+            }
+            QStringList parts = entry.split(QLatin1Char('*'));
+            for (QString& part : parts)
+            {
+                part = QRegularExpression::escape(part);
+            }
+            const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            if (pattern.match(shown).hasMatch())
             {
                 return true;
             }
-            continue;
-        }
-        QStringList parts = entry.split(QLatin1Char('*'));
-        for (QString& part : parts)
-        {
-            part = QRegularExpression::escape(part);
-        }
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
-                                         QRegularExpression::DotMatchesEverythingOption);
-        if (pattern.match(shown).hasMatch())
-        {
-            return true;
         }
     }
     return false;
 }
 }  // namespace
 
+void CWalk::ExpectPseudoTranslated()
+{
+    m_shownAs = [](const QString& english) { return QStringList{QStringLiteral("[~%1~]").arg(english)}; };
+}
+
 bool CWalk::Saw(const QString& notice) const
 {
     for (const QString& seen : m_noticesSeen)
     {
-        if (NoticeExpected({notice}, seen, m_pseudo))
+        if (NoticeExpected({notice}, seen, m_shownAs))
         {
             return true;
         }
@@ -301,8 +315,8 @@ void CWalk::Watch()
         if (!shown.isEmpty())
         {
             m_noticesSeen << shown;
-            if (!NoticeExpected(step.notices, shown, m_pseudo) &&
-                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown, m_pseudo)))
+            if (!NoticeExpected(step.notices, shown, m_shownAs) &&
+                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown, m_shownAs)))
             {
                 Fail(QStringLiteral("unexpected notice \"%1\"").arg(shown));
                 return;
@@ -337,12 +351,18 @@ void CWalk::Tick()
     Step& step = m_steps[m_next];
     if (!step.ready())
     {
+        m_readyTicks = 0;
         if (m_clock.elapsed() > m_stepTimeoutMs)
         {
             Fail(QStringLiteral("timed out after %1 s").arg(m_stepTimeoutMs / 1000));
         }
         return;
     }
+    if (!step.shot.isEmpty() && ScreenShots() && ++m_readyTicks < kScreenSettleTicks)
+    {
+        return;
+    }
+    m_readyTicks = 0;
     if (m_look)
     {
         m_look(step);
@@ -361,7 +381,8 @@ void CWalk::CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
                           QList<KestrelUiTest::CCutTextException> own)
 {
     m_checkCutTexts = true;
-    m_cutExceptions = std::move(exceptions) + own;
+    // As the screen check: a check box keeps the style sheet's height, its taller line centred.
+    m_cutExceptions = std::move(exceptions) + own + KestrelUiTest::StyleSheetHeights();
     m_ownCutMatched = QList<bool>(own.size(), false);
     m_ownCutExceptions = std::move(own);
 }
@@ -432,8 +453,16 @@ void CWalk::Shoot(const QString& name)
     const QString path = QDir(m_shots).filePath(name + QStringLiteral(".png"));
     // Under a window manager (KESTREL_E2E_SCREEN_SHOTS=1) the shot is the screen as the X server
     // shows it: the stacking order and the frames the window manager gives.
-    if (qEnvironmentVariableIntValue("KESTREL_E2E_SCREEN_SHOTS") == 1 && QGuiApplication::primaryScreen() != nullptr)
+    if (ScreenShots() && QGuiApplication::primaryScreen() != nullptr)
     {
+        // Painted now and sent to the X server ahead of the grab on the same connection.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->isVisible())
+            {
+                widget->repaint();
+            }
+        }
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
         {
             m_failures << QStringLiteral("cannot save the screenshot %1").arg(path);
@@ -704,7 +733,12 @@ void QuitThroughTitleBar()
 bool QuitQuestionShown()
 {
     auto* dialog = ActiveModal<CBaseDialog>();
-    return dialog != nullptr && TextsOf(dialog).contains(QLatin1String("Are you sure you want to exit?"));
+    // In English or in the language of the client's catalogue.
+    const QString question = QStringLiteral("Are you sure you want to exit?");
+    const QString texts = dialog != nullptr ? TextsOf(dialog) : QString();
+    return dialog != nullptr &&
+           (texts.contains(question) || texts.contains(QCoreApplication::translate("KestrelUiForMac::CQuitClass",
+                                                                                   "Are you sure you want to exit?")));
 }
 
 void ConfirmQuit()

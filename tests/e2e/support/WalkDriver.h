@@ -119,14 +119,20 @@ public:
     // Whether a notice matching the entry (as a step names it) was seen.
     bool Saw(const QString& notice) const;
     // Under the pseudo-translation catalogue: a notice a step expects as "X" shows as "[~X~]".
-    void ExpectPseudoTranslated() { m_pseudo = true; }
+    void ExpectPseudoTranslated();
+    // Under a language's catalogue: a notice a step expects as "X" shows as X or as one of the texts
+    // `translations` gives for X (entries with a '*' stay as they are).
+    void ExpectTranslated(std::function<QStringList(const QString&)> translations)
+    {
+        m_shownAs = std::move(translations);
+    }
     // Called with each step once it is ready, before its screenshot and its act.
     void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
     // From now on each step that takes a screenshot runs the screen check (CutTextCheck.h) over
     // every visible window but the toolkit's file dialog first: each finding not among the
-    // exceptions is noted once, with its step. `exceptions` are the screens' known cuts, which the
-    // walk may or may not come across; `own` are the walk's own, each of which must match a finding
-    // of the walk (StaleCutExceptions).
+    // exceptions nor the style sheet's fixed heights is noted once, with its step. `exceptions` are the screens' known
+    // cuts, which the walk may or may not come across; `own` are the walk's own, each of which must match a finding of
+    // the walk (StaleCutExceptions).
     void CheckCutTexts(QList<KestrelUiTest::CCutTextException> exceptions,
                        QList<KestrelUiTest::CCutTextException> own = {});
     // The cut texts found so far, one line each.
@@ -159,6 +165,8 @@ private:
     std::vector<Step> m_steps;
     QStringList m_alwaysAllowed;
     int m_next = 0;
+    // Ticks the step has been ready in a row (under a window manager, before its shot).
+    int m_readyTicks = 0;
     QElapsedTimer m_clock;
     QTimer* m_timer = nullptr;
     QStringList m_failures;
@@ -167,7 +175,8 @@ private:
     QString m_lastNotice;
     QStringList m_shutDown;
     int m_windowsLeft = -1;
-    bool m_pseudo = false;
+    // The texts a notice expected in English shows as; none: the English one only.
+    std::function<QStringList(const QString&)> m_shownAs;
     std::function<void(const Step&)> m_look;
     bool m_checkCutTexts = false;
     QList<KestrelUiTest::CCutTextException> m_cutExceptions;

@@ -1139,6 +1139,11 @@ const QList<CCutTextException> kStyleSheetHeights = {
 };
 }  // namespace
 
+QList<CCutTextException> StyleSheetHeights()
+{
+    return kStyleSheetHeights;
+}
+
 namespace {
 // A window (a menu has its own check) that cannot be shown whole on the screen: its smallest size
 // (what its layout needs, or a minimum given to it) or its shown size is larger.

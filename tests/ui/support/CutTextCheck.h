@@ -94,4 +94,6 @@ void FinishExceptionLedger();
 // in the style sheet's fixed heights: a check box is at most 18 px high, and a taller line (Thai's
 // 22 px) is drawn centred in it, its marks inside.
 void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exceptions = {});
+// Those fixed heights, for a check of its own (a walk's) that holds to them as ExpectNoCutTexts does.
+QList<CCutTextException> StyleSheetHeights();
 }  // namespace KestrelUiTest

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "TextFit.h"
 #include "TimeBarRules.h"
 
 namespace {
@@ -22,6 +23,28 @@ constexpr int kNameRight = 70;
 constexpr int kNameSeparator = 72;
 constexpr qint64 kDaySecs = 86400;
 
+}  // namespace
+
+QFont FittedRowNameFont(const QFont& base, const QString& name, int across)
+{
+    QFont font = base;
+    if (base.pointSizeF() <= 0)
+    {
+        return font;  // sized in pixels: left as it is
+    }
+    for (qreal points = base.pointSizeF(); QFontMetrics(font).horizontalAdvance(name) > across;)
+    {
+        points -= 0.5;
+        if (points < qKestrel::kTextFitFloorPoints)
+        {
+            break;
+        }
+        font.setPointSizeF(points);
+    }
+    return font;
+}
+
+namespace {
 bool IsVisibleSpan(double s, double e, double min, double max)
 {
     return (min <= e && e <= max) || (min <= s && s <= max) || (s <= min && e >= max);
@@ -61,9 +84,10 @@ void CBackGroundSeries::Draw(QPainter* painter)
         painter->setPen(QPen(QBrush(QColor(114, 114, 114)), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         if (i < m_names.size())
         {
-            // Elided to the name column, left of its separator and the row's menu icon.
-            const QString name =
-                painter->fontMetrics().elidedText(m_names.at(i), Qt::ElideRight, kNameRight - kNameLeft + 1);
+            // Fitted, else elided, to the name column, left of its separator and the row's menu icon.
+            const int across = kNameRight - kNameLeft + 1;
+            painter->setFont(FittedRowNameFont(painter->font(), m_names.at(i), across));
+            const QString name = painter->fontMetrics().elidedText(m_names.at(i), Qt::ElideRight, across);
             painter->drawText(QRect(QPoint(kNameLeft, y), QPoint(116, y + 23)), Qt::AlignVCenter, name);
         }
         painter->restore();

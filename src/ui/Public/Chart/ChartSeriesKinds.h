@@ -18,6 +18,11 @@
 
 #include "ChartAxis.h"
 
+// The font a row name of the multi-row bar is drawn in: the bar's font where the name fits across
+// the name column, else a smaller one in half points down to the text fitting's floor; a name wider
+// than the column even at the floor is drawn at the floor and elided.
+QFont FittedRowNameFont(const QFont& base, const QString& name, int across);
+
 // Row separator lines (the base y values), row names, the black header band and two separators.
 class CBackGroundSeries : public CChartSeries
 {

@@ -18,6 +18,7 @@
 #include "ChartTestSupport.h"
 #include "ChartView.h"
 #include "MultiTimeSlider.h"
+#include "TextFit.h"
 #include "TimeSliderFilterPopup.h"
 #include "UiHelper.h"
 
@@ -487,3 +488,57 @@ TEST_F(BorderGeometryTest, AFreshPopupIsPlacedByItsShownSize)
     }
 }
 }  // namespace
+
+namespace {
+QFont AtFloor(QFont font)
+{
+    font.setPointSizeF(qKestrel::kTextFitFloorPoints);
+    return font;
+}
+}  // namespace
+
+// A row name of our own ("Window01" in each language) shows whole in the name column where a
+// smaller font, down to the fitting's floor, holds it; only a longer one is elided.
+TEST(MultiTimeSliderRowNames, ANameTooWideTakesASmallerFontDownToTheFloor)
+{
+    const int across = 66;
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPointSizeF(9);
+    struct Row
+    {
+        const char* what;
+        QString name;
+    };
+    const Row rows[] = {
+        {"fits_at_its_font", QStringLiteral("Window01")},
+        {"greek_wider_than_the_column", QString::fromUtf8("Παράθυρο01")},
+        {"too_long_even_at_the_floor", QStringLiteral("A window name far wider than the column")},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const QFont font = FittedRowNameFont(base, row.name, across);
+        const int wide = QFontMetrics(base).horizontalAdvance(row.name);
+        const int fitted = QFontMetrics(font).horizontalAdvance(row.name);
+        if (wide <= across)
+        {
+            EXPECT_EQ(font, base);
+        }
+        else if (QFontMetrics(AtFloor(base)).horizontalAdvance(row.name) <= across)
+        {
+            EXPECT_LT(font.pointSizeF(), base.pointSizeF());
+            EXPECT_LE(fitted, across);
+            // The largest half-point size that fits.
+            QFont larger = font;
+            larger.setPointSizeF(font.pointSizeF() + 0.5);
+            EXPECT_GT(QFontMetrics(larger).horizontalAdvance(row.name), across);
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), qKestrel::kTextFitFloorPoints);
+        }
+    }
+    // The Greek name is the case that shows it: wider than the column at the bar's font.
+    EXPECT_GT(QFontMetrics(base).horizontalAdvance(rows[1].name), across);
+    EXPECT_LE(QFontMetrics(FittedRowNameFont(base, rows[1].name, across)).horizontalAdvance(rows[1].name), across);
+}
