@@ -30,6 +30,12 @@ Span SpanWhenShown(bool userChose, const Span& shown, const QDate& today)
     return userChose ? shown : DaySpan(today);
 }
 
+FilterColumnWidths FilterColumn(int widestField, int labelNeed)
+{
+    const int field = std::max(widestField, kFilterFieldWidth);
+    return {std::max(kFilterLabelWidth - (field - kFilterFieldWidth), labelNeed), field};
+}
+
 WriteResult WriteResultOf(int error)
 {
     switch (error)

@@ -45,6 +45,22 @@ struct ColumnLayout
 };
 ColumnLayout LayoutFor(int logType);
 
+// The widths one column of the filter grid gives its labels and its fields, which the column's rows
+// share so that they line up: the form's 110 px labels and 160 px fields, the fields as wide as the
+// widest of them once one grew for its text. The labels then give up what the fields took, so that
+// the column keeps the form's width, but stay as wide as their texts need (`labelNeed`: the widest
+// word of a label at the smallest font).
+constexpr int kFilterLabelWidth = 110;
+constexpr int kFilterFieldWidth = 160;
+struct FilterColumnWidths
+{
+    int label;
+    int field;
+
+    bool operator==(const FilterColumnWidths& other) const { return label == other.label && field == other.field; }
+};
+FilterColumnWidths FilterColumn(int widestField, int labelNeed);
+
 // Whether the group and camera filters apply to the log type and sub-type (-1: all).
 bool IsRelatedWithStream(int logType, int subType);
 

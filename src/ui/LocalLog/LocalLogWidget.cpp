@@ -9,6 +9,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "ComboModels.h"
+#include "FilterColumns.h"
 #include "FittedCaption.h"
 #include "InputInfoDlg.h"
 #include "LocalLogEvent.h"
@@ -97,6 +98,11 @@ void CLocalLogWidget::InitFrame()
     OnGroupIndexChanged(m_form.pGroupCbox->currentIndex());
     // The lists keep their given 160 px and Backup its 90 px; a longer text shows whole in the tool tip.
     qKestrel::KeepFixedCaptionsFitted(m_form.pGroupBox);
+    new CFilterColumns(this,
+                       {{{m_form.pLogTypeLabel, m_form.pMinorTypeLabel}, {m_form.pLogTypeCbox, m_form.pMinorTypeCbox}},
+                        {{m_form.pUserLabel, m_form.pGroupLabel, m_form.pStreamLabel},
+                         {m_form.pUserCbox, m_form.pGroupCbox, m_form.pStreamCBox}},
+                        {{m_form.pStartTimeLabel, m_form.pEndTimeLabel}, {m_form.pStartTime, m_form.pEndTime}}});
 
     CTableView* table = m_form.pLocalLogTreeView;
     table->setModel(new CLogRowsModel(table));

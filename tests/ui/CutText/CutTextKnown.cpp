@@ -10,11 +10,6 @@ namespace CutTextTest {
 namespace {
 // An entry goes here as {"<fixture>.<case>", {where, text, reason, height, languages}}.
 const std::vector<CKnownCut> kKnownCuts = {
-    // The local log's filter grid keeps its 110 px labels and 160 px fields; in Greek the log type's
-    // choice and the Backup button, at the smallest font, still need a few pixels more than the
-    // 15 px gaps between the columns give up.
-    {"CutTextPages.LocalLog",
-     {"CMainWindow", "its smallest size", "the filter grid is a few pixels wider than the screen", 0, "gr"}},
     // The walks' cuts, in the pseudo-translation walk only: its markers make a text four characters
     // longer than the English one, wider than any catalogue's text of this widget.
     {"PseudoTranslationWalk",

@@ -500,6 +500,25 @@ TEST_P(CutTextPages, LocalLog)
         [page] { return page->SearchThread().isFinished() && page->Form().pLocalLogTreeView->GetRowCount() > 0; }));
     Grab(MainWindow(), QStringLiteral("page-7"));
     KestrelUiTest::ExpectNoCutTexts(MainWindow());
+    // The filter rows line up by column: each label and field where the one above it is.
+    const auto& form = page->Form();
+    const std::vector<std::vector<QWidget*>> columns = {
+        {form.pLogTypeLabel, form.pMinorTypeLabel},
+        {form.pLogTypeCbox, form.pMinorTypeCbox},
+        {form.pUserLabel, form.pGroupLabel, form.pStreamLabel},
+        {form.pUserCbox, form.pGroupCbox, form.pStreamCBox},
+        {form.pStartTimeLabel, form.pEndTimeLabel},
+        {form.pStartTime, form.pEndTime},
+    };
+    for (const std::vector<QWidget*>& column : columns)
+    {
+        const QRect first = column.front()->geometry();
+        for (const QWidget* below : column)
+        {
+            EXPECT_EQ(below->x(), first.x()) << below->objectName().toStdString() << " is off its column";
+            EXPECT_EQ(below->width(), first.width()) << below->objectName().toStdString() << " is off its column";
+        }
+    }
 }
 
 // The camera settings view on each of its pages, showing the PTZ camera, and its copy dialog.

@@ -136,6 +136,32 @@ TEST(LocalLogRulesTest, GroupAndCameraConcernSomeSubTypes)
     }
 }
 
+// A column keeps the form's width while its labels can give up what a grown field took.
+TEST(LocalLogRulesTest, FilterColumnsShareWidthsAndKeepTheFormsWidth)
+{
+    struct Case
+    {
+        int widestField;
+        int labelNeed;
+        LocalLogRules::FilterColumnWidths expected;
+    };
+    const Case cases[] = {
+        {160, 60, {110, 160}},   // the form's
+        {120, 60, {110, 160}},   // a field is never narrower than the form's
+        {187, 80, {83, 187}},    // the labels give up the 27 px the field grew
+        {187, 95, {95, 187}},    // ... but not below what their texts need
+        {300, 70, {70, 300}},    // the column then widens by what the labels cannot give
+        {160, 125, {125, 160}},  // a label word wider than the form's label widens the labels
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.widestField << " " << c.labelNeed);
+        const LocalLogRules::FilterColumnWidths got = LocalLogRules::FilterColumn(c.widestField, c.labelNeed);
+        EXPECT_EQ(got.label, c.expected.label);
+        EXPECT_EQ(got.field, c.expected.field);
+    }
+}
+
 TEST(LocalLogRulesTest, OnlyThePagesIconsAreActionIcons)
 {
     EXPECT_TRUE(IsActionIconPath(QStringLiteral(":/images/MenuBar/Video.png")));

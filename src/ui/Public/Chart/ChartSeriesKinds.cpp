@@ -183,7 +183,7 @@ void CAxisSeries::Draw(QPainter* painter)
             painter->setFont(m_labelFont);
             painter->setPen(QColor(81, 81, 81));
         }
-        if (!r.isEmpty() && TimeBar::LabelClearOfHover(r, hover))
+        if (!r.isEmpty() && TimeBar::LabelClearOfHover(r, hover) && TimeBar::LabelClearOfHover(r, m_keepClear))
         {
             painter->drawText(QRectF(r), label, QTextOption());
             m_drawnLabels.append(r);

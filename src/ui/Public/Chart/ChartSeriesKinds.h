@@ -54,7 +54,8 @@ public:
     // The label of the tick at t for the current interval.
     QString TickLabel(qint64 t) const;
 
-    // Draws the labels, except those the hover text would cover (TimeBar::LabelClearOfHover).
+    // Draws the labels, except those the hover text or the kept-clear text would cover
+    // (TimeBar::LabelClearOfHover).
     void Draw(QPainter* painter) override;
     SeriesType GetSeries() const override { return SERIES_AXIS; }
     // The label rectangles of the last drawing.
@@ -70,6 +71,8 @@ public:
 
     // The hover text drawn after the axis (set by the owner; none: every label is drawn).
     const CMouseTextSeries* m_pHoverText = nullptr;
+    // Where a text drawn over the axis after it stands (the bar's current time; empty: none).
+    QRect m_keepClear;
 
 private:
     bool m_bHasOrigin = false;

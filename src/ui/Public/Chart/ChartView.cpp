@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextOption>
 
+#include "ChartSeriesKinds.h"
 #include "PushButton.h"
 
 namespace {
@@ -253,8 +254,24 @@ void CMultiChartView::RepaintPixmap()
     painter.setPen(palette().color(foregroundRole()));
     painter.setBrush(palette().brush(backgroundRole()));
     DrawBackground(&painter);
+    // The hour labels leave out those the current time covers.
+    if (auto* axis = static_cast<CAxisSeries*>(GetSeries(CChartSeries::SERIES_AXIS)))
+    {
+        axis->m_keepClear = MidTextRect();
+    }
     Draw(&painter);
     update();
+}
+
+QRect CMultiChartView::MidTextRect() const
+{
+    if (m_midText.isEmpty())
+    {
+        return QRect();
+    }
+    QRect textRect = m_timeTextRect;
+    textRect.moveCenter(QPoint((m_plotRect.left() + m_plotRect.right()) / 2, 5));
+    return textRect;
 }
 
 void CMultiChartView::DrawBackground(QPainter* painter)

@@ -81,6 +81,8 @@ public:
     void SetChartCount(int count);
     void SetMidText(const QString& text) { m_midText = text; }
     const QString& GetMidText() const { return m_midText; }
+    // Where the current time (the mid text) is drawn above the play head; empty without one.
+    QRect MidTextRect() const;
     QScrollBar* GetScrollBar() const { return m_pScrollBar; }
     const QPixmap& GetBuffer() const { return m_buffer; }
 

@@ -19,6 +19,7 @@
 #include "ChartView.h"
 #include "MultiTimeSlider.h"
 #include "TextFit.h"
+#include "TimeBarRules.h"
 #include "TimeSliderFilterPopup.h"
 #include "UiHelper.h"
 
@@ -279,6 +280,26 @@ TEST_F(MultiTimeSliderTest, ZoomArrowsDragAndHoverFollowTheSingleRowBar)
     EXPECT_FALSE(slider->IsDragging());
     EXPECT_NE(view->cursor().shape(), Qt::OpenHandCursor);
     EXPECT_EQ(mouseText->m_text, " ");
+}
+
+// The current time above the play head and the hour labels both read: the labels it would cover
+// are left out, the others stay, and all come back without a current time.
+TEST_F(MultiTimeSliderTest, HourLabelsKeepClearOfTheCurrentTime)
+{
+    slider->OnPlayTime(At(day, 12));
+    view->RepaintPixmap();
+    const QRect current = view->MidTextRect();
+    ASSERT_FALSE(current.isEmpty());
+    const auto* axis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::SERIES_AXIS));
+    const int withTime = axis->DrawnLabels().size();
+    EXPECT_GE(withTime, 8);
+    for (const QRect& label : axis->DrawnLabels())
+    {
+        EXPECT_TRUE(TimeBar::LabelClearOfHover(label, current)) << label.x() << " runs into the current time";
+    }
+    view->SetMidText(QString());
+    view->RepaintPixmap();
+    EXPECT_GT(axis->DrawnLabels().size(), withTime);
 }
 
 TEST_F(MultiTimeSliderTest, HeaderClickNeverSeeksARowScrolledAway)
