@@ -154,6 +154,9 @@ void CAxisSeries::Draw(QPainter* painter)
     const double minimum = m_pXAxis->GetMinimum();
     const double maximum = m_pXAxis->GetMaximum();
     const qint64 interval = m_nInterval;
+    // A label centred on a tick at the plot's ends would run past them, under the bar's arrows.
+    const int plotLeft = CalcXPosValue(minimum);
+    const int plotRight = CalcXPosValue(maximum);
     const qint64 m = qint64(std::trunc(minimum)) % interval;
     const double g = minimum - double(m);
     qint64 t = minimum > g ? qint64(std::trunc(g + double(interval))) : qint64(std::trunc(g));
@@ -182,6 +185,14 @@ void CAxisSeries::Draw(QPainter* painter)
         {
             painter->setFont(m_labelFont);
             painter->setPen(QColor(81, 81, 81));
+        }
+        if (r.left() < plotLeft)
+        {
+            r.moveLeft(plotLeft);
+        }
+        else if (r.right() > plotRight)
+        {
+            r.moveRight(plotRight);
         }
         if (!r.isEmpty() && TimeBar::LabelClearOfHover(r, hover) && TimeBar::LabelClearOfHover(r, m_keepClear))
         {

@@ -302,6 +302,22 @@ TEST_F(MultiTimeSliderTest, HourLabelsKeepClearOfTheCurrentTime)
     EXPECT_GT(axis->DrawnLabels().size(), withTime);
 }
 
+TEST_F(MultiTimeSliderTest, HourLabelsAtThePlotsEndsStayOverThePlot)
+{
+    view->SetMidText(QString());
+    view->RepaintPixmap();
+    const auto* axis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::SERIES_AXIS));
+    ASSERT_GE(axis->DrawnLabels().size(), 2);
+    const int left = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMinimum());
+    const int right = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMaximum());
+    for (const QRect& label : axis->DrawnLabels())
+    {
+        EXPECT_GE(label.left(), left) << "a label runs left of the plot, under the bar's arrow";
+        EXPECT_LE(label.right(), right) << "a label runs right of the plot, under the bar's arrow";
+    }
+    EXPECT_EQ(axis->DrawnLabels().front().left(), left);  // the day's first hour, beside its tick
+}
+
 TEST_F(MultiTimeSliderTest, HeaderClickNeverSeeksARowScrolledAway)
 {
     slider->SetTimeSliderCount(6);
