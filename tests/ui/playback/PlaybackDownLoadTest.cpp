@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -658,6 +659,44 @@ TEST_F(FailedWritePlaybackDownLoadTest, AFullDiskIsSaid)
 TEST_F(FailedWritePlaybackDownLoadTest, AnotherWriteErrorIsSaidWithItsReason)
 {
     ExpectTold(EIO, QString("Download Exception: the file could not be written (%1).").arg(std::strerror(EIO)));
+}
+
+// A download that its owner stops - the camera gone offline as its device logs out, or the camera
+// deleted - ends with a notice that says why, and the stopped row keeps that reason in its tool tip.
+class OwnerStopPlaybackDownLoadTest : public SlowPlaybackDownLoadTest
+{
+protected:
+    void ExpectStoppedBy(const std::function<void()>& stop, const QString& told)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+        stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        EXPECT_EQ(Count(kName + QLatin1Char(' ') + "Download Exception."), 0);
+        EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+        EXPECT_EQ(Status(Files(), 0), "Download Completed");
+        EXPECT_EQ(Status(Files(), 2), "Wait");
+        EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
+        EXPECT_FALSE(Downloading());
+    }
+};
+
+TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraGoneOfflineIsSaid)
+{
+    ExpectStoppedBy(
+        [&] {
+            const CHandle<Kestrel::CDevice>::CPin device = m_core.Device("DVR-Lobby").Pin();
+            ASSERT_TRUE(device);
+            device->Logout();
+        },
+        "Download stopped: the camera went offline.");
+}
+
+TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraDeletedIsSaid)
+{
+    ExpectStoppedBy([&] { m_core.Group()->Delete(m_camera); }, "Download stopped: the camera was deleted.");
 }
 
 TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)
