@@ -75,7 +75,7 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// "YYYY-MM-DD hh:mm:ss - YYYY-MM-DD hh:mm:ss" in local time, as the screens list recordings.
+// "YYYY-MM-DD hh:mm:ss - hh:mm:ss" in local time, the end's date given too when it is another day.
 std::string SpanText(long begin, long end)
 {
     const auto text = [](long t) {
@@ -86,7 +86,9 @@ std::string SpanText(long begin, long end)
         std::strftime(out, sizeof(out), "%Y-%m-%d %H:%M:%S", &tm);
         return std::string(out);
     };
-    return text(begin) + " - " + text(end);
+    const std::string from = text(begin);
+    const std::string to = text(end);
+    return from + " - " + (from.compare(0, 10, to, 0, 10) == 0 ? to.substr(11) : to);
 }
 
 uint64_t FileSize(const std::string& path)

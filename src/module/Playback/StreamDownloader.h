@@ -167,7 +167,8 @@ public:
         DeviceLoggedOut = 9,  // the device was logged out (by the user, or after its login was lost)
         DeviceDeleted = 10,   // the device was deleted
         // A file the local player could not read was not kept (the others were); path: the
-        // recording times of each such file, local time, "; " between them.
+        // recording times of each such file ("YYYY-MM-DD hh:mm:ss - hh:mm:ss", local time, the
+        // end's date too when it is another day), "; " between them.
         FileNotReadable = 11,
     };
     struct Failure

@@ -771,8 +771,10 @@ TEST_F(SlowPlaybackDownLoadTest, AFileThePlayerCannotReadIsNamedAndTheOthersKept
     const auto local = [](long t) {
         return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     };
-    const QString told = "Download Exception: the recording of " + local(lost->m_tBegin) + " - " + local(lost->m_tEnd) +
-                         " could not be read and was not kept.";
+    const QString from = local(lost->m_tBegin);
+    const QString to = local(lost->m_tEnd);
+    const QString told = "Download Exception: the recording of " + from + " - " +
+                         (from.left(10) == to.left(10) ? to.mid(11) : to) + " could not be read and was not kept.";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
         << Texts().join("; ").toStdString();
     EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);

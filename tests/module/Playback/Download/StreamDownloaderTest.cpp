@@ -955,7 +955,10 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
             return std::string(text);
         };
         const CPlaybackFile* lost = m_files[size_t(row.unreadable)];
-        EXPECT_EQ(failure.path, local(lost->m_tBegin) + " - " + local(lost->m_tEnd));
+        // The end's date only when it is another day.
+        const std::string from = local(lost->m_tBegin);
+        const std::string to = local(lost->m_tEnd);
+        EXPECT_EQ(failure.path, from + " - " + (from.substr(0, 10) == to.substr(0, 10) ? to.substr(11) : to));
         // The other file is kept with its record and thumbnail; nothing of the one not read is left.
         std::vector<std::string> added;
         const std::vector<std::string> after = previewtest::FilesUnder(m_video);
