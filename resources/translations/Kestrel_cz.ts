@@ -5961,6 +5961,26 @@ Chcete jej nahradit?</translation>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Chyba stahování: vlákno stahování nelze spustit (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Stahování zastaveno: kamera přešla do režimu offline.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Stahování zastaveno: kamera byla odstraněna.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Stahování zastaveno: zařízení bylo odhlášeno.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Stahování zastaveno: zařízení bylo odstraněno.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Chyba stahování: záznam %1 nelze přečíst, a proto nebyl ponechán.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5961,6 +5961,26 @@ Wilt u het vervangen?</translation>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Downloadfout: de downloadthread kan niet starten (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Downloaden gestopt: de camera is offline gegaan.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Downloaden gestopt: de camera is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Downloaden gestopt: het apparaat is afgemeld.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Downloaden gestopt: het apparaat is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Downloadfout: de opname van %1 kan niet worden gelezen en is niet bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

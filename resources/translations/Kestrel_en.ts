@@ -5960,6 +5960,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5961,6 +5961,26 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Erreur de téléchargement&#xa0;: le thread de téléchargement n&apos;a pas pu démarrer (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Téléchargement arrêté&#xa0;: la caméra est passée hors ligne.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Téléchargement arrêté&#xa0;: la caméra a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Téléchargement arrêté&#xa0;: l&apos;appareil a été déconnecté.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Téléchargement arrêté&#xa0;: l&apos;appareil a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Erreur de téléchargement&#xa0;: l&apos;enregistrement de %1 n&apos;a pas pu être lu et n&apos;a pas été conservé.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Σφάλμα λήψης: δεν ήταν δυνατή η εκκίνηση του νήματος λήψης (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Η λήψη διακόπηκε: η κάμερα βγήκε εκτός σύνδεσης.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Η λήψη διακόπηκε: η κάμερα διαγράφηκε.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Η λήψη διακόπηκε: έγινε αποσύνδεση της συσκευής.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Η λήψη διακόπηκε: η συσκευή διαγράφηκε.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Σφάλμα λήψης: η εγγραφή %1 δεν ήταν δυνατό να διαβαστεί και δεν διατηρήθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

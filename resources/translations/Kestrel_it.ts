@@ -5961,6 +5961,26 @@ Sostituirlo?</translation>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Errore di download: impossibile avviare il thread di download (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Download interrotto: la telecamera è andata offline.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Download interrotto: la telecamera è stata eliminata.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Download interrotto: il dispositivo è stato disconnesso.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Download interrotto: il dispositivo è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Errore di download: non è stato possibile leggere la registrazione di %1, che non è stata conservata.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

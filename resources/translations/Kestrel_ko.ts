@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>다운로드 오류: 다운로드 스레드를 시작할 수 없습니다(%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>다운로드 중지: 카메라가 오프라인 상태가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>다운로드 중지: 카메라가 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>다운로드 중지: 장치가 로그아웃되었습니다.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>다운로드 중지: 장치가 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>다운로드 오류: %1 녹화를 읽을 수 없어 보관하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Ошибка скачивания: не удалось запустить поток скачивания (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Скачивание остановлено: камера перешла в режим офлайн.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Скачивание остановлено: камера удалена.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Скачивание остановлено: выполнен выход из устройства.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Скачивание остановлено: устройство удалено.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Ошибка скачивания: запись %1 не удалось прочитать, поэтому она не сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

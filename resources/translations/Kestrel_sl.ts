@@ -5961,6 +5961,26 @@ Chcete ho nahradiť?</translation>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>Chyba sťahovania: vlákno sťahovania nemožno spustiť (%1).</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>Sťahovanie zastavené: kamera prešla do režimu offline.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>Sťahovanie zastavené: kamera bola odstránená.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>Sťahovanie zastavené: zariadenie bolo odhlásené.</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>Sťahovanie zastavené: zariadenie bolo odstránené.</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>Chyba sťahovania: záznam %1 nemožno prečítať, preto nebol ponechaný.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

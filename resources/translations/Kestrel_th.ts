@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถเริ่มเธรดดาวน์โหลดได้ (%1)</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: กล้องออฟไลน์</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: กล้องถูกลบแล้ว</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: อุปกรณ์ออกจากระบบแล้ว</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: อุปกรณ์ถูกลบแล้ว</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถอ่านการบันทึกของ %1 ได้ จึงไม่ได้เก็บไว้</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

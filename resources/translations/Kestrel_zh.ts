@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>下载异常：无法启动下载线程（%1）。</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>下载已停止：摄像机已离线。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>下载已停止：摄像机已被删除。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>下载已停止：设备已注销。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>下载已停止：设备已被删除。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>下载异常：%1 的录像无法读取，未保留。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5961,6 +5961,26 @@ Do you want to replace it?</source>
         <source>Download Exception: the download thread could not start (%1).</source>
         <translation>下載異常：無法啟動下載執行緒（%1）。</translation>
     </message>
+    <message>
+        <source>Download stopped: the camera went offline.</source>
+        <translation>下載已停止：攝影機已離線。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the camera was deleted.</source>
+        <translation>下載已停止：攝影機已被刪除。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was logged out.</source>
+        <translation>下載已停止：裝置已登出。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the device was deleted.</source>
+        <translation>下載已停止：裝置已被刪除。</translation>
+    </message>
+    <message>
+        <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
+        <translation>下載異常：%1 的錄影無法讀取，未保留。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -903,12 +903,12 @@ CStreamDownloader* CPlaybackEvent::GetStreamDownloader(unsigned long window)
     return window < Used() ? &m_downloaders[window] : nullptr;
 }
 
-void CPlaybackEvent::DisableUsed(size_t used)
+void CPlaybackEvent::DisableUsed(size_t used, CStreamDownloader::FailureCause cause)
 {
     for (size_t i = 0; i < used && i < kWindows; ++i)
     {
         m_players[i].Disable();
-        m_downloaders[i].Disable();
+        m_downloaders[i].Disable(cause);
     }
 }
 
@@ -923,10 +923,13 @@ void CPlaybackEvent::Disable()
 void CPlaybackEvent::Update()
 {
     bool stop = true;
+    // A device that can no longer be pinned was deleted.
+    CStreamDownloader::FailureCause cause = CStreamDownloader::FailureCause::DeviceDeleted;
     if (const CHandle<CDevice>::CPin device = m_device.Pin())
     {
         const int32_t state = device->GetState();
         stop = state == CObservableDevice::STATE_LOGOUT_BEGIN || state == CObservableDevice::STATE_LOGOUT;
+        cause = CStreamDownloader::FailureCause::DeviceLoggedOut;
     }
     if (!stop)
     {
@@ -934,7 +937,7 @@ void CPlaybackEvent::Update()
     }
     EndWorker();
     m_bRunning.store(false);
-    DisableUsed(m_usedWindows.load());
+    DisableUsed(m_usedWindows.load(), cause);
 }
 
 // ---- Keeping the windows in step ---------------------------------------------------------------

@@ -152,7 +152,8 @@ private:
     void EndWorker();
     // Ends the worker and stops every used player (the running state is left).
     void EndRunning();
-    void DisableUsed(size_t used);
+    // cause: why the downloads that run end (CStreamDownloader::Disable).
+    void DisableUsed(size_t used, CStreamDownloader::FailureCause cause = CStreamDownloader::FailureCause::Unknown);
     long CurFileBegTimeLocked();
     time_t OSDTimeLocked();
 

@@ -170,10 +170,10 @@ bool CPlaybackRemote::IsEnable() const
     }
 }
 
-bool CPlaybackRemote::DropLocked()
+bool CPlaybackRemote::DropLocked(CStreamDownloader::FailureCause cause)
 {
     m_player.Disable();
-    m_downloader.Disable();
+    m_downloader.Disable(cause);
     m_lNVRUserID = -1;
     m_dwNVRChannelNo = uint32_t(-1);
     if (m_deviceFiles.empty() && m_nvrFiles.empty())
@@ -191,12 +191,12 @@ void CPlaybackRemote::ClearLists()
     m_allFiles.clear();
 }
 
-void CPlaybackRemote::Disable()
+void CPlaybackRemote::Disable(CStreamDownloader::FailureCause cause)
 {
     bool dropped;
     {
         OSAL_MutexGuard guard(m_mutex);
-        dropped = DropLocked();
+        dropped = DropLocked(cause);
     }
     if (dropped)
     {
@@ -257,12 +257,12 @@ void CPlaybackRemote::Update()
     }
     if (deleted)
     {
-        Disable();
+        Disable(CStreamDownloader::FailureCause::CameraDeleted);
     }
     else if (entryState == CStream::STATE_DISABLE)
     {
         m_player.StopPlayback(true);
-        m_downloader.StopDownload(true);
+        m_downloader.StopDownload(true, CStreamDownloader::FailureCause::CameraOffline);
     }
 }
 

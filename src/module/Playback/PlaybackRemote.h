@@ -114,7 +114,9 @@ public:
     void SetStream(const CHandle<CStream>& stream);
     CHandle<CStream> GetStream() const;
     bool IsEnable() const;
-    void Disable();
+    // Stops the player and the downloader (its download ends with the exception state, told with
+    // the cause) and drops the found files.
+    void Disable(CStreamDownloader::FailureCause cause = CStreamDownloader::FailureCause::Unknown);
     void Update() override;
 
     // Searches; false with the last error set.
@@ -193,7 +195,7 @@ public:
 private:
     static uint64_t Error(uint32_t code) { return CErrorMgr::CreateErrorCode(3, 0, code); }
     // Disable's work under m_mutex; true when found files were dropped.
-    bool DropLocked();
+    bool DropLocked(CStreamDownloader::FailureCause cause);
     bool FindLabelFilesLocked(std::vector<CPlaybackFile*>& files, long begin, long end, const std::string& labelName);
     void ClearLists();
     // Stops a running download and gives the downloader the camera's parameters; on failure sets the

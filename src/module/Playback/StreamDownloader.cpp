@@ -75,6 +75,22 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// "YYYY-MM-DD hh:mm:ss - hh:mm:ss" in local time, the end's date given too when it is another day.
+std::string SpanText(long begin, long end)
+{
+    const auto text = [](long t) {
+        time_t s = static_cast<time_t>(t);
+        std::tm tm{};
+        localtime_r(&s, &tm);
+        char out[32];
+        std::strftime(out, sizeof(out), "%Y-%m-%d %H:%M:%S", &tm);
+        return std::string(out);
+    };
+    const std::string from = text(begin);
+    const std::string to = text(end);
+    return from + " - " + (from.compare(0, 10, to, 0, 10) == 0 ? to.substr(11) : to);
+}
+
 uint64_t FileSize(const std::string& path)
 {
     struct stat st
@@ -272,6 +288,8 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     m_doneBytes = 0;
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
+    m_notKept.clear();
+    m_notKeptIndex = -1;
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -301,6 +319,8 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     m_doneBytes = 0;
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
+    m_notKept.clear();
+    m_notKeptIndex = -1;
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -632,6 +652,12 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]cannot open downloaded file %s.",
                  m_filePath.c_str());
         OSAL_DeleteFile(m_filePath.c_str());
+        if (complete)
+        {
+            // Not kept: the download goes on and, at its end, names the file.
+            m_notKept += (m_notKept.empty() ? "" : "; ") + SpanText(m_curFile->m_tBegin, m_curFile->m_tEnd);
+            m_notKeptIndex = m_curIndex.load();
+        }
         return FinishResult::Failed;
     }
     const long begin = known ? long(facts.begin) : long(local.m_tBeginTime.load());
@@ -945,6 +971,19 @@ bool CStreamDownloader::StepByFile()
         return false;
     }
     EndList();
+    if (!m_notKept.empty())
+    {
+        // The file reported stopped is the (last) one not kept; those kept were reported finished.
+        m_lastIndex = m_notKeptIndex;
+        SetFailure(FailureCause::FileNotReadable, 0, m_notKept);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::DownloadInThread] StatePlayException: files not readable were not kept (%s)",
+                 m_notKept.c_str());
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
+        m_downloadMutex.Lock();
+        return false;
+    }
     m_downloadMutex.Unlock();
     if (finished == FinishResult::Done)
     {
@@ -1008,6 +1047,19 @@ bool CStreamDownloader::StepByTime()
         return false;
     }
     EndList();
+    if (!m_notKept.empty())
+    {
+        m_lastIndex = m_notKeptIndex;
+        SetFailure(FailureCause::FileNotReadable, 0, m_notKept);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::DownloadByTimeInThread] StatePlayException: files not readable were not kept "
+                 "(%s)",
+                 m_notKept.c_str());
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
+        m_downloadMutex.Lock();
+        return false;
+    }
     m_doneBytes = m_totalBytes;
     m_downloadMutex.Unlock();
     Notify(STATE_DOWNLOAD_FINISHED);
@@ -1015,7 +1067,7 @@ bool CStreamDownloader::StepByTime()
     return false;
 }
 
-void CStreamDownloader::StopDownload(bool bException)
+void CStreamDownloader::StopDownload(bool bException, FailureCause cause)
 {
     EndThread();
     if (!IsDownloading())
@@ -1031,6 +1083,11 @@ void CStreamDownloader::StopDownload(bool bException)
     }
     if (bException)
     {
+        // A file left under its temporary name is told with where it is (FinishFile).
+        if (cause != FailureCause::Unknown && GetFailure().cause != FailureCause::RenameFailed)
+        {
+            SetFailure(cause);
+        }
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::StopDownload] StatePlayException after bException = true");
         Notify(STATE_DOWNLOAD_EXCEPTION, finished != FinishResult::Failed ? int32_t(m_lastFile.LSH) : -1);
@@ -1041,9 +1098,9 @@ void CStreamDownloader::StopDownload(bool bException)
     }
 }
 
-void CStreamDownloader::Disable()
+void CStreamDownloader::Disable(FailureCause cause)
 {
-    StopDownload(true);
+    StopDownload(true, cause);
     m_bParamsSet = false;
 }
 

@@ -128,8 +128,6 @@ public:
     bool Download(const std::vector<CPlaybackFile*>& files, const std::vector<unsigned long>& resumeIndexes,
                   const std::vector<unsigned int>& resumeKeys);
     bool DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end);
-    void StopDownload(bool bException);
-    void Disable();
 
     int GetTotalDownloadPos() const;
     int GetCurDownloadPos();
@@ -162,14 +160,30 @@ public:
                                  // the rename; path: where the file is kept (registered under it)
         ThreadNotStarted = 6,    // the download's thread could not start; error: the errno of making
                                  // it, 0 when it refused to start
+        // The owner stopped the download (StopDownload or Disable with the cause):
+        CameraOffline = 7,    // the camera's channel went offline (its device logged out or lost its
+                              // login, or the channel was disabled)
+        CameraDeleted = 8,    // the camera entry was deleted
+        DeviceLoggedOut = 9,  // the device was logged out (by the user, or after its login was lost)
+        DeviceDeleted = 10,   // the device was deleted
+        // A file the local player could not read was not kept (the others were); path: the
+        // recording times of each such file ("YYYY-MM-DD hh:mm:ss - hh:mm:ss", local time, the
+        // end's date too when it is another day), "; " between them.
+        FileNotReadable = 11,
     };
     struct Failure
     {
         FailureCause cause = FailureCause::Unknown;
         int error = 0;
-        std::string path;  // RenameFailed: the kept file; empty otherwise
+        std::string path;  // RenameFailed: the kept file; FileNotReadable: the files' times; empty otherwise
     };
     Failure GetFailure() const;
+
+    // bException: the download ends with the exception state; cause: why its owner stopped it
+    // (GetFailure tells it, unless the file could not take its final name: that names where the
+    // file is), Unknown when the owner does not say.
+    void StopDownload(bool bException, FailureCause cause = FailureCause::Unknown);
+    void Disable(FailureCause cause = FailureCause::Unknown);
 
     static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
@@ -272,6 +286,12 @@ private:
         std::string copied;
     };
     PendingRecord m_pending;
+    // The whole files of this download that the local player could not read, and so were not kept:
+    // their times ("; " between them) and the index of the last one (-1: none). Written by the
+    // worker (or the owner while it is not running); the download goes on with the next file and
+    // ends with the exception state that names them.
+    std::string m_notKept;
+    int32_t m_notKeptIndex = -1;
     bool m_bByTime = false;
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;

@@ -59,6 +59,18 @@ Text TextFor(int cause, int error)
             return {
                 QT_TRANSLATE_NOOP("DownloadFailure", "Download Exception: the download thread could not start (%1)."),
                 true};
+        case CauseCameraOffline:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the camera went offline."), false};
+        case CauseCameraDeleted:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the camera was deleted."), false};
+        case CauseDeviceLoggedOut:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the device was logged out."), false};
+        case CauseDeviceDeleted:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the device was deleted."), false};
+        case CauseFileNotReadable:
+            return {QT_TRANSLATE_NOOP("DownloadFailure",
+                                      "Download Exception: the recording of %1 could not be read and was not kept."),
+                    false, true};
         default:
             return {};
     }
@@ -74,7 +86,7 @@ QString Describe(int cause, int error, const QString& path)
     const QString translated = QCoreApplication::translate("DownloadFailure", text.text);
     if (!text.withReason)
     {
-        return translated;
+        return text.withPath ? translated.arg(path) : translated;
     }
     char buffer[256] = {};
     const char* reason = strerror_r(error != 0 ? error : EIO, buffer, sizeof(buffer));

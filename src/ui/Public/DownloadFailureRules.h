@@ -2,8 +2,9 @@
 // What a download screen tells of a download that broke off, from the cause its downloader gives
 // (CStreamDownloader::GetFailure): a full disk, the device's connection lost, a write that failed
 // with its reason, a next file that could not start, a file that could not be copied into MP4, a
-// finished file that could not take its final name (and where it is kept), or a download whose
-// thread could not start.
+// finished file that could not take its final name (and where it is kept), a download whose
+// thread could not start, a download its owner stopped (the camera offline or deleted, the device
+// logged out or deleted), or a file the local player could not read (not kept; its times named).
 // No widgets: the screens show the text.
 //
 // Threads: stateless and pure; any thread (translated texts: the GUI thread).
@@ -21,11 +22,17 @@ enum Cause : int
     CauseMp4CopyFailed = 4,
     CauseRenameFailed = 5,
     CauseThreadNotStarted = 6,
+    CauseCameraOffline = 7,
+    CauseCameraDeleted = 8,
+    CauseDeviceLoggedOut = 9,
+    CauseDeviceDeleted = 10,
+    CauseFileNotReadable = 11,
 };
 
 // The text for a cause and the errno of a failed write (context "DownloadFailure"); it holds "%1"
-// for the reason when withReason, and "%2" for the kept file's path when withPath. text is null
-// when the cause is not known: the screen says what it said before ("Download Exception").
+// for the reason when withReason, and the next placeholder ("%2", or "%1" without a reason) for
+// the path when withPath: the kept file's, or the times of the files not kept. text is null when
+// the cause is not known: the screen says what it said before ("Download Exception").
 struct Text
 {
     const char* text = nullptr;

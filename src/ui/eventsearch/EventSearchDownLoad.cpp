@@ -30,7 +30,13 @@ static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRu
                       DownloadFailureRules::CauseNextFileNotStarted &&
                   int(CStreamDownloader::FailureCause::Mp4CopyFailed) == DownloadFailureRules::CauseMp4CopyFailed &&
                   int(CStreamDownloader::FailureCause::RenameFailed) == DownloadFailureRules::CauseRenameFailed &&
-                  int(CStreamDownloader::FailureCause::ThreadNotStarted) == DownloadFailureRules::CauseThreadNotStarted,
+                  int(CStreamDownloader::FailureCause::ThreadNotStarted) ==
+                      DownloadFailureRules::CauseThreadNotStarted &&
+                  int(CStreamDownloader::FailureCause::CameraOffline) == DownloadFailureRules::CauseCameraOffline &&
+                  int(CStreamDownloader::FailureCause::CameraDeleted) == DownloadFailureRules::CauseCameraDeleted &&
+                  int(CStreamDownloader::FailureCause::DeviceLoggedOut) == DownloadFailureRules::CauseDeviceLoggedOut &&
+                  int(CStreamDownloader::FailureCause::DeviceDeleted) == DownloadFailureRules::CauseDeviceDeleted &&
+                  int(CStreamDownloader::FailureCause::FileNotReadable) == DownloadFailureRules::CauseFileNotReadable,
               "the rules name the downloader's causes");
 
 namespace {

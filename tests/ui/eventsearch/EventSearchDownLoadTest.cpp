@@ -309,6 +309,26 @@ TEST_F(SlowEventDownloadTest, StopAndAFullDiskEndAsAManualStop)
     }
 }
 
+// A download that ends because its device logs out says so in its notice; the row shows the
+// exception.
+TEST_F(SlowEventDownloadTest, ADeviceLoggedOutIsSaid)
+{
+    const int row = LongestRow();
+    StartDownload(row);
+    {
+        const Kestrel::CHandle<Kestrel::CDevice>::CPin device = m_core.Device("DVR-Lobby").Pin();
+        ASSERT_TRUE(device);
+        device->Logout();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Reached(4); }, kWaitMs)) << Told().join("; ").toStdString();
+    const QString told = "Download stopped: the device was logged out.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == kTitle.trimmed() + " " + told; }, kWaitMs))
+        << Notice().toStdString();
+    EXPECT_EQ(Status(row), "Download Exception");
+    EXPECT_FALSE(Downloading());
+    EXPECT_TRUE(ControlsOn());
+}
+
 TEST_F(SlowEventDownloadTest, CancelHidesTheDialogAndTheDownloadGoesOn)
 {
     const int row = LongestRow();

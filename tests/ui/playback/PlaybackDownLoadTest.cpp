@@ -19,10 +19,17 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +43,9 @@
 #include "PlaybackRemote.h"
 #include "ScreenTest.h"
 #include "SimDevice.h"
+#include "Singleton.h"
 #include "StorageStream.h"
+#include "SystemCfgMgr.h"
 #include "StandardItemModel.h"
 #include "TableView.h"
 #include "TextConvert.h"
@@ -658,6 +667,128 @@ TEST_F(FailedWritePlaybackDownLoadTest, AFullDiskIsSaid)
 TEST_F(FailedWritePlaybackDownLoadTest, AnotherWriteErrorIsSaidWithItsReason)
 {
     ExpectTold(EIO, QString("Download Exception: the file could not be written (%1).").arg(std::strerror(EIO)));
+}
+
+// A download that its owner stops - the camera gone offline as its device logs out, or the camera
+// deleted - ends with a notice that says why, and the stopped row keeps that reason in its tool tip.
+class OwnerStopPlaybackDownLoadTest : public SlowPlaybackDownLoadTest
+{
+protected:
+    void ExpectStoppedBy(const std::function<void()>& stop, const QString& told)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+        stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
+            << Texts().join("; ").toStdString();
+        EXPECT_EQ(Count(kName + QLatin1Char(' ') + "Download Exception."), 0);
+        EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+        EXPECT_EQ(Status(Files(), 0), "Download Completed");
+        EXPECT_EQ(Status(Files(), 2), "Wait");
+        EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
+        EXPECT_FALSE(Downloading());
+    }
+};
+
+TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraGoneOfflineIsSaid)
+{
+    ExpectStoppedBy(
+        [&] {
+            const CHandle<Kestrel::CDevice>::CPin device = m_core.Device("DVR-Lobby").Pin();
+            ASSERT_TRUE(device);
+            device->Logout();
+        },
+        "Download stopped: the camera went offline.");
+}
+
+TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraDeletedIsSaid)
+{
+    ExpectStoppedBy([&] { m_core.Group()->Delete(m_camera); }, "Download stopped: the camera was deleted.");
+}
+
+// While it lives, the calling thread (and the threads it starts: the download's worker) is held by
+// file permissions even when it runs as root: the effective right to override them is dropped.
+class FilePermissionsBind
+{
+public:
+    FilePermissionsBind()
+    {
+        if (geteuid() != 0)
+        {
+            m_binds = true;
+            return;
+        }
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+        {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+        m_binds = m_dropped;
+    }
+    ~FilePermissionsBind()
+    {
+        if (m_dropped)
+        {
+            syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    bool Binds() const { return m_binds; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+    bool m_binds = false;
+};
+
+// A file in the middle that our player cannot read (here it lost its read right while it came) is
+// not kept: the next one is still downloaded, and the end names the one not kept by its times, in
+// the notice and in its row, whose status tells the exception.
+TEST_F(SlowPlaybackDownLoadTest, AFileThePlayerCannotReadIsNamedAndTheOthersKept)
+{
+    FilePermissionsBind bind;
+    if (!bind.Binds())
+    {
+        GTEST_SKIP() << "a file without the read right is read by this user";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+    const std::string video = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile();
+    int taken = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(video))
+    {
+        if (entry.is_regular_file() && entry.path().extension().empty())
+        {
+            taken += ::chmod(entry.path().c_str(), 0200) == 0 ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(taken, 1) << "the second file, as it comes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    const CPlaybackFile* lost = m_page->m_mapRecordFiles[0][1];
+    const auto local = [](long t) {
+        return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QString from = local(lost->m_tBegin);
+    const QString to = local(lost->m_tEnd);
+    const QString told = "Download Exception: the recording of " + from + " - " +
+                         (from.left(10) == to.left(10) ? to.mid(11) : to) + " could not be read and was not kept.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+    EXPECT_EQ(Status(Files(), 0), "Download Completed");
+    EXPECT_EQ(Status(Files(), 2), "Download Completed");
+    EXPECT_EQ(Checked(Files(), 1), Qt::Checked) << "the file not kept stays ticked";
+    EXPECT_EQ(Key(Files(), 1).toInt(), -1);
+    EXPECT_FALSE(Done());
+    const std::vector<QString> links = Links();
+    ASSERT_EQ(links.size(), 2u);
+    for (const QString& path : links)
+    {
+        ExpectPlayable(path);
+    }
 }
 
 TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)

@@ -895,6 +895,139 @@ TEST_F(StreamDownloaderTest, ADownloadWhoseThreadCannotStartIsTold)
     EXPECT_EQ(previewtest::FilesUnder(m_video), before);
 }
 
+// A whole file that the local player cannot read (here it lost its read right while it came) is
+// not kept; the download goes on with the next file and ends with the exception state that names
+// the file by its times, reported as the stopped file; the other file is kept.
+TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
+{
+    // Root is held by the missing right too once this thread, and so the download's worker that it
+    // starts, lacks the right to override permissions.
+    FolderPermissionsBind bind;
+    if (!bind.Binds())
+    {
+        GTEST_SKIP() << "a file without the read right is read by this user";
+    }
+    struct
+    {
+        const char* name;
+        int32_t unreadable;
+        std::vector<int32_t> states;
+    } rows[] = {
+        {"first_of_two", 0, {5, 1, 5, 6, 4}},
+        {"last_of_two", 1, {5, 1, 6, 5, 4}},
+    };
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_log->Clear();
+        std::atomic<int32_t> reported{-2};
+        m_log->onState = [&](int32_t state) {
+            if (state == State::STATE_FILE_STARTED && m_downloader.GetCurFileIndex() == row.unreadable)
+            {
+                // The file that comes is the one without an extension yet.
+                for (const std::string& path : previewtest::FilesUnder(m_video))
+                {
+                    if (std::filesystem::path(path).extension().empty())
+                    {
+                        ::chmod(path.c_str(), 0200);
+                    }
+                }
+            }
+            if (state == State::STATE_DOWNLOAD_EXCEPTION)
+            {
+                reported = m_downloader.GetPreFileIndex();
+            }
+        };
+        const std::vector<std::string> before = previewtest::FilesUnder(m_video);
+        ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+        ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+        EXPECT_EQ(m_log->States(), row.states);
+        EXPECT_EQ(reported.load(), row.unreadable);
+        const CStreamDownloader::Failure failure = m_downloader.GetFailure();
+        EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::FileNotReadable));
+        const auto local = [](long t) {
+            const time_t s = time_t(t);
+            std::tm tm{};
+            localtime_r(&s, &tm);
+            char text[32];
+            std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &tm);
+            return std::string(text);
+        };
+        const CPlaybackFile* lost = m_files[size_t(row.unreadable)];
+        // The end's date only when it is another day.
+        const std::string from = local(lost->m_tBegin);
+        const std::string to = local(lost->m_tEnd);
+        EXPECT_EQ(failure.path, from + " - " + (from.substr(0, 10) == to.substr(0, 10) ? to.substr(11) : to));
+        // The other file is kept with its record and thumbnail; nothing of the one not read is left.
+        std::vector<std::string> added;
+        const std::vector<std::string> after = previewtest::FilesUnder(m_video);
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+        ASSERT_EQ(added.size(), 2u) << ::testing::PrintToString(added);
+        const std::string kept = added[0].substr(added[0].size() - 4) == ".mp4" ? added[0] : added[1];
+        EXPECT_EQ(kept, m_downloader.GetFinalPath());
+        Kestrel::CPlaybackLocal player;
+        ASSERT_TRUE(player.StartPlay(kept, nullptr));
+        EXPECT_EQ(long(player.m_tBeginTime.load()), m_files[size_t(1 - row.unreadable)]->m_tBegin);
+        player.StopPlay();
+    }
+}
+
+// A download that its owner stops with a cause tells that cause; one stopped without the exception
+// state stays a plain stop.
+TEST_F(StreamDownloaderTest, AnOwnersStopTellsItsCause)
+{
+    using Cause = CStreamDownloader::FailureCause;
+    struct
+    {
+        const char* name;
+        bool exception;
+        Cause cause;
+        int32_t state;
+        Cause told;
+    } rows[] = {
+        {"camera_offline", true, Cause::CameraOffline, State::STATE_DOWNLOAD_EXCEPTION, Cause::CameraOffline},
+        {"device_logged_out", true, Cause::DeviceLoggedOut, State::STATE_DOWNLOAD_EXCEPTION, Cause::DeviceLoggedOut},
+        {"no_cause_given", true, Cause::Unknown, State::STATE_DOWNLOAD_EXCEPTION, Cause::Unknown},
+        {"user_stop", false, Cause::Unknown, State::STATE_DOWNLOAD_STOPPED, Cause::Unknown},
+    };
+    struct Release
+    {
+        devsim::CSimDevice* device;
+        ~Release() { device->HoldPlaybackHeader(false); }
+    } release{m_device};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(m_downloader.SetParams(&m_param));
+        m_log->Clear();
+        // Held at the second file, so that the stop meets a running download.
+        m_log->onState = [&](int32_t state) {
+            if (state == State::STATE_DOWNLOAD_STARTED)
+            {
+                m_device->HoldPlaybackHeader(true);
+            }
+        };
+        ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_downloader.GetCurFileIndex() == 1; }));
+        m_downloader.StopDownload(row.exception, row.cause);
+        m_device->HoldPlaybackHeader(false);
+        const std::vector<int32_t> states = m_log->States();
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back(), row.state);
+        EXPECT_EQ(int(m_downloader.GetFailure().cause), int(row.told));
+        EXPECT_FALSE(m_downloader.IsDownloading());
+    }
+    // Disable passes its cause on the same way.
+    m_log->Clear();
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_downloader.GetCurFileIndex() == 1; }));
+    m_downloader.Disable(Cause::CameraDeleted);
+    m_device->HoldPlaybackHeader(false);
+    EXPECT_EQ(m_log->States().back(), int32_t(State::STATE_DOWNLOAD_EXCEPTION));
+    EXPECT_EQ(int(m_downloader.GetFailure().cause), int(Cause::CameraDeleted));
+}
+
 TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)
 {
     ASSERT_TRUE(m_downloader.SetParams(&m_param));

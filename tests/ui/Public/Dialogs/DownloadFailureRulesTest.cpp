@@ -35,6 +35,11 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         "Download Exception: the finished file could not be given its name (%1); it is kept as %2.";
     const char* const kNoThread = "Download Exception: the download thread could not start.";
     const char* const kNoThreadWhy = "Download Exception: the download thread could not start (%1).";
+    const char* const kOffline = "Download stopped: the camera went offline.";
+    const char* const kCameraGone = "Download stopped: the camera was deleted.";
+    const char* const kLoggedOut = "Download stopped: the device was logged out.";
+    const char* const kDeviceGone = "Download stopped: the device was deleted.";
+    const char* const kNotRead = "Download Exception: the recording of %1 could not be read and was not kept.";
     const Case cases[] = {
         {"unknown", CauseUnknown, 0, nullptr, false, false},
         {"unknown_with_an_error", CauseUnknown, ENOSPC, nullptr, false, false},
@@ -59,7 +64,17 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         {"rename_without_errno", CauseRenameFailed, 0, kRename, true, true},
         {"thread_refused_to_start", CauseThreadNotStarted, 0, kNoThread, false, false},
         {"thread_not_made", CauseThreadNotStarted, EAGAIN, kNoThreadWhy, true, false},
-        {"cause_out_of_range", 7, EIO, nullptr, false, false},
+        // A stop its owner decided says why, whatever errno was left.
+        {"camera_offline", CauseCameraOffline, 0, kOffline, false, false},
+        {"camera_offline_on_a_full_disk", CauseCameraOffline, ENOSPC, kOffline, false, false},
+        {"camera_deleted", CauseCameraDeleted, 0, kCameraGone, false, false},
+        {"device_logged_out", CauseDeviceLoggedOut, 0, kLoggedOut, false, false},
+        {"device_deleted", CauseDeviceDeleted, 0, kDeviceGone, false, false},
+        // A file not kept is named by its times, never by an errno.
+        {"file_not_readable", CauseFileNotReadable, 0, kNotRead, false, true},
+        {"file_not_readable_ignores_errno", CauseFileNotReadable, EIO, kNotRead, false, true},
+        {"cause_out_of_range", 12, EIO, nullptr, false, false},
+        {"negative_cause", -1, 0, nullptr, false, false},
     };
     for (const Case& c : cases)
     {
@@ -89,6 +104,11 @@ TEST(DownloadFailureRulesTest, DescribePutsTheReasonIn)
     EXPECT_EQ(Describe(CauseRenameFailed, EACCES, "/video/20261231/Hall_Door%1_3"),
               QString("Download Exception: the finished file could not be given its name (") + std::strerror(EACCES) +
                   "); it is kept as /video/20261231/Hall_Door%1_3.");
+    // The times of the files not kept go in as given.
+    EXPECT_EQ(Describe(CauseFileNotReadable, 0, "2026-12-30 10:00:00 - 2026-12-30 10:00:10; 2026-12-30 10:00:20 - %1"),
+              "Download Exception: the recording of 2026-12-30 10:00:00 - 2026-12-30 10:00:10; 2026-12-30 10:00:20 - "
+              "%1 could not be read and was not kept.");
+    EXPECT_EQ(Describe(CauseCameraDeleted, EIO), "Download stopped: the camera was deleted.");
     EXPECT_EQ(Describe(CauseThreadNotStarted, EAGAIN),
               QString("Download Exception: the download thread could not start (%1).").arg(std::strerror(EAGAIN)));
 }
