@@ -13,6 +13,7 @@
 #include <QtCore/qtestsupport_core.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -174,6 +175,25 @@ CScopedTimeZone::~CScopedTimeZone()
     }
     tzset();
 }
+
+ChildOutput RunChild(const std::string& command)
+{
+    ChildOutput result;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr)
+    {
+        return result;
+    }
+    result.started = true;
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), child) != nullptr)
+    {
+        result.text += buffer;
+    }
+    result.status = pclose(child);
+    return result;
+}
+
 CScopedFifo::CScopedFifo(const std::string& path, std::chrono::milliseconds timeout) : m_path(path)
 {
     m_made = mkfifo(path.c_str(), 0600) == 0;

@@ -82,6 +82,27 @@ private:
     bool m_had = false;
     std::string m_old;
 };
+
+// A zone whose clocks go back at midnight: in America/Santiago on 4 April 2026, 24:00 -03 becomes
+// 23:00 -04, so 23:00 to 23:59:59 come twice and the day ends with the second pass (from kRepeat,
+// 03:00 UTC, to kNextDay).
+struct SantiagoMidnightRepeat
+{
+    static constexpr const char* kZone = "America/Santiago";
+    static constexpr int64_t kDay = 1775271600;      // 2026-04-04 00:00 -03
+    static constexpr int64_t kRepeat = 1775358000;   // 2026-04-04 23:00 -04, the second pass
+    static constexpr int64_t kNextDay = 1775361600;  // 2026-04-05 00:00 -04
+};
+
+// What a child program printed on its standard output, read to its end, and how it ended.
+struct ChildOutput
+{
+    bool started = false;  // false when the shell could not be started
+    int status = -1;       // pclose's status: 0 when the program exited with 0
+    std::string text;
+};
+// Runs a command line through the shell and waits for its end.
+ChildOutput RunChild(const std::string& command);
 // A FIFO for tests of readers that must refuse one. Should a reader open it and block anyway, a
 // writer is opened after the time runs out, so that the test fails instead of hanging. The FIFO
 // is removed at destruction.

@@ -405,6 +405,16 @@ void DetachWindowFeed(void* window, IVideoSink* sink, const FeedPtr& feed)
         sink->DetachFeed(feed);
     }
 }
+
+uint64_t KeptPacketCopies(int number)
+{
+    if (!InRange(number))
+    {
+        return 0;
+    }
+    std::shared_ptr<CSession> session = SessionOf(g_ports[number]);
+    return session ? session->KeptCopies() : 0;
+}
 }  // namespace PlayKit
 
 using namespace PlayKit;

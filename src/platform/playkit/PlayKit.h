@@ -181,3 +181,9 @@ BOOL PlayKit_StopSound();
 // 0..0xFFFF.
 BOOL PlayKit_SetVolume(int port, uint16_t volume);
 uint16_t PlayKit_GetVolume(int port);
+
+namespace PlayKit {
+// The packets a port's live stream copied since it opened to give its decoder its references back
+// after a drain (for tests and benchmarks); 0 when the port has no stream.
+uint64_t KeptPacketCopies(int port);
+}  // namespace PlayKit

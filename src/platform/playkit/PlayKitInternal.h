@@ -376,6 +376,8 @@ public:
     int64_t FirstStamp() const { return m_firstStamp; }
     bool HaveShown() const { return m_haveShown; }
     void PictureSize(int32_t& width, int32_t& height) const;
+    // Any thread: the packets the live stream copied so far to give a drained decoder its references.
+    uint64_t KeptCopies() const { return m_keptCopies; }
     // Draw callback from a sink after drawing a picture of this session's feed.
     void Drawn(CVideoFeed* feed, void* context);
 
@@ -400,7 +402,8 @@ private:
     // The input paused: shows the pictures the decoder holds back; the decoder gets its references
     // back from the packets kept (Replay) when the stream goes on without a key frame.
     void DrainHeld();
-    // Keeps a live video packet from the last key frame on, while the decoder reorders pictures.
+    // Keeps a live video packet from the last key frame on, while the decoder reorders pictures;
+    // called once the decoder has taken the packet, so that a key frame's own parameter sets tell.
     void KeepPacket(const MediaUnit& unit, uint64_t pts);
     // After a replay: whether a picture out of the decoder was shown before the pause, or came
     // after it and belongs before one shown then; such pictures are not shown.
@@ -490,6 +493,7 @@ private:
     std::atomic<bool> m_haveShown{false};
     std::atomic<int32_t> m_width{0};
     std::atomic<int32_t> m_height{0};
+    std::atomic<uint64_t> m_keptCopies{0};  // written by the decoding thread
     FileFacts m_facts;
 
     // Decoding thread only.

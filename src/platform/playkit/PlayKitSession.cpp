@@ -1239,20 +1239,25 @@ bool CSession::PassOver(const AVFrame* frame)
 void CSession::KeepPacket(const MediaUnit& unit, uint64_t pts)
 {
     Decoder& dec = *m_dec;
+    // A decoder that does not reorder holds no picture back: nothing is drained, nothing replayed.
+    const bool reorders = dec.ctx->has_b_frames > 0;
     if (unit.key)
     {
         dec.kept = 0;
         dec.keptBytes = 0;
-        dec.keptWhole = true;
+        dec.keptWhole = reorders;
+        if (!reorders && !dec.gop.empty())
+        {
+            std::vector<Decoder::Kept>().swap(dec.gop);  // the stream stopped reordering
+        }
     }
     if (!dec.keptWhole)
     {
         return;
     }
-    if ((!unit.key && dec.ctx->has_b_frames == 0) || dec.kept >= kMostKeptPackets ||
-        dec.keptBytes + unit.size > kMostKeptBytes)
+    if (!reorders || dec.kept >= kMostKeptPackets || dec.keptBytes + unit.size > kMostKeptBytes)
     {
-        dec.keptWhole = false;  // no reordering (nothing is held back), or too long to keep
+        dec.keptWhole = false;  // no more reordering, or too long to keep
         return;
     }
     if (dec.gop.size() <= dec.kept)
@@ -1266,6 +1271,7 @@ void CSession::KeepPacket(const MediaUnit& unit, uint64_t pts)
     k.size = int(unit.size);
     k.pts = pts;
     dec.keptBytes += unit.size;
+    ++m_keptCopies;
 }
 
 void CSession::Replay()
@@ -1378,12 +1384,12 @@ void CSession::DecodeVideo(const MediaUnit& unit)
     facts.stamp = std::clamp(unit.timeStamp, -KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp);
     facts.packed = unit.packedTime;
     facts.arrival = unit.arrival;
+    const int sent = avcodec_send_packet(m_dec->ctx, pkt);
+    av_packet_unref(pkt);
     if (!IsFile() && m_mode == PLAYKIT_STREAM_REALTIME)
     {
         KeepPacket(unit, pts);
     }
-    const int sent = avcodec_send_packet(m_dec->ctx, pkt);
-    av_packet_unref(pkt);
     if (sent < 0)
     {
         NoteDecoding(false);

@@ -116,6 +116,15 @@ void EmulatorTest::TearDown()
     previewtest::SettingsTest::TearDown();
 }
 
+void SantiagoMidnightTest::Configure(devsim::SimConfig& config)
+{
+    m_zone.emplace(kZone);
+    for (auto& d : config.devices)
+    {
+        d.clockOffsetSeconds = kNextDay + 1800 - int64_t(time(nullptr));
+    }
+}
+
 int32_t EmulatorTest::Login(const std::string& device)
 {
     NET_KX_DEVICEINFO_V30 info{};

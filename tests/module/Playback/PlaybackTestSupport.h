@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "PlaybackFile.h"
 #include "PreviewTestSupport.h"
 #include "SimDevice.h"
+#include "TestSupport.h"
 
 namespace playbacktest {
 // Local "%Y%m%d%H%M%S" of t.
@@ -43,5 +45,16 @@ protected:
     int64_t m_now = 0;
     int64_t m_today = 0;
     int64_t m_yesterday = 0;
+};
+
+// The emulated devices in Santiago on 4 April 2026, whose clocks go back at midnight; their clocks
+// half an hour into the next day, so that the whole day is recorded.
+class SantiagoMidnightTest : public EmulatorTest, protected KestrelTest::SantiagoMidnightRepeat
+{
+protected:
+    // Runs after the database fixture has set its own zone, before the emulator starts.
+    void Configure(devsim::SimConfig& config) override;
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
 };
 }  // namespace playbacktest

@@ -408,25 +408,10 @@ TEST_F(SecondPassEndTest, AMotionSearchEndingInTheSecondPassFindsTheLastHour)
 }
 
 namespace {
-// Santiago on 4 April 2026: the clocks go back at midnight, so 23:00 to 23:59:59 come twice and the
-// day ends with the second pass (from kRepeat, 03:00 UTC, to kNextDay), in which no recording can be
-// named. The device's clock half an hour into the next day: the whole day is recorded.
-class MidnightRepeatTest : public playbacktest::EmulatorTest
+// The day ends with the second pass, in which no recording can be named.
+class MidnightRepeatTest : public playbacktest::SantiagoMidnightTest
 {
 protected:
-    static constexpr int64_t kDay = 1775271600;      // 2026-04-04 00:00 -03
-    static constexpr int64_t kRepeat = 1775358000;   // 2026-04-04 23:00 -04, the second pass
-    static constexpr int64_t kNextDay = 1775361600;  // 2026-04-05 00:00 -04
-
-    void Configure(devsim::SimConfig& config) override
-    {
-        m_zone.emplace("America/Santiago");
-        for (auto& d : config.devices)
-        {
-            d.clockOffsetSeconds = kNextDay + 1800 - int64_t(time(nullptr));
-        }
-    }
-
     // The device answers the file search with only the files it found that begin in [from, to]
     // (their names carry their begin; their fields cannot tell the two passes apart).
     void KeepFilesBeginningIn(int64_t from, int64_t to)
@@ -453,8 +438,6 @@ protected:
             *records = kept;
         });
     }
-
-    std::optional<KestrelTest::CScopedTimeZone> m_zone;
 };
 
 // Whether the day holds a recording, and which days do, asked up to 23:59:59 of the day: those

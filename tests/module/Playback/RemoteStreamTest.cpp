@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "KXLocalTime.h"
@@ -177,25 +176,7 @@ TEST_F(RemoteStreamTest, NetworkDiskRecordingIsReadFromTheMappedShareOrFromTheDe
 }  // namespace
 
 namespace {
-// Santiago on 4 April 2026: the clocks go back at midnight, and 23:00 to 23:59:59 come twice. The
-// device's clock half an hour into the next day.
-class MidnightRepeatStreamTest : public playbacktest::EmulatorTest
-{
-protected:
-    static constexpr int64_t kRepeat = 1775358000;   // 2026-04-04 23:00 -04, the second pass
-    static constexpr int64_t kNextDay = 1775361600;  // 2026-04-05 00:00 -04
-
-    void Configure(devsim::SimConfig& config) override
-    {
-        m_zone.emplace("America/Santiago");
-        for (auto& d : config.devices)
-        {
-            d.clockOffsetSeconds = kNextDay + 1800 - int64_t(time(nullptr));
-        }
-    }
-
-    std::optional<KestrelTest::CScopedTimeZone> m_zone;
-};
+using MidnightRepeatStreamTest = playbacktest::SantiagoMidnightTest;
 
 // A span that plays from the first pass's last ten minutes to half an hour into the second pass: its
 // end's own fields name the first pass, before its start; it is asked up to the end of the second

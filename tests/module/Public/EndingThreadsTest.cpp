@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 #include <condition_variable>
 #include <future>
@@ -49,18 +48,12 @@ TEST(EndingThreadsTest, AStepRunsOffItsCallerAndTheWaitForAllEndsOnlyWithIt)
 
 std::string ProbeOutput(const std::string& mode)
 {
-    FILE* child = popen((std::string(ENDING_THREADS_EXIT_PROBE) + " " + mode).c_str(), "r");
-    if (child == nullptr)
+    const KestrelTest::ChildOutput child = KestrelTest::RunChild(std::string(ENDING_THREADS_EXIT_PROBE) + " " + mode);
+    if (!child.started)
     {
         return "no probe";
     }
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof(buffer), child) != nullptr)
-    {
-        output += buffer;
-    }
-    return pclose(child) == 0 ? output : output + "exit failed\n";
+    return child.status == 0 ? child.text : child.text + "exit failed\n";
 }
 
 // A step still running when main ends is waited for before the singletons go: with an application

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
 #include "UiSingleton.h"
 
 namespace {
@@ -166,16 +166,10 @@ TEST(SingletonTest, ObjectSingletonIsNullUntilStored)
 // the last one deleted finds the earlier-deleted one gone rather than making it again.
 TEST(SingletonTest, ExitDeletesInReverseOrderOfFirstUse)
 {
-    FILE* child = popen(SINGLETON_EXIT_PROBE, "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof(buffer), child) != nullptr)
-    {
-        output += buffer;
-    }
-    int status = pclose(child);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(output, "no Second yet\nused Second\nused First\nused Third\nbye\n~Third\n~First\n~Second First gone\n");
+    const KestrelTest::ChildOutput child = KestrelTest::RunChild(SINGLETON_EXIT_PROBE);
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(child.status, 0);
+    EXPECT_EQ(child.text,
+              "no Second yet\nused Second\nused First\nused Third\nbye\n~Third\n~First\n~Second First gone\n");
 }
 }  // namespace

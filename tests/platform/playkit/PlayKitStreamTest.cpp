@@ -747,6 +747,18 @@ std::vector<int32_t> ShownList()
     std::lock_guard<std::mutex> lock(Shown().mutex);
     return Shown().stamps;
 }
+// Plays the stream's header live on the port, the stamps of what it shows recorded from none.
+void PlayLiveRecordingStamps(int port, const Stream& s)
+{
+    {
+        std::lock_guard<std::mutex> lock(Shown().mutex);
+        Shown().stamps.clear();
+    }
+    ASSERT_TRUE(PlayKit_SetStreamOpenMode(port, PLAYKIT_STREAM_REALTIME));
+    ASSERT_TRUE(PlayKit_SetDisplayCallBack(port, RecordStamp));
+    ASSERT_TRUE(PlayKit_OpenStream(port, s.header.data(), uint32_t(s.header.size()), 4 * 1024 * 1024));
+    ASSERT_TRUE(PlayKit_Play(port, nullptr));
+}
 }  // namespace
 
 TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
@@ -807,14 +819,7 @@ TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        {
-            std::lock_guard<std::mutex> lock(Shown().mutex);
-            Shown().stamps.clear();
-        }
-        ASSERT_TRUE(PlayKit_SetStreamOpenMode(m_port, PLAYKIT_STREAM_REALTIME));
-        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordStamp));
-        ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), uint32_t(s.header.size()), 4 * 1024 * 1024));
-        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        ASSERT_NO_FATAL_FAILURE(PlayLiveRecordingStamps(m_port, s));
         size_t sent = 0;  // packets
         size_t late = 0;  // pictures that came after a pause but belong before one shown then
         std::vector<size_t> ends = row.pauses;
@@ -837,5 +842,35 @@ TEST_F(PlayKitStream, HeldPicturesOfAReorderedStreamAreShownWhenItsInputPauses)
         // Only pictures that came after a pause but belong before one shown are left out.
         EXPECT_EQ(stamps.size(), size_t(frames) - late);
         EXPECT_EQ(stamps.empty() ? -1 : stamps.back(), (frames - 1) * 40);
+    }
+}
+
+// A live stream copies its packets from the last key frame on only where its decoder reorders
+// pictures: without B frames the decoder holds none back, so nothing is drained or replayed. With B
+// frames each group is kept from its key frame on, the first one too.
+TEST_F(PlayKitStream, OnlyAReorderedLiveStreamKeepsItsPackets)
+{
+    const int frames = 40;  // key frames at 0 and 25
+    struct Row
+    {
+        const char* name;
+        int bFrames;
+        uint64_t copies;
+    } rows[] = {
+        {"no_b_frames_keep_none", 0, 0},
+        {"b_frames_keep_every_packet_of_their_groups", 2, uint64_t(frames)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const Stream s = MakeCameraStream(KxStream::kVideoH264, 352, 288, frames, false, row.bFrames);
+        ASSERT_FALSE(s.data.empty()) << "no encoder";
+        ASSERT_NO_FATAL_FAILURE(PlayLiveRecordingStamps(m_port, s));
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+        // Every picture shown: every packet went through the decoder.
+        EXPECT_TRUE(WaitFor([&] { return ShownCount() == size_t(frames); }, std::chrono::seconds(20)))
+            << ShownCount() << " shown";
+        EXPECT_EQ(PlayKit::KeptPacketCopies(m_port), row.copies);
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
     }
 }

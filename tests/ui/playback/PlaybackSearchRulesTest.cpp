@@ -253,17 +253,15 @@ TEST(PlaybackSearchRules, DaysWhoseMidnightTheClocksMove)
     const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
     };
+    using Santiago = KestrelTest::SantiagoMidnightRepeat;
+    const auto at = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t, Qt::UTC); };
     const Row rows[] = {
-        {"santiago_back_at_midnight",
-         "America/Santiago",
-         {2026, 4, 4},
-         utc(2026, 4, 4, 3, 0, 0),
-         utc(2026, 4, 5, 2, 59, 59)},
+        {"santiago_back_at_midnight", Santiago::kZone, {2026, 4, 4}, at(Santiago::kDay), at(Santiago::kRepeat - 1)},
         {"santiago_day_after_going_back",
-         "America/Santiago",
+         Santiago::kZone,
          {2026, 4, 5},
-         utc(2026, 4, 5, 4, 0, 0),
-         utc(2026, 4, 6, 3, 59, 59)},
+         at(Santiago::kNextDay),
+         at(Santiago::kNextDay + 86400 - 1)},
         {"santiago_forward_at_midnight",
          "America/Santiago",
          {2026, 9, 5},

@@ -54,6 +54,23 @@ bool Raise(int code, const std::string& message)
     RaiseError(CError(ERROR_KIND_DATABASE, message, code));
     return false;
 }
+
+// The local time in the strftime format (at most 19 characters); zero, which has the same
+// shape, when the time is negative or cannot be put so.
+std::string FormatLocal(time_t moment, const char* format, const char* zero)
+{
+    if (moment < 0)
+    {
+        return zero;
+    }
+    struct tm fields;
+    char text[20] = {};
+    if (localtime_r(&moment, &fields) == nullptr || strftime(text, sizeof(text), format, &fields) == 0)
+    {
+        return zero;
+    }
+    return text;
+}
 }  // namespace
 
 std::string CBaseProcess::GetDBFolder()
@@ -274,32 +291,12 @@ bool CDBTransaction::Commit()
 
 std::string FormatDateTime(time_t moment)
 {
-    if (moment < 0)
-    {
-        return "0000-00-00 00:00:00";
-    }
-    struct tm fields;
-    char text[20] = {};
-    if (localtime_r(&moment, &fields) == nullptr || strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &fields) == 0)
-    {
-        return "0000-00-00 00:00:00";
-    }
-    return text;
+    return FormatLocal(moment, "%Y-%m-%d %H:%M:%S", "0000-00-00 00:00:00");
 }
 
 std::string FormatTimeOfDay(time_t moment)
 {
-    if (moment < 0)
-    {
-        return "00:00:00";
-    }
-    struct tm fields;
-    char text[20] = {};
-    if (localtime_r(&moment, &fields) == nullptr || strftime(text, sizeof(text), "%H:%M:%S", &fields) == 0)
-    {
-        return "00:00:00";
-    }
-    return text;
+    return FormatLocal(moment, "%H:%M:%S", "00:00:00");
 }
 
 std::string DecodeCredential(const std::string& stored)

@@ -304,15 +304,7 @@ void CCalendarWidget::SetMinimumDate(const QDate& date)
     }
     const QDate oldDate = m_pModel->Date();
     m_pModel->SetMinimumDate(date);
-    UpdateMenu();
-    const QDate newDate = m_pModel->Date();
-    if (oldDate != newDate)
-    {
-        Update();
-        ShowMonth(newDate.year(), newDate.month());
-        m_pNavigator->setDate(newDate);
-        emit SelectionChanged();
-    }
+    FollowRange(oldDate);
 }
 
 void CCalendarWidget::SetMaximumDate(const QDate& date)
@@ -323,15 +315,7 @@ void CCalendarWidget::SetMaximumDate(const QDate& date)
     }
     const QDate oldDate = m_pModel->Date();
     m_pModel->SetMaximumDate(date);
-    UpdateMenu();
-    const QDate newDate = m_pModel->Date();
-    if (oldDate != newDate)
-    {
-        Update();
-        ShowMonth(newDate.year(), newDate.month());
-        m_pNavigator->setDate(newDate);
-        emit SelectionChanged();
-    }
+    FollowRange(oldDate);
 }
 
 void CCalendarWidget::SetDateRange(const QDate& minDate, const QDate& maxDate)
@@ -343,6 +327,11 @@ void CCalendarWidget::SetDateRange(const QDate& minDate, const QDate& maxDate)
     }
     const QDate oldDate = m_pModel->Date();
     m_pModel->SetRange(minDate, maxDate);
+    FollowRange(oldDate);
+}
+
+void CCalendarWidget::FollowRange(const QDate& oldDate)
+{
     UpdateMenu();
     const QDate newDate = m_pModel->Date();
     if (oldDate != newDate)

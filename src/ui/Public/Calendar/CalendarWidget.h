@@ -195,6 +195,9 @@ private:
     void FitNavigationBar();
     void UpdateMenu();
     void UpdateCurrentPage(const QDate& date);
+    // After the range of dates changed: where it moved the date (once oldDate), the new date is
+    // shown and the change told.
+    void FollowRange(const QDate& oldDate);
 
     QMap<DayTickType, QList<QDate>> m_mapDayTick;
     CCalendarModel* m_pModel = nullptr;
