@@ -26,10 +26,20 @@ tagRemotePlaybackData::tagRemotePlaybackData() : nValue(-1)
 void tagRemotePlaybackData::SetText(const char* text)
 {
     std::memset(szText, 0, sizeof(szText));
-    if (text != nullptr)
+    if (text == nullptr)
     {
-        std::strncpy(szText, text, 256);
+        return;
     }
+    size_t length = strnlen(text, 256);
+    if (length == 256 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    {
+        // The cut falls inside a UTF-8 character: it goes whole.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        {
+            --length;
+        }
+    }
+    std::memcpy(szText, text, length);
 }
 
 // One run of the search thread: the first request and every request merged into it.

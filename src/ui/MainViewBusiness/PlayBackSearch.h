@@ -41,7 +41,7 @@ using PlaybackFilePtr = std::shared_ptr<Kestrel::CPlaybackFile>;
 typedef struct tagRemotePlaybackData
 {
     tagRemotePlaybackData();
-    // Copies at most 256 characters of the 8-bit text.
+    // Copies at most 256 bytes of the text, never part of a UTF-8 character.
     void SetText(const char* text);
 
     int32_t nValue;

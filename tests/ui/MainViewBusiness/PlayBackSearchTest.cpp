@@ -253,4 +253,28 @@ TEST(RemotePlaybackDataTest, TextKeepsAtMost256Characters)
     data.SetText(nullptr);
     EXPECT_STREQ(data.szText, "");
 }
+
+TEST(RemotePlaybackDataTest, ACutNeverSplitsACharacter)
+{
+    // Cyrillic letters take two bytes, a Thai letter three: the cut at 256 bytes falls inside one.
+    const struct
+    {
+        std::string prefix;
+        std::string letter;
+        size_t kept;
+    } cases[] = {
+        {"", "\xD0\x94", 256}, {"a", "\xD0\x94", 255}, {"a", "\xE0\xB8\x81", 256}, {"ab", "\xE0\xB8\x81", 254}};
+    for (const auto& c : cases)
+    {
+        std::string text = c.prefix;
+        while (text.size() < 300)
+        {
+            text += c.letter;
+        }
+        REMOTE_PLAYBACK_DATA data;
+        data.SetText(text.c_str());
+        EXPECT_EQ(std::string(data.szText), text.substr(0, c.kept)) << c.prefix.size() << " + " << c.letter.size();
+        EXPECT_TRUE(QString::fromUtf8(data.szText).toUtf8() == QByteArray(data.szText)) << "a character was split";
+    }
+}
 }  // namespace
