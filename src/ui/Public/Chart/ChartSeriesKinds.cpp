@@ -154,7 +154,9 @@ void CAxisSeries::Draw(QPainter* painter)
     const double minimum = m_pXAxis->GetMinimum();
     const double maximum = m_pXAxis->GetMaximum();
     const qint64 interval = m_nInterval;
-    // A label centred on a tick at the plot's ends would run past them, under the bar's arrows.
+    // A label centred on a tick at the plot's ends would run past them, under the bar's arrows: it is
+    // moved inwards, and left out where it would then run into its neighbour's.
+    constexpr int kLabelGap = 3;
     const int plotLeft = CalcXPosValue(minimum);
     const int plotRight = CalcXPosValue(maximum);
     const qint64 m = qint64(std::trunc(minimum)) % interval;
@@ -186,15 +188,29 @@ void CAxisSeries::Draw(QPainter* painter)
             painter->setFont(m_labelFont);
             painter->setPen(QColor(81, 81, 81));
         }
+        // The neighbour's label, placed as this one was before it moved: as wide, on its own tick.
+        const auto clearOf = [&](qint64 neighbour) {
+            QRect n = r;
+            n.moveCenter(QPoint(CalcXPosValue(double(neighbour)), r.center().y()));
+            if (m_bStairs)
+            {
+                n.translate(-(n.width() / 2), 0);
+            }
+            return !r.adjusted(-kLabelGap, 0, kLabelGap, 0).intersects(n);
+        };
+        bool clearOfNeighbour = true;
         if (r.left() < plotLeft)
         {
             r.moveLeft(plotLeft);
+            clearOfNeighbour = clearOf(t + interval);
         }
         else if (r.right() > plotRight)
         {
             r.moveRight(plotRight);
+            clearOfNeighbour = clearOf(t - interval);
         }
-        if (!r.isEmpty() && TimeBar::LabelClearOfHover(r, hover) && TimeBar::LabelClearOfHover(r, m_keepClear))
+        if (clearOfNeighbour && !r.isEmpty() && TimeBar::LabelClearOfHover(r, hover) &&
+            TimeBar::LabelClearOfHover(r, m_keepClear))
         {
             painter->drawText(QRectF(r), label, QTextOption());
             m_drawnLabels.append(r);

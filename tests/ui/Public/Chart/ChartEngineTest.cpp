@@ -516,7 +516,7 @@ TEST_F(HoverOverLabelsTest, LabelsUnderTheHoverTimeAreLeftOut)
 {
     ASSERT_TRUE(PaintWithHover(QString(), 0).isEmpty());
     const int all = axis->DrawnLabels().size();
-    ASSERT_EQ(all, 25);
+    ASSERT_EQ(all, 23);  // the day's two ends, moved over the plot, would run into their neighbours
     struct Row
     {
         const char* name;

@@ -302,20 +302,30 @@ TEST_F(MultiTimeSliderTest, HourLabelsKeepClearOfTheCurrentTime)
     EXPECT_GT(axis->DrawnLabels().size(), withTime);
 }
 
-TEST_F(MultiTimeSliderTest, HourLabelsAtThePlotsEndsStayOverThePlot)
+TEST_F(MultiTimeSliderTest, HourLabelsAtThePlotsEndsStayOverThePlotAndClearOfTheirNeighbours)
 {
+    // From the widest bar the pages give to one whose end labels, moved over the plot, would touch
+    // their neighbours.
     view->SetMidText(QString());
-    view->RepaintPixmap();
     const auto* axis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::SERIES_AXIS));
-    ASSERT_GE(axis->DrawnLabels().size(), 2);
-    const int left = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMinimum());
-    const int right = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMaximum());
-    for (const QRect& label : axis->DrawnLabels())
+    for (const int width : {800, 760, 720, 680, 640})
     {
-        EXPECT_GE(label.left(), left) << "a label runs left of the plot, under the bar's arrow";
-        EXPECT_LE(label.right(), right) << "a label runs right of the plot, under the bar's arrow";
+        slider->resize(width, 126);
+        QCoreApplication::sendPostedEvents();
+        view->RepaintPixmap();
+        ASSERT_GE(axis->DrawnLabels().size(), 2) << width;
+        const int left = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMinimum());
+        const int right = view->m_horizontalAxis.CalcPosValue(view->m_horizontalAxis.GetMaximum());
+        for (const QRect& label : axis->DrawnLabels())
+        {
+            EXPECT_GE(label.left(), left) << width << ": a label runs left of the plot, under the bar's arrow";
+            EXPECT_LE(label.right(), right) << width << ": a label runs right of the plot, under the bar's arrow";
+        }
+        const QVector<QRect>& drawn = axis->DrawnLabels();
+        EXPECT_LT(drawn.at(0).right(), drawn.at(1).left()) << width << ": the first label runs into the next";
+        EXPECT_LT(drawn.at(drawn.size() - 2).right(), drawn.back().left())
+            << width << ": the last label runs into the one before";
     }
-    EXPECT_EQ(axis->DrawnLabels().front().left(), left);  // the day's first hour, beside its tick
 }
 
 TEST_F(MultiTimeSliderTest, HeaderClickNeverSeeksARowScrolledAway)
