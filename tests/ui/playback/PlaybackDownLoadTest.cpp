@@ -19,9 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +43,7 @@
 #include "SimDevice.h"
 #include "Singleton.h"
 #include "StorageStream.h"
+#include "FilePermissions.h"
 #include "SystemCfgMgr.h"
 #include "StandardItemModel.h"
 #include "TableView.h"
@@ -707,49 +706,12 @@ TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraDeletedIsSaid)
     ExpectStoppedBy([&] { m_core.Group()->Delete(m_camera); }, "Download stopped: the camera was deleted.");
 }
 
-// While it lives, the calling thread (and the threads it starts: the download's worker) is held by
-// file permissions even when it runs as root: the effective right to override them is dropped.
-class FilePermissionsBind
-{
-public:
-    FilePermissionsBind()
-    {
-        if (geteuid() != 0)
-        {
-            m_binds = true;
-            return;
-        }
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-        {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
-        m_binds = m_dropped;
-    }
-    ~FilePermissionsBind()
-    {
-        if (m_dropped)
-        {
-            syscall(SYS_capset, &m_header, m_saved);
-        }
-    }
-    bool Binds() const { return m_binds; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_dropped = false;
-    bool m_binds = false;
-};
-
 // A file in the middle that our player cannot read (here it lost its read right while it came) is
 // not kept: the next one is still downloaded, and the end names the one not kept by its times, in
 // the notice and in its row, whose status tells the exception.
 TEST_F(SlowPlaybackDownLoadTest, AFileThePlayerCannotReadIsNamedAndTheOthersKept)
 {
-    FilePermissionsBind bind;
+    KestrelTest::CFilePermissionsBind bind;
     if (!bind.Binds())
     {
         GTEST_SKIP() << "a file without the read right is read by this user";

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +37,7 @@
 #include "SimDevice.h"
 #include "StorageStream.h"
 #include "StreamFormat.h"
+#include "FilePermissions.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
 
@@ -122,43 +121,6 @@ public:
 
 private:
     std::string m_folder;
-};
-
-// While it lives, the calling thread (and the threads it starts) is held by file permissions even
-// when it runs as root: the effective right to override them is dropped, and given back at the end.
-class FolderPermissionsBind
-{
-public:
-    FolderPermissionsBind()
-    {
-        if (geteuid() != 0)
-        {
-            m_binds = true;
-            return;
-        }
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-        {
-            return;
-        }
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
-        m_binds = m_dropped;
-    }
-    ~FolderPermissionsBind()
-    {
-        if (m_dropped)
-        {
-            syscall(SYS_capset, &m_header, m_saved);
-        }
-    }
-    bool Binds() const { return m_binds; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_dropped = false;
-    bool m_binds = false;
 };
 
 class StreamDownloaderTest : public previewtest::SettingsTest
@@ -825,7 +787,7 @@ TEST_F(StreamDownloaderTest, AFileThatCannotBeRenamedIsKeptAndToldWhereItIs)
 {
     // Root is held by a read-only folder too once this thread, and so the download's worker that it
     // starts, lacks the right to override permissions.
-    FolderPermissionsBind bind;
+    KestrelTest::CFilePermissionsBind bind;
     if (!bind.Binds())
     {
         GTEST_SKIP() << "a read-only folder does not stop this user";
@@ -902,7 +864,7 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
 {
     // Root is held by the missing right too once this thread, and so the download's worker that it
     // starts, lacks the right to override permissions.
-    FolderPermissionsBind bind;
+    KestrelTest::CFilePermissionsBind bind;
     if (!bind.Binds())
     {
         GTEST_SKIP() << "a file without the read right is read by this user";
