@@ -82,7 +82,7 @@ void CDeferredDeletion::Post(uint64_t ticket, std::function<void()> step)
                     }
                 }
             } unstarted{run, m_ended};
-            run.thread = std::thread([this, self, step = std::move(step)] {
+            run.thread = std::thread([this, self, step = std::move(step)]() mutable {
                 try
                 {
                     step();
@@ -91,6 +91,9 @@ void CDeferredDeletion::Post(uint64_t ticket, std::function<void()> step)
                 {
                     // a deletion has no one to report to
                 }
+                // What the step holds goes before the run is told ended, so that no waiter finds
+                // it still being freed.
+                step = nullptr;
                 std::lock_guard<std::mutex> guard(m_mutex);
                 self->done = true;
                 m_ended.notify_all();

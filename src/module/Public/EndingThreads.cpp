@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -40,13 +41,26 @@ void CEndingThreads::Hand(std::function<void()> step)
     WaitWithTheApplication();
     CDeferredDeletion& registry = Registry();
     const uint64_t ticket = registry.Reserve(std::string());
+    // One instance of the step, which its thread takes out and destroys there: a copy kept here
+    // would hold what the step releases until this call returns, and free it on the caller's thread
+    // whenever the step ended first (a worker joined on the GUI thread, waiting for its device).
+    auto held = std::make_shared<std::function<void()>>(std::move(step));
     try
     {
-        registry.Post(ticket, step);
+        registry.Post(ticket, [held] {
+            std::function<void()> run = std::move(*held);
+            *held = nullptr;
+            run();
+        });
     }
     catch (const std::system_error&)
     {
-        step();
+        std::function<void()> run = std::move(*held);
+        *held = nullptr;
+        if (run)
+        {
+            run();
+        }
     }
 }
 

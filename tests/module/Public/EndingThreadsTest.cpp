@@ -6,6 +6,7 @@
 #include <string>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +45,33 @@ TEST(EndingThreadsTest, AStepRunsOffItsCallerAndTheWaitForAllEndsOnlyWithIt)
     waiting.get();
     EXPECT_TRUE(slowEnded.load());
     EXPECT_EQ(0u, CEndingThreads::Pending());
+}
+
+// What a step holds is freed on the step's thread, also when the step ends before the hand-over
+// returns (a copy kept by the caller freed it there: a worker joined on the GUI thread). Earlier
+// steps ended but not yet joined make the hand-over slower than the step.
+TEST(EndingThreadsTest, WhatAStepHoldsIsFreedOnItsThreadEvenWhenItEndsFirst)
+{
+    struct CProbe
+    {
+        std::atomic<int>& onCaller;
+        std::thread::id caller;
+        ~CProbe() { onCaller += std::this_thread::get_id() == caller ? 1 : 0; }
+    };
+    std::atomic<int> onCaller{0};
+    for (int round = 0; round < 40; ++round)
+    {
+        for (int i = 0; i < 20; ++i)
+        {
+            CEndingThreads::Hand([] {});
+        }
+        ASSERT_TRUE(KestrelTest::WaitFor([] { return CEndingThreads::Pending() == 0; }));
+        std::shared_ptr<CProbe> probe(new CProbe{onCaller, std::this_thread::get_id()});
+        CEndingThreads::Hand([probe = std::move(probe)] {});
+        ASSERT_TRUE(KestrelTest::WaitFor([] { return CEndingThreads::Pending() == 0; }));
+    }
+    CEndingThreads::WaitAll();
+    EXPECT_EQ(0, onCaller.load()) << "a step's hold was freed by its caller";
 }
 
 std::string ProbeOutput(const std::string& mode)
