@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,21 +28,19 @@ constexpr qint64 kDaySecs = 86400;
 
 QFont FittedRowNameFont(const QFont& base, const QString& name, int across)
 {
-    QFont font = base;
     if (base.pointSizeF() <= 0)
     {
-        return font;  // sized in pixels: left as it is
+        return base;  // sized in pixels: left as it is
     }
-    for (qreal points = base.pointSizeF(); QFontMetrics(font).horizontalAdvance(name) > across;)
+    // The text fitting's steps on one line; where it would wrap, the name is elided at the floor.
+    const qKestrel::CSectionTextFit fit = qKestrel::FitSectionText(base, name, across);
+    if (!fit.wrap)
     {
-        points -= 0.5;
-        if (points < qKestrel::kTextFitFloorPoints)
-        {
-            break;
-        }
-        font.setPointSizeF(points);
+        return fit.font;
     }
-    return font;
+    QFont floor = base;
+    floor.setPointSizeF(std::min(base.pointSizeF(), qreal(qKestrel::kTextFitFloorPoints)));
+    return floor;
 }
 
 namespace {
