@@ -133,8 +133,10 @@ function(kestrel_add_test name)
   # The whole program once more as one process (<name>.WholeProgram, label whole_program): what a case
   # leaves behind for the next (a singleton's state, files in the program folder, the pointer) shows
   # here, while the one process per case above hides it. It reads the clock as its cases do, but the
-  # date checks run the cases alone, so it carries no time label.
-  set(whole ${properties} LABELS whole_program TIMEOUT 900)
+  # date checks run the cases alone, so it carries no time label. Whole programs are the longest
+  # tests: their cost makes a run without recorded times (a fresh clone) start them first, so that
+  # none of them is left to run alone at the end.
+  set(whole ${properties} LABELS whole_program TIMEOUT 900 COST 100)
   add_test(NAME ${name}.WholeProgram COMMAND ${name})
   set_tests_properties(${name}.WholeProgram PROPERTIES ${whole})
 endfunction()

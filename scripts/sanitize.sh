@@ -11,6 +11,7 @@ tsan_dir="${KESTREL_TSAN_DIR:-$here/build-tsan}"
 fuzz_seconds="${KESTREL_FUZZ_SECONDS:-30}"
 supp="$here/scripts/sanitizers"
 jobs="$(nproc)"
+heavy_jobs=$((jobs < 4 ? jobs : 4))
 
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(asan tsan fuzz)
@@ -98,10 +99,11 @@ run_asan() {
   local status=0
   ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests|$run_tests" \
     -LE "$whole_programs" || status=1
-  LD_PRELOAD="$KESTREL_GL_PRELOAD" ASAN_OPTIONS="$asan_options" ctest --output-on-failure --timeout 600 -R "$gl_tests" \
-    -LE "$whole_programs" || status=1
-  ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
-    -R "$web_tests" -LE "$whole_programs" || status=1
+  # The GL walks and the web engine's pages take a gigabyte or more each under ASan: a few run at once.
+  LD_PRELOAD="$KESTREL_GL_PRELOAD" ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$heavy_jobs" --timeout 600 \
+    -R "$gl_tests" -LE "$whole_programs" || status=1
+  ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure -j"$heavy_jobs" \
+    --timeout 600 -R "$web_tests" -LE "$whole_programs" || status=1
   cd "$here"
   return $status
 }
