@@ -137,10 +137,11 @@ CStreamDownloader::~CStreamDownloader()
     }
 }
 
-void CStreamDownloader::SetFailure(FailureCause cause, int error, const std::string& path)
+void CStreamDownloader::SetFailure(FailureCause cause, int error, const std::string& path,
+                                   const std::vector<int32_t>& notKept)
 {
     std::lock_guard<std::mutex> lock(m_failureMutex);
-    m_failure = {cause, error, path};
+    m_failure = {cause, error, path, notKept};
 }
 
 CStreamDownloader::Failure CStreamDownloader::GetFailure() const
@@ -289,7 +290,7 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
     m_notKept.clear();
-    m_notKeptIndex = -1;
+    m_notKeptIndexes.clear();
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -320,7 +321,7 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
     m_notKept.clear();
-    m_notKeptIndex = -1;
+    m_notKeptIndexes.clear();
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -656,7 +657,7 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
         {
             // Not kept: the download goes on and, at its end, names the file.
             m_notKept += (m_notKept.empty() ? "" : "; ") + SpanText(m_curFile->m_tBegin, m_curFile->m_tEnd);
-            m_notKeptIndex = m_curIndex.load();
+            m_notKeptIndexes.push_back(m_curIndex.load());
         }
         return FinishResult::Failed;
     }
@@ -974,8 +975,8 @@ bool CStreamDownloader::StepByFile()
     if (!m_notKept.empty())
     {
         // The file reported stopped is the (last) one not kept; those kept were reported finished.
-        m_lastIndex = m_notKeptIndex;
-        SetFailure(FailureCause::FileNotReadable, 0, m_notKept);
+        m_lastIndex = m_notKeptIndexes.back();
+        SetFailure(FailureCause::FileNotReadable, 0, m_notKept, m_notKeptIndexes);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadInThread] StatePlayException: files not readable were not kept (%s)",
                  m_notKept.c_str());
@@ -1049,8 +1050,8 @@ bool CStreamDownloader::StepByTime()
     EndList();
     if (!m_notKept.empty())
     {
-        m_lastIndex = m_notKeptIndex;
-        SetFailure(FailureCause::FileNotReadable, 0, m_notKept);
+        m_lastIndex = m_notKeptIndexes.back();
+        SetFailure(FailureCause::FileNotReadable, 0, m_notKept, m_notKeptIndexes);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadByTimeInThread] StatePlayException: files not readable were not kept "
                  "(%s)",

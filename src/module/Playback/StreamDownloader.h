@@ -176,6 +176,7 @@ public:
         FailureCause cause = FailureCause::Unknown;
         int error = 0;
         std::string path;  // RenameFailed: the kept file; FileNotReadable: the files' times; empty otherwise
+        std::vector<int32_t> notKept;  // FileNotReadable: each such file's index in the list, in order
     };
     Failure GetFailure() const;
 
@@ -287,11 +288,11 @@ private:
     };
     PendingRecord m_pending;
     // The whole files of this download that the local player could not read, and so were not kept:
-    // their times ("; " between them) and the index of the last one (-1: none). Written by the
-    // worker (or the owner while it is not running); the download goes on with the next file and
-    // ends with the exception state that names them.
+    // their times ("; " between them) and their indexes in the list. Written by the worker (or the
+    // owner while it is not running); the download goes on with the next file and ends with the
+    // exception state that names them.
     std::string m_notKept;
-    int32_t m_notKeptIndex = -1;
+    std::vector<int32_t> m_notKeptIndexes;
     bool m_bByTime = false;
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;
@@ -304,6 +305,7 @@ private:
     // under m_failureMutex, which GetFailure takes (any thread).
     mutable std::mutex m_failureMutex;
     Failure m_failure;  // under m_failureMutex
-    void SetFailure(FailureCause cause, int error = 0, const std::string& path = std::string());
+    void SetFailure(FailureCause cause, int error = 0, const std::string& path = std::string(),
+                    const std::vector<int32_t>& notKept = {});
 };
 }  // namespace Kestrel

@@ -422,6 +422,7 @@ void CPlayBackSearch::Update()
                                                             QString::fromStdString(failure.path))
                                  .toUtf8()
                                  .constData());
+                data.notKept = failure.notKept;
             }
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:

@@ -46,6 +46,7 @@ typedef struct tagRemotePlaybackData
 
     int32_t nValue;
     char szText[260];
+    std::vector<int32_t> notKept;  // a download's exception: the files the player could not read
 } REMOTE_PLAYBACK_DATA;
 
 Q_DECLARE_METATYPE(REMOTE_PLAYBACK_DATA)

@@ -264,16 +264,23 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
             SetDownloadStopState();
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
+        {
             SetDownloadStopState();
-            SetStatus(data.nValue, tr("Download Exception"));
-            // Why it broke off, where it is known, in the row's tool tip.
-            if (data.szText[0] != '\0' && data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
-                m_vecStatusItems[size_t(data.nValue)].isValid())
+            // The file it broke off at and each file the player could not read, with why, where it
+            // is known, in the row's tool tip.
+            std::vector<int32_t> marked = data.notKept;
+            marked.push_back(data.nValue);
+            for (const int32_t row : marked)
             {
-                m_pModel->setData(m_vecStatusItems[size_t(data.nValue)], QString::fromUtf8(data.szText),
-                                  Qt::ToolTipRole);
+                SetStatus(row, tr("Download Exception"));
+                if (data.szText[0] != '\0' && row >= 0 && size_t(row) < m_vecStatusItems.size() &&
+                    m_vecStatusItems[size_t(row)].isValid())
+                {
+                    m_pModel->setData(m_vecStatusItems[size_t(row)], QString::fromUtf8(data.szText), Qt::ToolTipRole);
+                }
             }
             break;
+        }
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
             SetStatus(data.nValue, tr("Downloading"));
             break;

@@ -117,7 +117,8 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(const CStreamDownloaderEvent& oth
       m_nPreFileIndex(other.m_nPreFileIndex),
       m_nFailureCause(other.m_nFailureCause),
       m_nFailureError(other.m_nFailureError),
-      m_strFailurePath(other.m_strFailurePath)
+      m_strFailurePath(other.m_strFailurePath),
+      m_notKeptIndexes(other.m_notKeptIndexes)
 {
     RegisterUiEventTypes();
 }
@@ -132,6 +133,7 @@ CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloade
     m_nFailureCause = other.m_nFailureCause;
     m_nFailureError = other.m_nFailureError;
     m_strFailurePath = other.m_strFailurePath;
+    m_notKeptIndexes = other.m_notKeptIndexes;
     return *this;
 }
 
@@ -156,7 +158,8 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other)
       m_uNotifyValue(other.m_uNotifyValue),
       m_nFailureCause(other.m_nFailureCause),
       m_nFailureError(other.m_nFailureError),
-      m_strFailurePath(other.m_strFailurePath)
+      m_strFailurePath(other.m_strFailurePath),
+      m_notKeptIndexes(other.m_notKeptIndexes)
 {
     RegisterUiEventTypes();
 }
@@ -177,6 +180,7 @@ CPlaybackRemoteEvent& CPlaybackRemoteEvent::operator=(const CPlaybackRemoteEvent
     m_nFailureCause = other.m_nFailureCause;
     m_nFailureError = other.m_nFailureError;
     m_strFailurePath = other.m_strFailurePath;
+    m_notKeptIndexes = other.m_notKeptIndexes;
     return *this;
 }
 

@@ -181,6 +181,7 @@ public:
         m_nFailureCause = int32_t(failure.cause);
         m_nFailureError = failure.error;
         m_strFailurePath = failure.path;
+        m_notKeptIndexes = failure.notKept;
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
@@ -194,7 +195,8 @@ public:
     // Why a download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
-    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
+    std::string m_strFailurePath;           // the kept file a failed rename left; empty otherwise
+    std::vector<int32_t> m_notKeptIndexes;  // the files the player could not read, which were not kept
 };
 
 // A remote playback notification: its state and the value the notification carried (-1 for none),
@@ -218,6 +220,7 @@ public:
         m_nFailureCause = int32_t(failure.cause);
         m_nFailureError = failure.error;
         m_strFailurePath = failure.path;
+        m_notKeptIndexes = failure.notKept;
         m_struClipData = remote->GetPlayer().GetLastClip();
         m_hStream = remote->GetStream();
         m_uFirstValue = first;
@@ -241,7 +244,8 @@ public:
     // Why the download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
-    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
+    std::string m_strFailurePath;           // the kept file a failed rename left; empty otherwise
+    std::vector<int32_t> m_notKeptIndexes;  // the files the player could not read, which were not kept
 };
 }  // namespace qKestrel
 

@@ -349,10 +349,32 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
         SetChannelControlsEnabled(true);
         WriteLog(kLogDownloadStop, QT_TR_NOOP("Stop Remote Files Download"));
     }
+    // A download that broke off says why, where its downloader knows: in the notice and in the
+    // failed rows' tool tips.
+    const QString cause = reaction.message != nullptr
+                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
+                                                               QString::fromStdString(event.m_strFailurePath))
+                              : QString();
     if (reaction.cell != Cell::None && reaction.status != nullptr)
     {
         const int index = reaction.cell == Cell::Current ? event.m_nCurFileIndex : event.m_nPreFileIndex;
-        SetStatus(index, tr(reaction.status));
+        std::vector<int32_t> marked{index};
+        const bool exception = int(event.m_uState) == int(EventDownloadRules::StateException);
+        if (exception)
+        {
+            // Each file the player could not read ended in the exception, not only the last of them.
+            marked.insert(marked.end(), event.m_notKeptIndexes.begin(), event.m_notKeptIndexes.end());
+        }
+        for (const int32_t row : marked)
+        {
+            SetStatus(row, tr(reaction.status));
+            const int at = EventDownloadRules::StatusIndex(row, int(m_vecStatusItems.size()));
+            if (exception && at >= 0 && m_vecStatusItems[size_t(at)].isValid())
+            {
+                m_pModel->setData(m_vecStatusItems[size_t(at)], cause.isEmpty() ? tr(reaction.status) : cause,
+                                  Qt::ToolTipRole);
+            }
+        }
         const int cell = EventDownloadRules::StatusIndex(index, int(m_vecStatusItems.size()));
         if (reaction.untick && cell >= 0 && m_vecStatusItems[size_t(cell)].isValid())
         {
@@ -377,9 +399,6 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     }
     if (reaction.message != nullptr)
     {
-        // A download that broke off says why, where its downloader knows.
-        const QString cause = DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
-                                                             QString::fromStdString(event.m_strFailurePath));
         Facade()->ShowInformationAtScreenRightBottom(
             DownloadFailureRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
     }

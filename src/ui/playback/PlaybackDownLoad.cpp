@@ -811,6 +811,16 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         {
             return;
         }
+        // Each file the player could not read ended in the exception, not only the last of them.
+        const bool exception = int(event.m_uState) == int(Rules::StateException);
+        for (const int32_t lost : exception ? event.m_notKeptIndexes : std::vector<int32_t>())
+        {
+            if (QStandardItem* row = lost != position ? StatusCell(lost) : nullptr; row != nullptr)
+            {
+                row->setText(tr(reaction.status));
+                row->setToolTip(cause.isEmpty() ? row->text() : cause);
+            }
+        }
         if (status != nullptr)
         {
             status->setText(tr(reaction.status));

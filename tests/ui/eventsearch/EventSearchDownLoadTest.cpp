@@ -325,6 +325,7 @@ TEST_F(SlowEventDownloadTest, ADeviceLoggedOutIsSaid)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == kTitle.trimmed() + " " + told; }, kWaitMs))
         << Notice().toStdString();
     EXPECT_EQ(Status(row), "Download Exception");
+    EXPECT_EQ(Model()->item(row, CEventSearchDownLoad::ColumnStatus)->toolTip(), told) << "the row keeps why";
     EXPECT_FALSE(Downloading());
     EXPECT_TRUE(ControlsOn());
 }

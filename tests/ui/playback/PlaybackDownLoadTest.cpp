@@ -583,6 +583,33 @@ protected:
         const quint64 first = m_page->m_mapRecordFiles[0][0]->m_dwFileSize;
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_remote->GetDownloader().GetDoneBytes() > first + 20000; }, kWaitMs));
     }
+    // Takes the read right of the file that comes (the one without an extension yet); how many it took.
+    static int TakeTheReadRightOfTheFileThatComes()
+    {
+        const std::string video =
+            Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile();
+        int taken = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(video))
+        {
+            if (entry.is_regular_file() && entry.path().extension().empty())
+            {
+                taken += ::chmod(entry.path().c_str(), 0200) == 0 ? 1 : 0;
+            }
+        }
+        return taken;
+    }
+    // The times of the file at the row as the notice names them (local, the end's date only when
+    // it is another day).
+    QString SpanOf(int row) const
+    {
+        const CPlaybackFile* file = m_page->m_mapRecordFiles[0][size_t(row)];
+        const auto local = [](long t) {
+            return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        const QString from = local(file->m_tBegin);
+        const QString to = local(file->m_tEnd);
+        return from + " - " + (from.left(10) == to.left(10) ? to.mid(11) : to);
+    }
 };
 
 TEST_F(SlowPlaybackDownLoadTest, ACutKeepsTheFilesResumeKeyAndTheNextClickContinuesIt)
@@ -717,26 +744,10 @@ TEST_F(SlowPlaybackDownLoadTest, AFileThePlayerCannotReadIsNamedAndTheOthersKept
         GTEST_SKIP() << "a file without the read right is read by this user";
     }
     ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
-    const std::string video = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile();
-    int taken = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(video))
-    {
-        if (entry.is_regular_file() && entry.path().extension().empty())
-        {
-            taken += ::chmod(entry.path().c_str(), 0200) == 0 ? 1 : 0;
-        }
-    }
-    ASSERT_EQ(taken, 1) << "the second file, as it comes";
+    ASSERT_EQ(TakeTheReadRightOfTheFileThatComes(), 1) << "the second file, as it comes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Download Exception"; }, kWaitMs))
         << Texts().join("; ").toStdString();
-    const CPlaybackFile* lost = m_page->m_mapRecordFiles[0][1];
-    const auto local = [](long t) {
-        return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    };
-    const QString from = local(lost->m_tBegin);
-    const QString to = local(lost->m_tEnd);
-    const QString told = "Download Exception: the recording of " + from + " - " +
-                         (from.left(10) == to.left(10) ? to.mid(11) : to) + " could not be read and was not kept.";
+    const QString told = "Download Exception: the recording of " + SpanOf(1) + " could not be read and was not kept.";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
         << Texts().join("; ").toStdString();
     EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
@@ -751,6 +762,37 @@ TEST_F(SlowPlaybackDownLoadTest, AFileThePlayerCannotReadIsNamedAndTheOthersKept
     {
         ExpectPlayable(path);
     }
+}
+
+// Two such files: the end names both, and each one's row tells the exception with that text.
+TEST_F(SlowPlaybackDownLoadTest, TwoFilesThePlayerCannotReadAreEachMarked)
+{
+    KestrelTest::CFilePermissionsBind bind;
+    if (!bind.Binds())
+    {
+        GTEST_SKIP() << "a file without the read right is read by this user";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+    ASSERT_EQ(TakeTheReadRightOfTheFileThatComes(), 1) << "the second file, as it comes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 2) == "Downloading"; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    // The second is gone by now: the one file without an extension is the third's, once it is made.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TakeTheReadRightOfTheFileThatComes() == 1; }, kWaitMs))
+        << "the third file, as it comes";
+    const QString told =
+        "Download Exception: the recording of " + SpanOf(1) + "; " + SpanOf(2) + " could not be read and was not kept.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    EXPECT_EQ(Status(Files(), 0), "Download Completed");
+    for (const int row : {1, 2})
+    {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Status(Files(), row), "Download Exception");
+        EXPECT_EQ(Files()->item(row, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+        EXPECT_EQ(Checked(Files(), row), Qt::Checked) << "a file not kept stays ticked";
+    }
+    ASSERT_EQ(Links().size(), 1u);
+    ExpectPlayable(Links().front());
 }
 
 TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)

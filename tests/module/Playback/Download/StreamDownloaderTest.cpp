@@ -859,7 +859,7 @@ TEST_F(StreamDownloaderTest, ADownloadWhoseThreadCannotStartIsTold)
 
 // A whole file that the local player cannot read (here it lost its read right while it came) is
 // not kept; the download goes on with the next file and ends with the exception state that names
-// the file by its times, reported as the stopped file; the other file is kept.
+// each such file by its times and index, the last reported as the stopped file; the others are kept.
 TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
 {
     // Root is held by the missing right too once this thread, and so the download's worker that it
@@ -872,20 +872,31 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
     struct
     {
         const char* name;
-        int32_t unreadable;
+        std::vector<int32_t> unreadable;
         std::vector<int32_t> states;
     } rows[] = {
-        {"first_of_two", 0, {5, 1, 5, 6, 4}},
-        {"last_of_two", 1, {5, 1, 6, 5, 4}},
+        {"first_of_two", {0}, {5, 1, 5, 6, 4}},
+        {"last_of_two", {1}, {5, 1, 6, 5, 4}},
+        {"both", {0, 1}, {5, 1, 5, 4}},
     };
     ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    const auto local = [](long t) {
+        const time_t s = time_t(t);
+        std::tm tm{};
+        localtime_r(&s, &tm);
+        char text[32];
+        std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &tm);
+        return std::string(text);
+    };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
         m_log->Clear();
         std::atomic<int32_t> reported{-2};
         m_log->onState = [&](int32_t state) {
-            if (state == State::STATE_FILE_STARTED && m_downloader.GetCurFileIndex() == row.unreadable)
+            const int32_t current = m_downloader.GetCurFileIndex();
+            if (state == State::STATE_FILE_STARTED &&
+                std::find(row.unreadable.begin(), row.unreadable.end(), current) != row.unreadable.end())
             {
                 // The file that comes is the one without an extension yet.
                 for (const std::string& path : previewtest::FilesUnder(m_video))
@@ -905,32 +916,36 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
         ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
         ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
         EXPECT_EQ(m_log->States(), row.states);
-        EXPECT_EQ(reported.load(), row.unreadable);
+        EXPECT_EQ(reported.load(), row.unreadable.back());
         const CStreamDownloader::Failure failure = m_downloader.GetFailure();
         EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::FileNotReadable));
-        const auto local = [](long t) {
-            const time_t s = time_t(t);
-            std::tm tm{};
-            localtime_r(&s, &tm);
-            char text[32];
-            std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &tm);
-            return std::string(text);
-        };
-        const CPlaybackFile* lost = m_files[size_t(row.unreadable)];
-        // The end's date only when it is another day.
-        const std::string from = local(lost->m_tBegin);
-        const std::string to = local(lost->m_tEnd);
-        EXPECT_EQ(failure.path, from + " - " + (from.substr(0, 10) == to.substr(0, 10) ? to.substr(11) : to));
-        // The other file is kept with its record and thumbnail; nothing of the one not read is left.
+        EXPECT_EQ(failure.notKept, row.unreadable);
+        // Each by its times, the end's date only when it is another day.
+        std::string named;
+        for (const int32_t index : row.unreadable)
+        {
+            const CPlaybackFile* lost = m_files[size_t(index)];
+            const std::string from = local(lost->m_tBegin);
+            const std::string to = local(lost->m_tEnd);
+            named += (named.empty() ? "" : "; ") + from + " - " +
+                     (from.substr(0, 10) == to.substr(0, 10) ? to.substr(11) : to);
+        }
+        EXPECT_EQ(failure.path, named);
+        // A file kept has its record and thumbnail; nothing of one not read is left.
         std::vector<std::string> added;
         const std::vector<std::string> after = previewtest::FilesUnder(m_video);
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+        if (row.unreadable.size() == m_files.size())
+        {
+            EXPECT_TRUE(added.empty()) << ::testing::PrintToString(added);
+            continue;
+        }
         ASSERT_EQ(added.size(), 2u) << ::testing::PrintToString(added);
         const std::string kept = added[0].substr(added[0].size() - 4) == ".mp4" ? added[0] : added[1];
         EXPECT_EQ(kept, m_downloader.GetFinalPath());
         Kestrel::CPlaybackLocal player;
         ASSERT_TRUE(player.StartPlay(kept, nullptr));
-        EXPECT_EQ(long(player.m_tBeginTime.load()), m_files[size_t(1 - row.unreadable)]->m_tBegin);
+        EXPECT_EQ(long(player.m_tBeginTime.load()), m_files[size_t(1 - row.unreadable.front())]->m_tBegin);
         player.StopPlay();
     }
 }
