@@ -137,11 +137,16 @@ CStreamDownloader::~CStreamDownloader()
     }
 }
 
-void CStreamDownloader::SetFailure(FailureCause cause, int error, const std::string& path,
-                                   const std::vector<int32_t>& notKept)
+void CStreamDownloader::SetFailure(FailureCause cause, int error, const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_failureMutex);
-    m_failure = {cause, error, path, notKept};
+    m_failure = {cause, error, path};
+}
+
+CStreamDownloader::NotKept CStreamDownloader::GetNotKept() const
+{
+    std::lock_guard<std::mutex> lock(m_failureMutex);
+    return m_notKept;
 }
 
 CStreamDownloader::Failure CStreamDownloader::GetFailure() const
@@ -289,8 +294,10 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     m_doneBytes = 0;
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
-    m_notKept.clear();
-    m_notKeptIndexes.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_failureMutex);
+        m_notKept = {};
+    }
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -320,8 +327,10 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     m_doneBytes = 0;
     m_bWriteFailed = false;
     SetFailure(FailureCause::Unknown);
-    m_notKept.clear();
-    m_notKeptIndexes.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_failureMutex);
+        m_notKept = {};
+    }
     m_totalBytes = 0;
     for (const CPlaybackFile* file : m_files)
     {
@@ -656,8 +665,9 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
         if (complete)
         {
             // Not kept: the download goes on and, at its end, names the file.
-            m_notKept += (m_notKept.empty() ? "" : "; ") + SpanText(m_curFile->m_tBegin, m_curFile->m_tEnd);
-            m_notKeptIndexes.push_back(m_curIndex.load());
+            std::lock_guard<std::mutex> lock(m_failureMutex);
+            m_notKept.times += (m_notKept.times.empty() ? "" : "; ") + SpanText(m_curFile->m_tBegin, m_curFile->m_tEnd);
+            m_notKept.indexes.push_back(m_curIndex.load());
         }
         return FinishResult::Failed;
     }
@@ -972,14 +982,14 @@ bool CStreamDownloader::StepByFile()
         return false;
     }
     EndList();
-    if (!m_notKept.empty())
+    if (const NotKept lost = GetNotKept(); !lost.indexes.empty())
     {
         // The file reported stopped is the (last) one not kept; those kept were reported finished.
-        m_lastIndex = m_notKeptIndexes.back();
-        SetFailure(FailureCause::FileNotReadable, 0, m_notKept, m_notKeptIndexes);
+        m_lastIndex = lost.indexes.back();
+        SetFailure(FailureCause::FileNotReadable, 0, lost.times);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadInThread] StatePlayException: files not readable were not kept (%s)",
-                 m_notKept.c_str());
+                 lost.times.c_str());
         m_downloadMutex.Unlock();
         Notify(STATE_DOWNLOAD_EXCEPTION, -1);
         m_downloadMutex.Lock();
@@ -1048,14 +1058,14 @@ bool CStreamDownloader::StepByTime()
         return false;
     }
     EndList();
-    if (!m_notKept.empty())
+    if (const NotKept lost = GetNotKept(); !lost.indexes.empty())
     {
-        m_lastIndex = m_notKeptIndexes.back();
-        SetFailure(FailureCause::FileNotReadable, 0, m_notKept, m_notKeptIndexes);
+        m_lastIndex = lost.indexes.back();
+        SetFailure(FailureCause::FileNotReadable, 0, lost.times);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadByTimeInThread] StatePlayException: files not readable were not kept "
                  "(%s)",
-                 m_notKept.c_str());
+                 lost.times.c_str());
         m_downloadMutex.Unlock();
         Notify(STATE_DOWNLOAD_EXCEPTION, -1);
         m_downloadMutex.Lock();

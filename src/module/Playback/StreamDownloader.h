@@ -176,9 +176,16 @@ public:
         FailureCause cause = FailureCause::Unknown;
         int error = 0;
         std::string path;  // RenameFailed: the kept file; FileNotReadable: the files' times; empty otherwise
-        std::vector<int32_t> notKept;  // FileNotReadable: each such file's index in the list, in order
     };
     Failure GetFailure() const;
+    // The whole files of this download that the local player could not read, and so were not kept,
+    // however the download ended (any thread).
+    struct NotKept
+    {
+        std::vector<int32_t> indexes;  // their indexes in the list, in order
+        std::string times;             // their times as FileNotReadable gives them; empty for none
+    };
+    NotKept GetNotKept() const;
 
     // bException: the download ends with the exception state; cause: why its owner stopped it
     // (GetFailure tells it, unless the file could not take its final name: that names where the
@@ -287,12 +294,6 @@ private:
         std::string copied;
     };
     PendingRecord m_pending;
-    // The whole files of this download that the local player could not read, and so were not kept:
-    // their times ("; " between them) and their indexes in the list. Written by the worker (or the
-    // owner while it is not running); the download goes on with the next file and ends with the
-    // exception state that names them.
-    std::string m_notKept;
-    std::vector<int32_t> m_notKeptIndexes;
     bool m_bByTime = false;
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;
@@ -305,7 +306,10 @@ private:
     // under m_failureMutex, which GetFailure takes (any thread).
     mutable std::mutex m_failureMutex;
     Failure m_failure;  // under m_failureMutex
-    void SetFailure(FailureCause cause, int error = 0, const std::string& path = std::string(),
-                    const std::vector<int32_t>& notKept = {});
+    // GetNotKept's: written by the worker (or the owner while it is not running) under
+    // m_failureMutex; the download goes on with the next file and ends with the exception state
+    // that names them.
+    NotKept m_notKept;
+    void SetFailure(FailureCause cause, int error = 0, const std::string& path = std::string());
 };
 }  // namespace Kestrel

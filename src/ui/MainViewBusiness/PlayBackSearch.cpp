@@ -71,6 +71,16 @@ struct CThreadArg
 
 std::atomic<int> g_runningThreads{0};
 
+// The files a download's player could not read, with what is said of them.
+void SetNotKept(REMOTE_PLAYBACK_DATA& data, const Kestrel::CStreamDownloader::NotKept& lost)
+{
+    data.notKept = lost.indexes;
+    data.notKeptText = lost.indexes.empty() ? std::string()
+                                            : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable,
+                                                                             0, QString::fromStdString(lost.times))
+                                                  .toStdString();
+}
+
 // Counted from the thread's creation until everything it holds is released.
 struct CThreadCount
 {
@@ -406,6 +416,7 @@ void CPlayBackSearch::Update()
             data.nValue =
                 downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
             data.SetText(downloader.GetLastFile().FilePath);
+            SetNotKept(data, downloader.GetNotKept());
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
             g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
@@ -418,11 +429,13 @@ void CPlayBackSearch::Update()
                 downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
             {
                 const auto failure = downloader.GetFailure();
-                data.SetText(DownloadFailureRules::Describe(int(failure.cause), failure.error,
-                                                            QString::fromStdString(failure.path))
+                const auto lost = downloader.GetNotKept();
+                data.SetText(DownloadFailureRules::DescribeEnd(int(failure.cause), failure.error,
+                                                               QString::fromStdString(failure.path),
+                                                               QString::fromStdString(lost.times))
                                  .toUtf8()
                                  .constData());
-                data.notKept = failure.notKept;
+                SetNotKept(data, lost);
             }
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:

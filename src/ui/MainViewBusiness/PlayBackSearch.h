@@ -27,6 +27,7 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Handle.h"
@@ -46,7 +47,10 @@ typedef struct tagRemotePlaybackData
 
     int32_t nValue;
     char szText[260];
-    std::vector<int32_t> notKept;  // a download's exception: the files the player could not read
+    // A download's end (its exception or stop): the files the player could not read, which were not
+    // kept, and what is said of them (UTF-8; empty for none).
+    std::vector<int32_t> notKept;
+    std::string notKeptText;
 } REMOTE_PLAYBACK_DATA;
 
 Q_DECLARE_METATYPE(REMOTE_PLAYBACK_DATA)

@@ -253,6 +253,7 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_STOP:
             SetDownloadStopState();
+            MarkNotKept(data);
             SetStatus(data.nValue, tr("Manual Stop"));
             if (const int space = m_pSpaceWatch->TakeError(); space != 0)
             {
@@ -266,18 +267,14 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
         case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
         {
             SetDownloadStopState();
-            // The file it broke off at and each file the player could not read, with why, where it
-            // is known, in the row's tool tip.
-            std::vector<int32_t> marked = data.notKept;
-            marked.push_back(data.nValue);
-            for (const int32_t row : marked)
+            MarkNotKept(data);
+            SetStatus(data.nValue, tr("Download Exception"));
+            // Why it broke off, where it is known, in the row's tool tip.
+            if (data.szText[0] != '\0' && data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
+                m_vecStatusItems[size_t(data.nValue)].isValid())
             {
-                SetStatus(row, tr("Download Exception"));
-                if (data.szText[0] != '\0' && row >= 0 && size_t(row) < m_vecStatusItems.size() &&
-                    m_vecStatusItems[size_t(row)].isValid())
-                {
-                    m_pModel->setData(m_vecStatusItems[size_t(row)], QString::fromUtf8(data.szText), Qt::ToolTipRole);
-                }
+                m_pModel->setData(m_vecStatusItems[size_t(data.nValue)], QString::fromUtf8(data.szText),
+                                  Qt::ToolTipRole);
             }
             break;
         }
@@ -295,6 +292,19 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
             break;
         default:
             break;
+    }
+}
+
+void CRemoteSearchDownLoad::MarkNotKept(const REMOTE_PLAYBACK_DATA& data)
+{
+    // Each file the player could not read ended in the exception, however the download ended.
+    for (const int32_t row : data.notKept)
+    {
+        if (row >= 0 && size_t(row) < m_vecStatusItems.size() && m_vecStatusItems[size_t(row)].isValid())
+        {
+            SetStatus(row, tr("Download Exception"));
+            m_pModel->setData(m_vecStatusItems[size_t(row)], QString::fromStdString(data.notKeptText), Qt::ToolTipRole);
+        }
     }
 }
 

@@ -63,6 +63,8 @@ public slots:
 
 private:
     void SetDownloadStopState();
+    // Marks the rows of the files the player could not read (a download's end) with why.
+    void MarkNotKept(const REMOTE_PLAYBACK_DATA& data);
     void SetStatus(int index, const QString& text);
     bool IsHeaderChecked() const;
     bool IsDownloading() const;

@@ -94,6 +94,17 @@ QString Describe(int cause, int error, const QString& path)
     return text.withPath ? translated.arg(reasonText, path) : translated.arg(reasonText);
 }
 
+QString DescribeEnd(int cause, int error, const QString& path, const QString& notKeptTimes)
+{
+    const QString own = Describe(cause, error, path);
+    if (notKeptTimes.isEmpty() || cause == CauseFileNotReadable)
+    {
+        return own;
+    }
+    const QString lost = Describe(CauseFileNotReadable, 0, notKeptTimes);
+    return own.isEmpty() ? lost : own + QLatin1Char(' ') + lost;
+}
+
 QString Notice(const QString& windowTitle, const QString& text)
 {
     const QString title = windowTitle.trimmed();

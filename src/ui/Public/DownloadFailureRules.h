@@ -45,6 +45,12 @@ Text TextFor(int cause, int error);
 // path of the kept file where the text names it; empty when the cause is not known.
 QString Describe(int cause, int error, const QString& path = QString());
 
+// What the end of a download says, however it ended (an exception, a stop): its cause's text
+// (Describe) and, when files the player could not read were left out (notKeptTimes, as
+// CStreamDownloader::GetNotKept gives them) and the cause does not name them already, their text
+// after it, one space between. Empty when neither is known.
+QString DescribeEnd(int cause, int error, const QString& path, const QString& notKeptTimes);
+
 // A download screen's notice: the window's title (its leading and trailing spaces dropped), one
 // space and the text; the text alone when there is no title.
 QString Notice(const QString& windowTitle, const QString& text);

@@ -118,7 +118,8 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(const CStreamDownloaderEvent& oth
       m_nFailureCause(other.m_nFailureCause),
       m_nFailureError(other.m_nFailureError),
       m_strFailurePath(other.m_strFailurePath),
-      m_notKeptIndexes(other.m_notKeptIndexes)
+      m_notKeptIndexes(other.m_notKeptIndexes),
+      m_strNotKeptTimes(other.m_strNotKeptTimes)
 {
     RegisterUiEventTypes();
 }
@@ -134,6 +135,7 @@ CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloade
     m_nFailureError = other.m_nFailureError;
     m_strFailurePath = other.m_strFailurePath;
     m_notKeptIndexes = other.m_notKeptIndexes;
+    m_strNotKeptTimes = other.m_strNotKeptTimes;
     return *this;
 }
 
@@ -159,7 +161,8 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other)
       m_nFailureCause(other.m_nFailureCause),
       m_nFailureError(other.m_nFailureError),
       m_strFailurePath(other.m_strFailurePath),
-      m_notKeptIndexes(other.m_notKeptIndexes)
+      m_notKeptIndexes(other.m_notKeptIndexes),
+      m_strNotKeptTimes(other.m_strNotKeptTimes)
 {
     RegisterUiEventTypes();
 }
@@ -181,6 +184,7 @@ CPlaybackRemoteEvent& CPlaybackRemoteEvent::operator=(const CPlaybackRemoteEvent
     m_nFailureError = other.m_nFailureError;
     m_strFailurePath = other.m_strFailurePath;
     m_notKeptIndexes = other.m_notKeptIndexes;
+    m_strNotKeptTimes = other.m_strNotKeptTimes;
     return *this;
 }
 

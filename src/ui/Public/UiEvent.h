@@ -181,7 +181,9 @@ public:
         m_nFailureCause = int32_t(failure.cause);
         m_nFailureError = failure.error;
         m_strFailurePath = failure.path;
-        m_notKeptIndexes = failure.notKept;
+        const auto lost = downloader->GetNotKept();
+        m_notKeptIndexes = lost.indexes;
+        m_strNotKeptTimes = lost.times;
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
@@ -195,8 +197,10 @@ public:
     // Why a download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
-    std::string m_strFailurePath;           // the kept file a failed rename left; empty otherwise
-    std::vector<int32_t> m_notKeptIndexes;  // the files the player could not read, which were not kept
+    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
+    // The files the player could not read, which were not kept: their indexes and their times.
+    std::vector<int32_t> m_notKeptIndexes;
+    std::string m_strNotKeptTimes;
 };
 
 // A remote playback notification: its state and the value the notification carried (-1 for none),
@@ -220,7 +224,9 @@ public:
         m_nFailureCause = int32_t(failure.cause);
         m_nFailureError = failure.error;
         m_strFailurePath = failure.path;
-        m_notKeptIndexes = failure.notKept;
+        const auto lost = remote->GetDownloader().GetNotKept();
+        m_notKeptIndexes = lost.indexes;
+        m_strNotKeptTimes = lost.times;
         m_struClipData = remote->GetPlayer().GetLastClip();
         m_hStream = remote->GetStream();
         m_uFirstValue = first;
@@ -244,8 +250,10 @@ public:
     // Why the download broke off (the downloader's failure cause, errno and kept file; 0 when not known).
     int32_t m_nFailureCause = 0;
     int32_t m_nFailureError = 0;
-    std::string m_strFailurePath;           // the kept file a failed rename left; empty otherwise
-    std::vector<int32_t> m_notKeptIndexes;  // the files the player could not read, which were not kept
+    std::string m_strFailurePath;  // the kept file a failed rename left; empty otherwise
+    // The files the player could not read, which were not kept: their indexes and their times.
+    std::vector<int32_t> m_notKeptIndexes;
+    std::string m_strNotKeptTimes;
 };
 }  // namespace qKestrel
 

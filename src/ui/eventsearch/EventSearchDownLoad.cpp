@@ -350,30 +350,36 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
         WriteLog(kLogDownloadStop, QT_TR_NOOP("Stop Remote Files Download"));
     }
     // A download that broke off says why, where its downloader knows: in the notice and in the
-    // failed rows' tool tips.
-    const QString cause = reaction.message != nullptr
-                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
-                                                               QString::fromStdString(event.m_strFailurePath))
-                              : QString();
+    // failed rows' tool tips. However it ended, it names the files the player could not read.
+    const bool exception = int(event.m_uState) == int(EventDownloadRules::StateException);
+    const bool ended = exception || int(event.m_uState) == int(EventDownloadRules::StateStopped);
+    const QString notKept = ended ? QString::fromStdString(event.m_strNotKeptTimes) : QString();
+    const QString lostText =
+        notKept.isEmpty() ? QString()
+                          : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable, 0, notKept);
+    const QString cause = reaction.message != nullptr ? DownloadFailureRules::DescribeEnd(
+                                                            event.m_nFailureCause, event.m_nFailureError,
+                                                            QString::fromStdString(event.m_strFailurePath), notKept)
+                                                      : QString();
     if (reaction.cell != Cell::None && reaction.status != nullptr)
     {
         const int index = reaction.cell == Cell::Current ? event.m_nCurFileIndex : event.m_nPreFileIndex;
-        std::vector<int32_t> marked{index};
-        const bool exception = int(event.m_uState) == int(EventDownloadRules::StateException);
-        if (exception)
+        // Each file the player could not read ended in the exception, not only the last of them.
+        for (const int32_t row : lostText.isEmpty() ? std::vector<int32_t>() : event.m_notKeptIndexes)
         {
-            // Each file the player could not read ended in the exception, not only the last of them.
-            marked.insert(marked.end(), event.m_notKeptIndexes.begin(), event.m_notKeptIndexes.end());
-        }
-        for (const int32_t row : marked)
-        {
-            SetStatus(row, tr(reaction.status));
             const int at = EventDownloadRules::StatusIndex(row, int(m_vecStatusItems.size()));
-            if (exception && at >= 0 && m_vecStatusItems[size_t(at)].isValid())
+            if (row != index && at >= 0 && m_vecStatusItems[size_t(at)].isValid())
             {
-                m_pModel->setData(m_vecStatusItems[size_t(at)], cause.isEmpty() ? tr(reaction.status) : cause,
-                                  Qt::ToolTipRole);
+                SetStatus(row, tr(EventDownloadRules::ReactionTo(EventDownloadRules::StateException).status));
+                m_pModel->setData(m_vecStatusItems[size_t(at)], lostText, Qt::ToolTipRole);
             }
+        }
+        SetStatus(index, tr(reaction.status));
+        const int at = EventDownloadRules::StatusIndex(index, int(m_vecStatusItems.size()));
+        if (exception && at >= 0 && m_vecStatusItems[size_t(at)].isValid())
+        {
+            m_pModel->setData(m_vecStatusItems[size_t(at)], cause.isEmpty() ? tr(reaction.status) : cause,
+                              Qt::ToolTipRole);
         }
         const int cell = EventDownloadRules::StatusIndex(index, int(m_vecStatusItems.size()));
         if (reaction.untick && cell >= 0 && m_vecStatusItems[size_t(cell)].isValid())
@@ -401,5 +407,9 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     {
         Facade()->ShowInformationAtScreenRightBottom(
             DownloadFailureRules::Notice(m_strTitle, cause.isEmpty() ? tr(reaction.message) : cause), this);
+    }
+    else if (!lostText.isEmpty())
+    {
+        Facade()->ShowInformationAtScreenRightBottom(DownloadFailureRules::Notice(m_strTitle, lostText), this);
     }
 }

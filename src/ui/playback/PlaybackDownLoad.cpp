@@ -793,14 +793,24 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         OnUpdateDownloadBtnState();
     }
     // A download that broke off says why, where its downloader knows: in the notice and in the
-    // failed row's tool tip.
-    const QString cause = reaction.message != nullptr
-                              ? DownloadFailureRules::Describe(event.m_nFailureCause, event.m_nFailureError,
-                                                               QString::fromStdString(event.m_strFailurePath))
-                              : QString();
+    // failed row's tool tip. However it ended, it names the files the player could not read.
+    const bool ended =
+        int(event.m_uState) == int(Rules::StateException) || int(event.m_uState) == int(Rules::StateStopped);
+    const QString notKept = ended ? QString::fromStdString(event.m_strNotKeptTimes) : QString();
+    const QString lostText =
+        notKept.isEmpty() ? QString()
+                          : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable, 0, notKept);
+    const QString cause = reaction.message != nullptr ? DownloadFailureRules::DescribeEnd(
+                                                            event.m_nFailureCause, event.m_nFailureError,
+                                                            QString::fromStdString(event.m_strFailurePath), notKept)
+                                                      : QString();
     if (reaction.message != nullptr)
     {
         Notice(DownloadFailureRules::Notice(m_strName, cause.isEmpty() ? tr(reaction.message) : cause));
+    }
+    else if (!lostText.isEmpty())
+    {
+        Notice(DownloadFailureRules::Notice(m_strName, lostText));
     }
     const bool rows = m_nDownloadType != int(Rules::Kind::Time);
     if (rows && reaction.cell != Rules::Cell::None)
@@ -812,13 +822,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
             return;
         }
         // Each file the player could not read ended in the exception, not only the last of them.
-        const bool exception = int(event.m_uState) == int(Rules::StateException);
-        for (const int32_t lost : exception ? event.m_notKeptIndexes : std::vector<int32_t>())
+        for (const int32_t lost : lostText.isEmpty() ? std::vector<int32_t>() : event.m_notKeptIndexes)
         {
             if (QStandardItem* row = lost != position ? StatusCell(lost) : nullptr; row != nullptr)
             {
-                row->setText(tr(reaction.status));
-                row->setToolTip(cause.isEmpty() ? row->text() : cause);
+                row->setText(tr(Rules::ReactionTo(Rules::StateException).status));
+                row->setToolTip(lostText);
             }
         }
         if (status != nullptr)

@@ -795,6 +795,30 @@ TEST_F(SlowPlaybackDownLoadTest, TwoFilesThePlayerCannotReadAreEachMarked)
     ExpectPlayable(Links().front());
 }
 
+// A file left out is named however the download ends: here the user stops the next one.
+TEST_F(SlowPlaybackDownLoadTest, AStopAfterAFileThePlayerCannotReadNamesIt)
+{
+    KestrelTest::CFilePermissionsBind bind;
+    if (!bind.Binds())
+    {
+        GTEST_SKIP() << "a file without the read right is read by this user";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
+    ASSERT_EQ(TakeTheReadRightOfTheFileThatComes(), 1) << "the second file, as it comes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 2) == "Downloading"; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    QTest::mouseClick(Form().m_pStopBtn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 2) == "Manual Stop"; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    const QString told = "Download Exception: the recording of " + SpanOf(1) + " could not be read and was not kept.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(kName + QLatin1Char(' ') + told) == 1; }, kWaitMs))
+        << Texts().join("; ").toStdString();
+    EXPECT_EQ(Status(Files(), 0), "Download Completed");
+    EXPECT_EQ(Status(Files(), 1), "Download Exception");
+    EXPECT_EQ(Files()->item(1, CPlaybackDownLoad::ColumnStatus)->toolTip(), told);
+    EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
+}
+
 TEST_F(SlowPlaybackDownLoadTest, AStopDuringTheSecondFileClearsItsKey)
 {
     ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());

@@ -919,7 +919,8 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
         EXPECT_EQ(reported.load(), row.unreadable.back());
         const CStreamDownloader::Failure failure = m_downloader.GetFailure();
         EXPECT_EQ(int(failure.cause), int(CStreamDownloader::FailureCause::FileNotReadable));
-        EXPECT_EQ(failure.notKept, row.unreadable);
+        const CStreamDownloader::NotKept lost = m_downloader.GetNotKept();
+        EXPECT_EQ(lost.indexes, row.unreadable);
         // Each by its times, the end's date only when it is another day.
         std::string named;
         for (const int32_t index : row.unreadable)
@@ -931,6 +932,7 @@ TEST_F(StreamDownloaderTest, AFileThePlayerCannotReadIsNotKeptAndIsNamed)
                      (from.substr(0, 10) == to.substr(0, 10) ? to.substr(11) : to);
         }
         EXPECT_EQ(failure.path, named);
+        EXPECT_EQ(lost.times, named);
         // A file kept has its record and thumbnail; nothing of one not read is left.
         std::vector<std::string> added;
         const std::vector<std::string> after = previewtest::FilesUnder(m_video);

@@ -112,4 +112,34 @@ TEST(DownloadFailureRulesTest, DescribePutsTheReasonIn)
     EXPECT_EQ(Describe(CauseThreadNotStarted, EAGAIN),
               QString("Download Exception: the download thread could not start (%1).").arg(std::strerror(EAGAIN)));
 }
+// The end of a download names the files left out whatever else ended it, once.
+TEST(DownloadFailureRulesTest, TheEndNamesTheFilesNotKeptBesideItsCause)
+{
+    const QString times = QStringLiteral("2026-12-30 10:00:00 - 10:00:10");
+    const QString lost = QStringLiteral(
+        "Download Exception: the recording of 2026-12-30 10:00:00 - 10:00:10 could not be read and was "
+        "not kept.");
+    const QString offline = QStringLiteral("Download stopped: the camera went offline.");
+    struct Case
+    {
+        const char* name;
+        int cause;
+        QString path;  // the cause's own
+        QString notKept;
+        QString told;
+    };
+    const Case cases[] = {
+        {"nothing_known", CauseUnknown, QString(), QString(), QString()},
+        {"a_cause_alone", CauseCameraOffline, QString(), QString(), offline},
+        {"files_left_out_at_a_stop", CauseUnknown, QString(), times, lost},
+        {"files_left_out_before_another_cause", CauseCameraOffline, QString(), times,
+         offline + QLatin1Char(' ') + lost},
+        {"the_cause_that_names_them_already", CauseFileNotReadable, times, times, lost},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DescribeEnd(c.cause, 0, c.path, c.notKept).toStdString(), c.told.toStdString());
+    }
+}
 }  // namespace
