@@ -122,7 +122,9 @@ bool CFirstRunWalk::Build(QString* error)
     // 2. The guide: add the DVR with its cameras into a group, then finish.
     m_walk.Add({"the guide's device page",
                 [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
-                [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); },
+                [guide] {
+                    PostClick(qobject_cast<CDeviceManage*>(guide()->Part(CGuideDialog::PAGE_DEVICE))->Form().m_pAddBtn);
+                },
                 QString(),
                 {},
                 {}});

@@ -766,3 +766,19 @@ void CAddDvrDialog::OnBatchAddDVR()
     accept();
     RunBatch(m_listBatchDevice, userName, password, CAddDeviceThread::MODE_DVR, IsImportToGroup());
 }
+
+namespace KestrelDeviceManage {
+DeviceDialogResult RunDeviceDialog(QWidget* parent, const CHandle<CDevice>& device, const QString& title,
+                                   const QString& confirm)
+{
+    CAddDvrDialog dialog(device, parent, {});
+    dialog.SetTitle(title);
+    dialog.SetConfirmBtnText(confirm);
+    DeviceDialogResult result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    result.batch = dialog.IsBatchAddMode();
+    result.lsh = dialog.GetDeviceLsh();
+    result.importToGroup = dialog.IsImportToGroup();
+    return result;
+}
+}  // namespace KestrelDeviceManage

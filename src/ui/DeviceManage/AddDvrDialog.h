@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "Device.h"
+#include "DeviceDialogSeam.h"
 #include "DeviceEntryDialog.h"
 #include "Handle.h"
 #include "OpenAPIRequestMgr.h"
@@ -110,3 +111,10 @@ private:
     std::vector<Kestrel::tagAreaInfo> m_vecAreaInfo;
     std::vector<Kestrel::tagDeviceInfo> m_vecKXDeviceInfo;
 };
+
+namespace KestrelDeviceManage {
+// The add or modify dialog of the device (empty: add) over the parent, modal, with the title and
+// confirm text; how it ended. The runner other screens are given (DeviceDialogSeam.h).
+DeviceDialogResult RunDeviceDialog(QWidget* parent, const Kestrel::CHandle<Kestrel::CDevice>& device,
+                                   const QString& title, const QString& confirm);
+}  // namespace KestrelDeviceManage

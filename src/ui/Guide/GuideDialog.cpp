@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFrame>
+#include <QLayout>
 #include <QPointer>
 
 #include "ModelManager.h"
@@ -24,6 +26,12 @@ bool HasTopLevelRow(int key)
     return model != nullptr && model->rowCount() > 0;
 }
 
+QHash<int, CGuideDialog::PartMaker>& PartMakers()
+{
+    static QHash<int, CGuideDialog::PartMaker> s_makers;
+    return s_makers;
+}
+
 QFont BoldApplicationFont(int extraPoints)
 {
     QFont font = QApplication::font();
@@ -33,9 +41,24 @@ QFont BoldApplicationFont(int extraPoints)
 }
 }  // namespace
 
+void CGuideDialog::SetPartMaker(GuidePage page, PartMaker maker)
+{
+    if (maker)
+    {
+        PartMakers().insert(page, std::move(maker));
+    }
+    else
+    {
+        PartMakers().remove(page);
+    }
+}
+
 CGuideDialog::CGuideDialog(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
     m_form.setupUi(GetSetUpUiWidget());
+    FillPart(PAGE_DEVICE, m_form.m_pDeviceFrame);
+    FillPart(PAGE_GROUP, m_form.m_pImportGroupWidget);
+    FillPart(PAGE_IMPORT, m_form.frame);
     SetTitle(tr("Guide"));
     SetShowCloseBtn(true);
     setFixedSize(kWidth, kHeight);
@@ -66,6 +89,31 @@ CGuideDialog::CGuideDialog(QWidget* parent) : CBaseDialog(parent, true, true, tr
 }
 
 CGuideDialog::~CGuideDialog() = default;
+
+void CGuideDialog::FillPart(GuidePage page, QWidget* placeholder)
+{
+    const PartMaker maker = PartMakers().value(page);
+    QWidget* holder = placeholder->parentWidget();
+    QWidget* part = maker ? maker(holder) : nullptr;
+    if (part == nullptr)
+    {
+        return;
+    }
+    // The name, style sheet and frame the form gives the page's screen.
+    part->setObjectName(placeholder->objectName());
+    if (!placeholder->styleSheet().isEmpty())
+    {
+        part->setStyleSheet(placeholder->styleSheet());
+    }
+    auto* frame = qobject_cast<QFrame*>(placeholder);
+    if (auto* partFrame = qobject_cast<QFrame*>(part); frame != nullptr && partFrame != nullptr)
+    {
+        partFrame->setFrameStyle(frame->frameStyle());
+    }
+    delete holder->layout()->replaceWidget(placeholder, part);
+    delete placeholder;
+    m_parts.insert(page, part);
+}
 
 int CGuideDialog::CurrentPage() const
 {

@@ -2,7 +2,6 @@
 
 #include <QShowEvent>
 
-#include "AddDvrDialog.h"
 #include "Channel.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
@@ -62,6 +61,12 @@ std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
     return channels;
 }
 
+CImportStream::DeviceDialogRunner& DeviceDialog()
+{
+    static CImportStream::DeviceDialogRunner s_runner;
+    return s_runner;
+}
+
 QString ThreeStateStyle(const QString& name)
 {
     const QString base = QStringLiteral(":/images/Import/") + name;
@@ -72,6 +77,11 @@ QString ThreeStateStyle(const QString& name)
         .arg(base);
 }
 }  // namespace
+
+void CImportStream::SetDeviceDialogRunner(DeviceDialogRunner runner)
+{
+    DeviceDialog() = std::move(runner);
+}
 
 CImportStream::CImportStream(QWidget* parent) : CBaseFrame(parent)
 {
@@ -437,18 +447,21 @@ void CImportStream::OnAddDeviceBtnClicked()
         ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
     }
-    CAddDvrDialog dialog(CHandle<CDevice>(), this, {});
-    dialog.SetTitle(tr("Add DVR"));
-    dialog.SetConfirmBtnText(tr("Add"));
-    if (dialog.exec() != QDialog::Accepted || dialog.IsBatchAddMode())
+    const DeviceDialogRunner& run = DeviceDialog();
+    if (!run)
+    {
+        return;
+    }
+    const DeviceDialogResult result = run(this, CHandle<CDevice>(), tr("Add DVR"), tr("Add"));
+    if (!result.accepted || result.batch)
     {
         return;
     }
     // No key after the cloud account's devices were added: the batch worker logged and imported each
     // of them itself, and the page's entry names no device.
-    const unsigned lsh = dialog.GetDeviceLsh();
+    const unsigned lsh = result.lsh;
     LogDevice(BusinessLog::kAddDeviceLog, lsh != 0 ? lsh : ScreenSupport::kNoKey, tr("Add Device"));
-    if (lsh != 0 && dialog.IsImportToGroup())
+    if (lsh != 0 && result.importToGroup)
     {
         ImportDeviceToGroup(Devices()->FindDevice(lsh));
     }
@@ -462,14 +475,12 @@ void CImportStream::OnDeviceTreeModify(unsigned int lsh)
         return;
     }
     const CHandle<CDevice> device = Devices()->FindDevice(lsh);
-    if (device.IsEmpty())
+    const DeviceDialogRunner& run = DeviceDialog();
+    if (device.IsEmpty() || !run)
     {
         return;
     }
-    CAddDvrDialog dialog(device, this, {});
-    dialog.SetTitle(tr("Connection Settings"));
-    dialog.SetConfirmBtnText(tr("Modify"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (run(this, device, tr("Connection Settings"), tr("Modify")).accepted)
     {
         LogDevice(BusinessLog::kModifyDeviceLog, lsh, tr("Modify Device"));
     }

@@ -11,8 +11,11 @@
 // the channels it considered the group held already; both are reset when a run starts, and the
 // run's summary is built from them. Limits: 64 cameras in a group, 1024 in all groups, 256 devices.
 //
+// The add and modify dialog of a device comes through the runner the application registers
+// (SetDeviceDialogRunner); without one the page's add and modify do nothing.
+//
 // Threads: GUI thread only. Device logins of the imports and the remote configuration run here,
-// synchronously.
+// synchronously. The runner is set at start-up (or by tests) before a page is made.
 
 #include <QPersistentModelIndex>
 #include <QString>
@@ -23,6 +26,7 @@
 #include "BaseFrame.h"
 #include "Channel.h"
 #include "Device.h"
+#include "DeviceDialogSeam.h"
 #include "Group.h"
 #include "GroupMgr.h"
 #include "Handle.h"
@@ -36,6 +40,10 @@ class CImportStream : public CBaseFrame
 
 public:
     static constexpr int kPageType = 6;
+
+    using DeviceDialogResult = KestrelDeviceManage::DeviceDialogResult;
+    using DeviceDialogRunner = KestrelDeviceManage::DeviceDialogRunner;
+    static void SetDeviceDialogRunner(DeviceDialogRunner runner);
 
     explicit CImportStream(QWidget* parent = nullptr);
     ~CImportStream() override;

@@ -1,5 +1,6 @@
 #include "ShellParts.h"
 
+#include "AddDvrDialog.h"
 #include "AlarmEventRegistration.h"
 #include "BasePlayWnd.h"
 #include "BroadCastWidget.h"
@@ -12,6 +13,7 @@
 #include "EventSearch.h"
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
+#include "ImportGroupWidget.h"
 #include "InformationDlg.h"
 #include "LoadLogFile.h"
 #include "LocalLogWidget.h"
@@ -37,6 +39,14 @@
 #include "WindowTitle.h"
 
 namespace KestrelShell {
+void RegisterGuideParts()
+{
+    CGuideDialog::SetPartMaker(CGuideDialog::PAGE_DEVICE, [](QWidget* parent) { return new CDeviceManage(parent); });
+    CGuideDialog::SetPartMaker(CGuideDialog::PAGE_GROUP,
+                               [](QWidget* parent) { return new CImportGroupWidget(parent); });
+    CGuideDialog::SetPartMaker(CGuideDialog::PAGE_IMPORT, [](QWidget* parent) { return new CImportStream(parent); });
+}
+
 void RegisterTitleOpeners()
 {
     using Title = CWindowTitle;
@@ -70,6 +80,9 @@ void RegisterShellParts()
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     CViewStoregeManager::SetPageMaker(CStreamConfig::kPageType, [] { return new CStreamConfig(nullptr); });
+    CStreamConfig::SetPtzPanelMaker(&MakeSettingsPtzPanel);
+    CStreamConfig::SetNvrManageMaker([] { return new CNVRManage(nullptr); });
+    CStreamConfig::SetSmsManageMaker(&KestrelSMS::MakeManageDialogPage);
     // The four live views, pages of the live view container, with their shared PTZ panel.
     CMainViewContainer::SetPtzPanelMaker(&MakePtzPanel);
     CMainViewContainer::Install();
@@ -94,6 +107,7 @@ void RegisterShellParts()
         viewer->show();
     });
     RegisterImportStreamPage();
+    CImportStream::SetDeviceDialogRunner(&KestrelDeviceManage::RunDeviceDialog);
     RegisterDeviceManagePage();
     RegisterNVRManagePage();
     RegisterEventSearchPage();
@@ -105,6 +119,7 @@ void RegisterShellParts()
     CPlaybackGroupModel::RegisterModelMaker();
     // The server model under key 8 too.
     KestrelSMS::RegisterSMSManagePage();
+    RegisterGuideParts();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
     // The live and playback windows' "Fisheye Expansion".

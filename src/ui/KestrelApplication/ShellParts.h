@@ -10,4 +10,6 @@ namespace KestrelShell {
 void RegisterShellParts();
 // The openers of the title bar's dialogs (part of RegisterShellParts).
 void RegisterTitleOpeners();
+// The makers of the guide's device, group and import screens (part of RegisterShellParts).
+void RegisterGuideParts();
 }  // namespace KestrelShell

@@ -108,6 +108,8 @@ public:
     virtual void PTZSelZoomIn(const NET_KX_POINT_FRAME& frame) = 0;
     // The page the panel was shown for: it hides with that page and comes back with it.
     virtual void FollowPage(QWidget* page) { Q_UNUSED(page); }
+    // Closes the panel as its close button does: hidden and unbound.
+    virtual void ClosePanel();
     // Runs the handler, in the context's thread and life, whenever 3D positioning is switched on; a
     // panel without it connects nothing.
     virtual QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler)

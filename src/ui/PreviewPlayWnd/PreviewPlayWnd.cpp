@@ -73,6 +73,12 @@ IPlayWndPool* GetPlayWndPool()
     return PoolSlot();
 }
 
+void IPtzPanel::ClosePanel()
+{
+    PanelWidget()->hide();
+    SetControlHandle(nullptr);
+}
+
 CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayFrame(parent), m_nWndNo(wndNo)
 {
     RegisterPlayWindowTest();

@@ -18,7 +18,6 @@
 #include "GroupModel.h"
 #include "ItemType.h"
 #include "ModelManager.h"
-#include "PTZControlWnd.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
@@ -104,9 +103,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     {
         m_nLanguageNo = language->GetIntValue();
     }
-    m_pPtzControlWnd = new CPTZControlWnd(this, PTZ_TYPE_PREVIEW);
-    m_pPtzControlWnd->Set3DsetVisible(false);
-    m_pPtzControlWnd->hide();
+    MakePtzPanel();
     m_ui.m_pGroupStreamCmb->view()->setFixedWidth(kPopupWidth);
     m_ui.m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_ui.m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
@@ -156,8 +153,11 @@ CStreamConfig::~CStreamConfig()
         m_pPreviewWnd->EndDrawOSD();
         m_pPreviewWnd->OnClose();
     }
-    delete m_pPtzControlWnd;
-    m_pPtzControlWnd = nullptr;
+    if (m_pPtzControlWnd != nullptr)
+    {
+        delete m_pPtzControlWnd->PanelWidget();
+        m_pPtzControlWnd = nullptr;
+    }
 }
 
 void CStreamConfig::InitialControls()
@@ -280,7 +280,7 @@ bool CStreamConfig::IsClose()
 {
     CheckIsPageChange();
     StopStreamPreview();
-    m_pPtzControlWnd->hide();
+    HidePtzPanel();
     m_bActive = false;
     return true;
 }
@@ -291,7 +291,10 @@ void CStreamConfig::OnUpdate()
     {
         return;
     }
-    m_pPtzControlWnd->ClosePtzWnd();
+    if (m_pPtzControlWnd != nullptr)
+    {
+        m_pPtzControlWnd->ClosePanel();
+    }
     ShowStreamInfo(m_hCurStream);
     if (!isVisible())
     {
@@ -321,7 +324,7 @@ void CStreamConfig::showEvent(QShowEvent* event)
 void CStreamConfig::hideEvent(QHideEvent* event)
 {
     CBaseFrame::hideEvent(event);
-    m_pPtzControlWnd->hide();
+    HidePtzPanel();
     if (m_pPreviewWnd != nullptr)
     {
         m_pPreviewWnd->EndDrawOSD();

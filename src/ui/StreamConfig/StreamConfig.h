@@ -50,7 +50,6 @@
 class QToolButton;
 class QPushButton;
 class CIntValidator;
-class CPTZControlWnd;
 class CStreamPreviewWnd;
 
 class CStreamConfig : public CBaseFrame, public IStreamConfigPage
@@ -65,6 +64,18 @@ public:
     static constexpr int kPtzPanelOffset = 354;
     static constexpr int kManageDialogWidth = 868;
     static constexpr int kManageDialogHeight = 600;
+
+    // What the page makes of other screens, through the makers the application registers at start-up
+    // (tests register them too): the PTZ test panel (under the page, hidden), and the NVR and the
+    // stream-media server management pages shown in a dialog of the page's own (the server page
+    // runs `configured`, in the context's life, whenever it finished a configuration). Without a
+    // maker the page has no PTZ panel, and the management button opens nothing.
+    using PtzPanelMaker = std::function<IPtzPanel*(QWidget* parent)>;
+    using NvrManageMaker = std::function<QWidget*()>;
+    using SmsManageMaker = std::function<QWidget*(QObject* context, std::function<void()> configured)>;
+    static void SetPtzPanelMaker(PtzPanelMaker maker);
+    static void SetNvrManageMaker(NvrManageMaker maker);
+    static void SetSmsManageMaker(SmsManageMaker maker);
 
     explicit CStreamConfig(QWidget* parent = nullptr);
     ~CStreamConfig() override;
@@ -96,7 +107,7 @@ public:
     // ---- what tests and neighbours read ----
     KestrelUiForMac::Ui_CStreamConfigClass& Form() { return m_ui; }
     CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
-    CPTZControlWnd* PtzPanel() const { return m_pPtzControlWnd; }
+    IPtzPanel* PtzPanel() const { return m_pPtzControlWnd; }
     Kestrel::CHandle<Kestrel::CStream> CurrentStream() const { return m_hCurStream; }
     int CurrentPage() const { return m_nCurPage; }
     int UserID() const { return m_nUserID; }
@@ -528,6 +539,10 @@ public:
 private:
     // ---- end of Drawing over the preview ----
 
+    // The PTZ test panel from the registered maker (StreamConfigButtons.cpp), and hiding it.
+    void MakePtzPanel();
+    void HidePtzPanel();
+
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
     void ShowPtzReadState();
@@ -548,7 +563,7 @@ private:
     bool m_bLoginFreeChannel = false;
     bool m_bEditable = false;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
-    CPTZControlWnd* m_pPtzControlWnd = nullptr;
+    IPtzPanel* m_pPtzControlWnd = nullptr;  // null without a maker
     QToolButton* m_pCurPageBtn = nullptr;
     KestrelStreamConfig::CCopySelection m_copySelection;
     int m_nLanguageNo = 0;

@@ -12,11 +12,8 @@
 #include "DeviceMgr.h"
 #include "GroupModel.h"
 #include "ModelManager.h"
-#include "NVRManage.h"
 #include "OperationLogRow.h"
-#include "PTZControlWnd.h"
 #include "RemoteConfigMgr.h"
-#include "SMSManage.h"
 #include "Singleton.h"
 #include "StreamCfgCopy.h"
 #include "SystemCfgMgr.h"
@@ -27,9 +24,31 @@ namespace {
 constexpr size_t kFolderChars = 256;
 constexpr size_t kUserNameChars = 64;
 
+CStreamConfig::PtzPanelMaker& PtzPanelMakerSlot()
+{
+    static CStreamConfig::PtzPanelMaker s_maker;
+    return s_maker;
+}
+
+CStreamConfig::NvrManageMaker& NvrManageMakerSlot()
+{
+    static CStreamConfig::NvrManageMaker s_maker;
+    return s_maker;
+}
+
+CStreamConfig::SmsManageMaker& SmsManageMakerSlot()
+{
+    static CStreamConfig::SmsManageMaker s_maker;
+    return s_maker;
+}
+
 // A management page as the content of a modal dialog of its own.
 void RunManageDialog(QWidget* parent, const QString& title, QWidget* content, int width, int height)
 {
+    if (content == nullptr)
+    {
+        return;
+    }
     CBaseDialog dialog(parent, false, false, false, false, true);
     dialog.SetTitle(title);
     dialog.SetShowCloseBtn(true);
@@ -39,6 +58,38 @@ void RunManageDialog(QWidget* parent, const QString& title, QWidget* content, in
     dialog.exec();
 }
 }  // namespace
+
+void CStreamConfig::SetPtzPanelMaker(PtzPanelMaker maker)
+{
+    PtzPanelMakerSlot() = std::move(maker);
+}
+
+void CStreamConfig::SetNvrManageMaker(NvrManageMaker maker)
+{
+    NvrManageMakerSlot() = std::move(maker);
+}
+
+void CStreamConfig::SetSmsManageMaker(SmsManageMaker maker)
+{
+    SmsManageMakerSlot() = std::move(maker);
+}
+
+void CStreamConfig::MakePtzPanel()
+{
+    if (const PtzPanelMaker& make = PtzPanelMakerSlot())
+    {
+        m_pPtzControlWnd = make(this);
+        m_pPtzControlWnd->PanelWidget()->hide();
+    }
+}
+
+void CStreamConfig::HidePtzPanel()
+{
+    if (m_pPtzControlWnd != nullptr)
+    {
+        m_pPtzControlWnd->PanelWidget()->hide();
+    }
+}
 
 void CStreamConfig::OnBtnDvrCfgClick()
 {
@@ -77,13 +128,14 @@ void CStreamConfig::OnBtnDvrCfgClick()
 
 void CStreamConfig::OnBtnNVRMgtClick()
 {
-    RunManageDialog(this, tr("NVR Management"), new CNVRManage(nullptr), kManageDialogWidth, kManageDialogHeight);
+    const NvrManageMaker& make = NvrManageMakerSlot();
+    RunManageDialog(this, tr("NVR Management"), make ? make() : nullptr, kManageDialogWidth, kManageDialogHeight);
 }
 
 void CStreamConfig::OnBtnSMSMgtClick()
 {
-    auto* page = new CSMSManage(nullptr);
-    connect(page, &CSMSManage::ConfigFinished, this, &CStreamConfig::OnSMSConfig);
+    const SmsManageMaker& make = SmsManageMakerSlot();
+    QWidget* page = make ? make(this, [this] { OnSMSConfig(); }) : nullptr;
     RunManageDialog(this, tr("Stream Media Server Management"), page, kManageDialogWidth, kManageDialogHeight);
 }
 
@@ -94,9 +146,14 @@ void CStreamConfig::OnSMSConfig()
 
 void CStreamConfig::OnBtnPTZTestClick()
 {
-    m_pPtzControlWnd->resize(kPtzPanelWidth, kPtzPanelHeight);
-    m_pPtzControlWnd->move(m_ui.m_pFrameView->mapToGlobal(QPoint(0, kPtzPanelOffset)));
-    m_pPtzControlWnd->show();
+    if (m_pPtzControlWnd == nullptr)
+    {
+        return;
+    }
+    QWidget* panel = m_pPtzControlWnd->PanelWidget();
+    panel->resize(kPtzPanelWidth, kPtzPanelHeight);
+    panel->move(m_ui.m_pFrameView->mapToGlobal(QPoint(0, kPtzPanelOffset)));
+    panel->show();
     ConnectPtzControl(true);
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "AutoLoginStore.h"
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "DiskSpace.h"
@@ -24,7 +25,6 @@
 #include "FittedCaption.h"
 #include "KXNetSDK.h"
 #include "LineEdit.h"
-#include "LoginStart.h"
 #include "LogService.h"
 #include "OperationLogRow.h"
 #include "BaseFrame.h"

@@ -1298,3 +1298,10 @@ IPtzPanel* MakePtzPanel(QWidget* playArea)
 {
     return new CPTZControlWnd(playArea, PTZ_TYPE_PREVIEW);
 }
+
+IPtzPanel* MakeSettingsPtzPanel(QWidget* page)
+{
+    auto* panel = new CPTZControlWnd(page, PTZ_TYPE_PREVIEW);
+    panel->Set3DsetVisible(false);
+    return panel;
+}

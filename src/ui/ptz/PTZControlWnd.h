@@ -45,6 +45,7 @@ public:
     void PTZSelZoomIn(const NET_KX_POINT_FRAME& frame) override;
     QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler) override;
     void FollowPage(QWidget* page) override { m_pPageFollow->Follow(page); }
+    void ClosePanel() override { ClosePtzWnd(); }
     CPanelPageFollow* PageFollow() const { return m_pPageFollow; }
 
     // The dispatcher: 2 light, 3 wiper, 11-16 and 21-28 (speed not above 0: the slider's), 29 auto
@@ -167,3 +168,6 @@ protected:
 
 // The maker the live view container uses for its shared panel.
 IPtzPanel* MakePtzPanel(QWidget* playArea);
+// The maker the camera settings page uses for its test panel: a preview panel without the 3D
+// positioning switch.
+IPtzPanel* MakeSettingsPtzPanel(QWidget* page);

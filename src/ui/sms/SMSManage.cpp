@@ -295,4 +295,11 @@ void RegisterSMSManagePage()
     CModelManager::SetModelMaker(CModelManager::MODEL_SMS, [] { return new SMSModel(nullptr); });
     CViewStoregeManager::SetPageMaker(CSMSManage::kPageType, [] { return new CSMSManage(nullptr); });
 }
+
+QWidget* MakeManageDialogPage(QObject* context, std::function<void()> configured)
+{
+    auto* page = new CSMSManage(nullptr);
+    QObject::connect(page, &CSMSManage::ConfigFinished, context, std::move(configured));
+    return page;
+}
 }  // namespace KestrelSMS

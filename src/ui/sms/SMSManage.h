@@ -11,6 +11,8 @@
 #include <QItemSelection>
 #include <QModelIndex>
 
+#include <functional>
+
 #include "BaseFrame.h"
 #include "Handle.h"
 #include "SMS.h"
@@ -68,4 +70,7 @@ namespace KestrelSMS {
 // Registers the server model's maker (registry key 8) and the page's (type 11); before the model
 // registry is first made.
 void RegisterSMSManagePage();
+// A page without a parent, the content of another screen's dialog, that runs `configured` in the
+// context's life whenever it finished a configuration.
+QWidget* MakeManageDialogPage(QObject* context, std::function<void()> configured);
 }  // namespace KestrelSMS

@@ -664,7 +664,9 @@ bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, c
               {}});
     walk.Add({"the guide's device page",
               [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
-              [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); },
+              [guide] {
+                  PostClick(qobject_cast<CDeviceManage*>(guide()->Part(CGuideDialog::PAGE_DEVICE))->Form().m_pAddBtn);
+              },
               QString(),
               {},
               {}});

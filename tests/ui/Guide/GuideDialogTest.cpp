@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
+#include "DeviceManage.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupMgr.h"
@@ -25,6 +26,7 @@
 #include "GroupModel.h"
 #include "GuideDialog.h"
 #include "ImportGroupWidget.h"
+#include "ImportStream.h"
 #include "LineEdit.h"
 #include "ModelManager.h"
 #include "ScreenTest.h"
@@ -53,6 +55,13 @@ protected:
         ASSERT_NE(Devices(), nullptr);
         ASSERT_NE(Groups(), nullptr);
         ASSERT_EQ(Groups()->rowCount(), 1);
+        // The client's own screens on the working pages, as the application registers them.
+        CGuideDialog::SetPartMaker(CGuideDialog::PAGE_DEVICE,
+                                   [](QWidget* parent) { return new CDeviceManage(parent); });
+        CGuideDialog::SetPartMaker(CGuideDialog::PAGE_GROUP,
+                                   [](QWidget* parent) { return new CImportGroupWidget(parent); });
+        CGuideDialog::SetPartMaker(CGuideDialog::PAGE_IMPORT,
+                                   [](QWidget* parent) { return new CImportStream(parent); });
         m_guide = std::make_unique<CGuideDialog>();
         m_guide->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_guide.get()));
@@ -61,6 +70,11 @@ protected:
     void TearDown() override
     {
         m_guide.reset();
+        for (CGuideDialog::GuidePage page :
+             {CGuideDialog::PAGE_DEVICE, CGuideDialog::PAGE_GROUP, CGuideDialog::PAGE_IMPORT})
+        {
+            CGuideDialog::SetPartMaker(page, {});
+        }
         KestrelUiTest::CScreenTest::TearDown();
     }
 
@@ -121,7 +135,9 @@ protected:
             QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
             named = true;
         });
-        QTest::mouseClick(m_guide->Form().m_pImportGroupWidget->Form().m_pAddGroupBtn, Qt::LeftButton);
+        QTest::mouseClick(
+            static_cast<CImportGroupWidget*>(m_guide->Part(CGuideDialog::PAGE_GROUP))->Form().m_pAddGroupBtn,
+            Qt::LeftButton);
         ASSERT_TRUE(named);
     }
 
@@ -446,4 +462,45 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
         EXPECT_EQ(QColor(shot.pixel(inBand)).name(),
                   QColor(band.pixel(band.width() - 4, (header->height() / 2) % band.height())).name());
     }
+}
+
+// The registered screens stand where the form places its working pages, with the form's names,
+// frames and style; a page without a maker stays empty.
+TEST_F(GuideDialogTest, WorkingPagesHoldTheMadeScreens)
+{
+    const QStackedWidget* stack = m_guide->Form().GuideStackedWidget;
+    auto* device = qobject_cast<CDeviceManage*>(m_guide->Part(CGuideDialog::PAGE_DEVICE));
+    auto* group = qobject_cast<CImportGroupWidget*>(m_guide->Part(CGuideDialog::PAGE_GROUP));
+    auto* import = qobject_cast<CImportStream*>(m_guide->Part(CGuideDialog::PAGE_IMPORT));
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(device->parentWidget(), stack->widget(CGuideDialog::PAGE_DEVICE));
+    EXPECT_EQ(group->parentWidget(), stack->widget(CGuideDialog::PAGE_GROUP));
+    EXPECT_EQ(import->parentWidget(), stack->widget(CGuideDialog::PAGE_IMPORT));
+    EXPECT_EQ(device->objectName(), QStringLiteral("m_pDeviceFrame"));
+    EXPECT_EQ(group->objectName(), QStringLiteral("m_pImportGroupWidget"));
+    EXPECT_EQ(import->objectName(), QStringLiteral("frame"));
+    EXPECT_EQ(device->frameStyle(), QFrame::StyledPanel | QFrame::Raised);
+    EXPECT_EQ(import->frameStyle(), QFrame::StyledPanel | QFrame::Raised);
+    EXPECT_EQ(import->styleSheet(), QStringLiteral("QFrame#frame{background-color: rgb(226, 226, 226);}"));
+    // No placeholder of the form is left (the import page has a group panel of its own).
+    for (const char* name : {"m_pDeviceFrame", "m_pImportGroupWidget", "frame"})
+    {
+        for (const QWidget* widget : stack->findChildren<QWidget*>(QString::fromLatin1(name)))
+        {
+            EXPECT_STRNE(widget->metaObject()->className(), "QFrame") << name;
+            EXPECT_STRNE(widget->metaObject()->className(), "QWidget") << name;
+        }
+    }
+
+    CGuideDialog::SetPartMaker(CGuideDialog::PAGE_GROUP, {});
+    CGuideDialog bare;
+    EXPECT_EQ(bare.Part(CGuideDialog::PAGE_GROUP), nullptr);
+    EXPECT_NE(bare.Part(CGuideDialog::PAGE_DEVICE), nullptr);
+    EXPECT_NE(bare.Form()
+                  .GuideStackedWidget->widget(CGuideDialog::PAGE_GROUP)
+                  ->findChild<QWidget*>(QStringLiteral("m_pImportGroupWidget")),
+              nullptr)
+        << "the form's empty place";
 }

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "AddDvrDialog.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
+#include "ImportStream.h"
 #include "InformationDlg.h"
 #include "ModelManager.h"
 #include "Singleton.h"
@@ -41,6 +43,13 @@ void CImportFixture::SetUp()
     KestrelUiTest::CScreenTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(Groups(), nullptr);
+    CImportStream::SetDeviceDialogRunner(&KestrelDeviceManage::RunDeviceDialog);
+}
+
+void CImportFixture::TearDown()
+{
+    CImportStream::SetDeviceDialogRunner({});
+    KestrelUiTest::CScreenTest::TearDown();
 }
 
 CHandle<CDevice> CImportFixture::AddBigDevice()

@@ -2,7 +2,8 @@
 // The fixture of the camera import tests: the core against the emulated demo devices (DVR-Lobby,
 // IPC-Gate and IPC-Yard-PTZ in the group "Demo") plus "DVR-Big", a 64-channel recorder the emulator
 // runs but the client gets only through AddBigDevice; the model registry, the facade with a
-// recording event list, answers for the question boxes. Nothing may outlive a case.
+// recording event list, answers for the question boxes, and the page's device dialog as the
+// application registers it. Nothing may outlive a case.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ class CImportFixture : public KestrelUiTest::CScreenTest
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
     KestrelUiTest::CCoreOptions Options() const override;
 
     // Adds DVR-Big to the client (logged in, in the device model); empty on failure.

@@ -226,7 +226,7 @@ TEST_F(FrameLifeTest, CloseAndReopenReadsAgainShowingAgainOnlyRestartsThePreview
 
     EXPECT_TRUE(View()->IsClose());
     EXPECT_FALSE(View()->IsActive());
-    EXPECT_FALSE(View()->PtzPanel()->isVisible());
+    EXPECT_FALSE(View()->PtzPanel()->PanelWidget()->isVisible());
     View()->ShowInTab();
     EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 2);
     EXPECT_EQ(Reads("IPC-Yard-PTZ", kPtzRead), 2) << "the page shown is read with the camera";
@@ -247,7 +247,8 @@ TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
     ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->IsPreviewing(); }, 20000));
     // "Test" opens the PTZ panel on the running preview.
     View()->Form().m_pbtnPTZTest->click();
-    CPTZControlWnd* panel = View()->PtzPanel();
+    auto* panel = dynamic_cast<CPTZControlWnd*>(View()->PtzPanel());
+    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->size(), QSize(CStreamConfig::kPtzPanelWidth, CStreamConfig::kPtzPanelHeight));
     EXPECT_EQ(panel->GetStream(), Camera("IPC-Yard-PTZ"));
@@ -372,10 +373,10 @@ TEST_F(FrameLifeTest, RefreshHideShowAndWheel)
         SCOPED_TRACE(row.page);
         ClickPage(row.page);
         View()->OnBtnPTZTestClick();
-        ASSERT_TRUE(View()->PtzPanel()->isVisible());
+        ASSERT_TRUE(View()->PtzPanel()->PanelWidget()->isVisible());
         View()->hide();
         EXPECT_TRUE(pane->OsdSuspended());
-        EXPECT_FALSE(View()->PtzPanel()->isVisible());
+        EXPECT_FALSE(View()->PtzPanel()->PanelWidget()->isVisible());
         View()->show();
         EXPECT_EQ(pane->OsdSuspended(), row.suspendedAfterShow);
     }

@@ -10,6 +10,9 @@
 
 #include "InformationDlg.h"
 #include "KXNetSDK.h"
+#include "NVRManage.h"
+#include "PTZControlWnd.h"
+#include "SMSManage.h"
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfig.h"
@@ -24,6 +27,9 @@ std::mutex g_countLock;
 void CStreamConfigTest::SetUp()
 {
     CScreenTest::SetUp();
+    CStreamConfig::SetPtzPanelMaker(&MakeSettingsPtzPanel);
+    CStreamConfig::SetNvrManageMaker([] { return new CNVRManage(nullptr); });
+    CStreamConfig::SetSmsManageMaker(&KestrelSMS::MakeManageDialogPage);
 }
 
 void CStreamConfigTest::TearDown()
@@ -52,6 +58,9 @@ void CStreamConfigTest::TearDown()
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CStreamConfig::SetPtzPanelMaker({});
+    CStreamConfig::SetNvrManageMaker({});
+    CStreamConfig::SetSmsManageMaker({});
     CScreenTest::TearDown();
 }
 

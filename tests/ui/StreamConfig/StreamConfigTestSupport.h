@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the settings view tests: the core against the emulated demo devices, a view of
-// the test's own shown at 1024 x 768, question boxes answered by the case, and a second SDK login
-// for reading back what a device holds.
+// the test's own shown at 1024 x 768 with the PTZ panel and management pages the application
+// registers, question boxes answered by the case, and a second SDK login for reading back what a
+// device holds.
 //
 // Threads: GUI thread.
 
