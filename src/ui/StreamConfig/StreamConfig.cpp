@@ -121,7 +121,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     InitialControls();
     ConnectControls();
     SetupPicturePage();
-    SetupQualityPage();
+    m_quality.Setup();
     SetupSchedulePage();
     SetupDisplayPage();
     SetupMotionPage();
@@ -148,7 +148,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 
 CStreamConfig::~CStreamConfig()
 {
-    CloseAccessCameraRequest();
+    m_quality.CloseAccessCameraRequest();
     // The pane reports its last stop while it goes; the view no longer listens then.
     if (m_pPreviewWnd != nullptr)
     {
@@ -200,8 +200,9 @@ void CStreamConfig::ShowPageInfo()
 {
     m_ui.m_pPictureSettingsInfoLabel->setText(
         InfoText(tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
-    m_strQualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
-    m_ui.m_pQualityInfoLabel->setText(m_strQualityInfo);
+    const QString qualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
+    m_quality.SetInfoText(qualityInfo);
+    m_ui.m_pQualityInfoLabel->setText(qualityInfo);
     m_ui.m_pScheduleInfoLabel->setText(InfoText(tr("Configure record schedule.")));
     m_ui.m_pDisplayInfoLabel->setText(InfoText(tr("Configure display parameters, including OSD, privacy mask, etc.")));
     m_ui.m_pMotionInfoLabel->setText(
@@ -389,7 +390,6 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
 
 void CStreamConfig::ResetCameraData()
 {
-    m_struAudioInput = {};
     m_struDeviceCfgV40 = {};
     m_struIPParaCfgV40 = {};
     std::memset(m_struAlarmOutCfg, 0, sizeof m_struAlarmOutCfg);
@@ -397,7 +397,7 @@ void CStreamConfig::ResetCameraData()
     m_struVideoOut = {};
     ResetPicture();
     m_ptz.Reset();
-    ResetQuality();
+    m_quality.Reset();
     ResetSchedule();
     ResetDisplay();
     ResetMotion();
@@ -532,7 +532,7 @@ bool CStreamConfig::GetFirstStreamConfig()
     CDeviceCfgBusiness::GetDeviceV40Parameters(m_nUserID, &m_struDeviceCfgV40);
     CDeviceCfgBusiness::GetIPParametersV40(m_nUserID, &m_struIPParaCfgV40);
     CDeviceCfgBusiness::GetAlarmOutputSettings(m_nUserID, m_struAlarmOutCfg, &m_struIPAlarmOutCfg, nullptr);
-    CStreamCfgBusiness::GetAudioInputParameters(m_nUserID, m_nChannelNo, &m_struAudioInput);
+    m_quality.ReadAudioInput(m_nUserID, m_nChannelNo);
     CDeviceCfgBusiness::GetVideoOutInfo(m_nUserID, &m_struVideoOut);
     CCapabilityApp::GetBasicCapability(m_basicCapability, m_nBasicCapabilityError, m_nUserID);
     CCapabilityApp::GetAlarmAbility(m_alarmAbility, m_nAlarmAbilityError, m_nUserID, {m_nChannelNo});
@@ -822,7 +822,7 @@ bool CStreamConfig::IsPageChanged(int page)
     switch (page)
     {
         case PageQuality:
-            return IsQualityPageChanged();
+            return m_quality.IsChanged();
         case PageSchedule:
             return IsSchedulePageChanged();
         case PageDisplay:
@@ -881,7 +881,7 @@ void CStreamConfig::RestorePage(int page)
     switch (page)
     {
         case PageQuality:
-            RestoreQualityPage();
+            m_quality.Restore();
             break;
         case PageSchedule:
             RestoreSchedulePage();

@@ -42,6 +42,7 @@
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
 #include "StreamConfigPtzState.h"
+#include "StreamConfigQualityPage.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
 #include "StreamConfigScheduleState.h"
@@ -110,12 +111,7 @@ public:
     const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
     const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
     bool HasModeDefaults(int mode) const { return m_mapModeColor.count(mode) != 0; }
-    const NET_KX_COMPRESSIONCFG_V30& CompressionWorkingCopy() const { return m_struCompressionCfg; }
-    const NET_KX_COMPRESSIONCFG_V30& CompressionDeviceCopy() const { return m_struCompressionCfgOrig; }
-    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraWorkingCopy() const { return m_struAccessCameraInfo; }
-    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
-    // The handle of the latest access-camera request; -1 when none is open.
-    int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
+    const KestrelStreamConfig::CQualityPage& QualityPage() const { return m_quality; }
     const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_schedule.record; }
     const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_schedule.recordDevice; }
     const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_schedule.holiday; }
@@ -309,32 +305,30 @@ private:
     // The camera's ability reports sharpness or noise reduction.
     bool IsEffectCamera() const;
 
-    // ---- Quality page (StreamConfigQuality.cpp) ----
-    void GetStreamConfig_Quality();
-    void ShowStreamInfo_Quality();
-    bool IsQualityPageChanged();
-    void OnBtnSaveQuality();
-    void RestoreQualityPage();
-    void ResetQuality();
-    void SetupQualityPage();
-    bool SavePageQuality();
-    void SaveCompression();
+    // ---- Quality page (CQualityPage, StreamConfigQualityPage.h) ----
+    friend class KestrelStreamConfig::CQualityPage;
+    void GetStreamConfig_Quality() { m_quality.Read(); }
+    void ShowStreamInfo_Quality() { m_quality.Show(); }
+    void OnBtnSaveQuality() { m_quality.Save(); }
+    bool SavePageQuality() { return m_quality.Collect(); }
+    void SaveCompression() { m_quality.SaveCompression(); }
     bool SaveCompressionParam(const Kestrel::CHandle<Kestrel::CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
-                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input);
-    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream);
+                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input)
+    {
+        return m_quality.SaveCompressionParam(stream, compression, audio, input);
+    }
+    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream)
+    {
+        return m_quality.SaveAccessCameraInfo(stream);
+    }
+    // The device library's callback of an access-camera request (user: the view); on the library's
+    // thread, it hands the status to the GUI thread through SetAccessCameraInfo.
     static void SetAccessCameraInfoCallback(int32_t handle, uint32_t status, void* user);
-    void OnSetAccessCameraInfo(long handle, long status);
-    void CloseAccessCameraRequest();
-    void OnBtnAdvVideoCfgClick();
-    // The advanced video compression dialog on a copy of the block for m_nAdvStreamIndex; true when
-    // confirmed (StreamConfigQualityAdvanced.cpp).
-    bool RunAdvancedCompression(NET_KX_COMPRESSIONCFG_V30& block);
-    void ShowRecordSizePerDay();
-    void SetEventQualityVisiable(bool visible);
-    void ShowQualityLists();
-    void ShowQualityAudio();
-    void ShowQualityReadState();
-    bool IsPalForamt(int videoFormat) const { return videoFormat == 0; }
+    void OnSetAccessCameraInfo(long handle, long status) { m_quality.OnSetAccessCameraInfo(handle, status); }
+    void OnBtnAdvVideoCfgClick() { m_quality.OnBtnAdvVideoCfgClick(sender()); }
+    void ShowRecordSizePerDay() { m_quality.ShowRecordSizePerDay(); }
+    void SetEventQualityVisiable(bool visible) { m_quality.SetEventQualityVisiable(visible); }
+    static bool IsPalForamt(int videoFormat) { return videoFormat == 0; }
     static int GetSDKQualityValueFromUiRank(int level);
 
     // ---- Schedule page (StreamConfigSchedule.cpp) ----
@@ -564,7 +558,6 @@ private:
     alignas(8) NET_KX_ALARMOUTCFG_V30 m_struAlarmOutCfg[NET_KX_MAX_ALARMOUT_V30]{};
     alignas(8) NET_KX_IPALARMOUTCFG m_struIPAlarmOutCfg{};
     alignas(8) NET_KX_VIDEOOUT_V30 m_struVideoOut{};
-    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInput{};
     Kestrel::AudioVideoCompressInfo m_audioVideoCompressInfo;
     unsigned m_nAudioVideoCompressError = 0;
     Kestrel::CameraPara m_cameraPara;
@@ -592,24 +585,7 @@ private:
     bool m_bEffectConnected = false;
 
     // ---- Quality page state ----
-    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
-    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
-    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
-    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
-    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
-    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
-    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
-    // The channel's binary compression ability (1024), 160232 bytes.
-    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility =
-        std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
-    KestrelStreamConfig::BlockState m_compressionState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_audioState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_audioInputState = KestrelStreamConfig::BlockState::NotRead;
-    int m_nAdvStreamIndex = -1;
-    // The latest access-camera request and the camera entry it was made for.
-    int32_t m_hAccessCameraCfg = -1;
-    uint32_t m_nAccessCameraKey = 0;
-    QString m_strQualityInfo;
+    KestrelStreamConfig::CQualityPage m_quality{*this, m_ui};
     QString m_strRefusal;  // the device's reason of the last refused write of a save
 
     // ---- Schedule page state ----
