@@ -120,7 +120,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     m_ui.stackedWidget->setCurrentWidget(m_ui.pagePicture);
     InitialControls();
     ConnectControls();
-    SetupPicturePage();
+    m_picture.Setup();
     m_quality.Setup();
     SetupSchedulePage();
     SetupDisplayPage();
@@ -370,7 +370,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
     m_nGroupRow = -1;
     m_nStreamRow = -1;
     m_ui.m_pBtnDvrCfg->setEnabled(false);
-    m_mapModeColor.clear();
+    m_picture.ForgetModeDefaults();
     CGroupModel* model = GroupModel();
     qKestrel::ItemType type = qKestrel::ITEM_GROUP;
     if (model == nullptr || !index.isValid() || !model->GetItemType(index, type) || type != qKestrel::ITEM_STREAM)
@@ -395,7 +395,7 @@ void CStreamConfig::ResetCameraData()
     std::memset(m_struAlarmOutCfg, 0, sizeof m_struAlarmOutCfg);
     m_struIPAlarmOutCfg = {};
     m_struVideoOut = {};
-    ResetPicture();
+    m_picture.Reset();
     m_ptz.Reset();
     m_quality.Reset();
     ResetSchedule();

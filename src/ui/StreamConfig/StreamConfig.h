@@ -40,6 +40,7 @@
 #include "StreamConfigConnectionRules.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
+#include "StreamConfigPicturePage.h"
 #include "StreamConfigPictureRules.h"
 #include "StreamConfigPtzState.h"
 #include "StreamConfigQualityPage.h"
@@ -108,9 +109,7 @@ public:
     const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_ptz.Working(); }
     const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_ptz.Device(); }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
-    const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
-    const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
-    bool HasModeDefaults(int mode) const { return m_mapModeColor.count(mode) != 0; }
+    const KestrelStreamConfig::CPicturePage& PicturePage() const { return m_picture; }
     const KestrelStreamConfig::CQualityPage& QualityPage() const { return m_quality; }
     const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_schedule.record; }
     const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_schedule.recordDevice; }
@@ -145,9 +144,9 @@ public slots:
     void OnSliderHueValueChanged(int value);
     void OnSliderSharonessValueChanged(int value);
     void OnSliderNoiseValueChanged(int value);
-    void OnSliderChangedReleased(int value);
-    void OnVideoEffectModeChange(int index);
-    void OnBtnPictureDefault();
+    void OnSliderChangedReleased(int value) { m_picture.OnSliderChangedReleased(sender(), value); }
+    void OnVideoEffectModeChange(int /*index*/) { m_picture.OnVideoEffectModeChange(); }
+    void OnBtnPictureDefault() { m_picture.OnBtnPictureDefault(); }
     // Schedule page.
     void OnShowRecordTemp();
     void OnShowSnapshotTemp();
@@ -276,34 +275,19 @@ private:
     // The device login of another camera (logged in when needed); -1 when it fails.
     static int LoginOf(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
-    // ---- Picture page (StreamConfigPicture.cpp) ----
-    void GetStreamConfig_Picture();
-    void ShowStreamInfo_Picture();
-    void SetupPicturePage();
-    void ResetPicture();
-    // Fills the sliders from the camera (on every preview start).
-    void ShowVideoEffect();
-    // Connects or disconnects the six sliders' value slots.
-    void SetEffectChangeConnect(bool on);
-    // Writes the four colour levels; on refusal restores the sliders and tells. True on success.
-    bool SetCameraEffect(int loginId, int channel);
-    // Writes one picture value (type 0 brightness ... 5 noise reduction); tells a refusal.
-    bool SetSingleCameraEffect(int loginId, int channel, int type);
-    void InitVideoEffectModeCmb();
-    void FillVideoEffectModeCmb();
-    void SetVideoEffectControlVisiable(int mode);
-    void ApplyPictureRows(const KestrelStreamConfig::PictureRows& rows);
-    KestrelStreamConfig::PictureRows CurrentPictureRows() const;
-    bool IsEffectModeDevice() const;
-    // A slider moved by the user: keep and send the value of the type.
-    void OnEffectSliderChanged(int type, int value);
-    // The effect camera's defaults of the mode: from the cache or the camera (kept in the cache and,
-    // with intoBlock, in the effect block); false when neither has them.
-    bool FetchModeDefaults(int mode, bool intoBlock);
-    // Sets the first count sliders without sending.
-    void ShowPictureValues(const _tagPictureColor& values, int count);
-    // The camera's ability reports sharpness or noise reduction.
-    bool IsEffectCamera() const;
+    // ---- Picture page (CPicturePage, StreamConfigPicturePage.h) ----
+    friend class KestrelStreamConfig::CPicturePage;
+    void GetStreamConfig_Picture() { m_picture.Read(); }
+    void ShowStreamInfo_Picture() { m_picture.Show(); }
+    void ShowVideoEffect() { m_picture.ShowVideoEffect(); }
+    void SetEffectChangeConnect(bool on) { m_picture.SetEffectChangeConnect(on); }
+    bool SetCameraEffect(int loginId, int channel) { return m_picture.SetCameraEffect(loginId, channel); }
+    bool SetSingleCameraEffect(int loginId, int channel, int type)
+    {
+        return m_picture.SetSingleCameraEffect(loginId, channel, type);
+    }
+    void InitVideoEffectModeCmb() { m_picture.InitVideoEffectModeCmb(); }
+    void SetVideoEffectControlVisiable(int mode) { m_picture.SetVideoEffectControlVisiable(mode); }
 
     // ---- Quality page (CQualityPage, StreamConfigQualityPage.h) ----
     friend class KestrelStreamConfig::CQualityPage;
@@ -570,19 +554,7 @@ private:
     unsigned m_nVideoPicAbilityError = 0;
 
     // ---- Picture page state ----
-    _tagPictureColor m_struPictureColor{6, 6, 6, 6, 0, 0};
-    // Last values known to be on the camera (or last logged), per slider.
-    std::array<int, 6> m_nEffectValue{{0, 0, 0, 0, 0, 0}};
-    // Values the camera confirmed last (shown from it or written to it), per slider.
-    std::array<int, 6> m_nEffectConfirmed{{0, 0, 0, 0, 0, 0}};
-    KestrelStreamConfig::BlockState m_effectState = KestrelStreamConfig::BlockState::NotRead;
-    // The image parameter block, read with the page and not shown.
-    alignas(8) tagNET_KX_CAMERAPARAMCFG m_struCameraParam{};
-    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
-    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
-    std::map<int, _tagPictureColor> m_mapModeColor;
-    int m_nVideoEffectMode = 0;
-    bool m_bEffectConnected = false;
+    KestrelStreamConfig::CPicturePage m_picture{*this, m_ui};
 
     // ---- Quality page state ----
     KestrelStreamConfig::CQualityPage m_quality{*this, m_ui};

@@ -45,7 +45,8 @@ bool PictureShows(int brightness)
 {
     CStreamConfig* view = Settings();
     return view != nullptr && view->PreviewWnd()->IsPreviewing() &&
-           view->Form().m_pSlider_Brightness->value() == brightness && view->PictureColor().nBrightness == brightness;
+           view->Form().m_pSlider_Brightness->value() == brightness &&
+           view->PicturePage().PictureColor().nBrightness == brightness;
 }
 
 int PickOther(QComboBox* box)
