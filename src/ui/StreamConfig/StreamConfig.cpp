@@ -122,7 +122,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     ConnectControls();
     m_picture.Setup();
     m_quality.Setup();
-    SetupSchedulePage();
+    m_schedule.Setup();
     SetupDisplayPage();
     SetupMotionPage();
     SetupAlarmPages();
@@ -398,7 +398,7 @@ void CStreamConfig::ResetCameraData()
     m_picture.Reset();
     m_ptz.Reset();
     m_quality.Reset();
-    ResetSchedule();
+    m_schedule.Reset();
     ResetDisplay();
     ResetMotion();
     ResetAlarmPages();
@@ -884,7 +884,7 @@ void CStreamConfig::RestorePage(int page)
             m_quality.Restore();
             break;
         case PageSchedule:
-            RestoreSchedulePage();
+            m_schedule.Restore();
             break;
         case PageDisplay:
             RestoreDisplayPage();

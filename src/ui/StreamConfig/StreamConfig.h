@@ -46,7 +46,7 @@
 #include "StreamConfigQualityPage.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
-#include "StreamConfigScheduleState.h"
+#include "StreamConfigSchedulePage.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
@@ -111,11 +111,7 @@ public:
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
     const KestrelStreamConfig::CPicturePage& PicturePage() const { return m_picture; }
     const KestrelStreamConfig::CQualityPage& QualityPage() const { return m_quality; }
-    const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_schedule.record; }
-    const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_schedule.recordDevice; }
-    const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_schedule.holiday; }
-    const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_schedule.captureSched; }
-    const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_schedule.captureCfg; }
+    const KestrelStreamConfig::CSchedulePage& SchedulePage() const { return m_schedule; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -148,12 +144,12 @@ public slots:
     void OnVideoEffectModeChange(int /*index*/) { m_picture.OnVideoEffectModeChange(); }
     void OnBtnPictureDefault() { m_picture.OnBtnPictureDefault(); }
     // Schedule page.
-    void OnShowRecordTemp();
-    void OnShowSnapshotTemp();
-    void SetRecordState();
-    void OnSlotEnableSnapshotTemp();
-    void OnBtnAdvRecordCfgClick();
-    void OnBtnAdvSnapshotCfgClick();
+    void OnShowRecordTemp() { m_schedule.OnShowRecordTemp(); }
+    void OnShowSnapshotTemp() { m_schedule.OnShowSnapshotTemp(); }
+    void SetRecordState() { m_schedule.SetRecordState(); }
+    void OnSlotEnableSnapshotTemp() { m_schedule.OnSlotEnableSnapshotTemp(); }
+    void OnBtnAdvRecordCfgClick() { m_schedule.OnBtnAdvRecordCfgClick(); }
+    void OnBtnAdvSnapshotCfgClick() { m_schedule.OnBtnAdvSnapshotCfgClick(); }
 
     // PTZ page.
     void GetStreamConfig_Ptz();
@@ -315,30 +311,35 @@ private:
     static bool IsPalForamt(int videoFormat) { return videoFormat == 0; }
     static int GetSDKQualityValueFromUiRank(int level);
 
-    // ---- Schedule page (StreamConfigSchedule.cpp) ----
-    void GetStreamConfig_Schedule();
-    void ShowStreamInfo_Schedule();
-    bool IsSchedulePageChanged();
-    void OnBtnSaveSchedule();
-    void RestoreSchedulePage();
-    void SetupSchedulePage();
-    void ResetSchedule();
-    KestrelStreamConfig::CaptureFacts ScheduleCaptureFacts() const;
-    KestrelStreamConfig::ScheduleSupport ScheduleSupportOf() const;
-    bool SavePageSchedule();
-    void SetSnapshotCfgVisiable();
-    void ShowScheduleTemplates();
-    void ShowNvrName();
-    void ShowSnapshotState();
+    // ---- Schedule page (CSchedulePage, StreamConfigSchedulePage.h) ----
+    friend class KestrelStreamConfig::CSchedulePage;
+    void GetStreamConfig_Schedule() { m_schedule.Read(); }
+    void ShowStreamInfo_Schedule() { m_schedule.Show(); }
+    bool IsSchedulePageChanged() { return m_schedule.IsChanged(); }
+    void OnBtnSaveSchedule() { m_schedule.Save(); }
+    bool SavePageSchedule() { return m_schedule.Collect(); }
+    void SetSnapshotCfgVisiable() { m_schedule.SetSnapshotCfgVisiable(); }
     // The page's writes to one camera (login id, channel); false when refused.
-    static bool SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block);
-    static bool SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block);
-    // True without a write when the device type keeps no holiday schedules.
-    static bool SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType);
-    static bool SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block);
-    static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block);
-    // A copy target: the blocks the current camera writes, the keeping duration at most 60 days.
-    bool SaveScheduleCopy(int loginId, int channel, const KestrelStreamConfig::ScheduleBlocks& blocks);
+    static bool SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveRecordParam(loginId, channel, block);
+    }
+    static bool SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveCabacPara(loginId, channel, block);
+    }
+    static bool SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveScheduleHolidayParam(loginId, channel, block, deviceType);
+    }
+    static bool SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveSnapshotSched(loginId, channel, block);
+    }
+    static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveSnapshotCfg(loginId, channel, block);
+    }
 
     // ---- Display page (StreamConfigDisplay.cpp) ----
 public:
@@ -561,13 +562,7 @@ private:
     QString m_strRefusal;  // the device's reason of the last refused write of a save
 
     // ---- Schedule page state ----
-    KestrelStreamConfig::SchedulePageBlocks m_schedule;
-    Kestrel::JpegCaptureAbility m_jpegCaptureAbility;
-    unsigned m_nJpegCaptureAbilityError = 0;
-    Kestrel::ChannelInputAbility m_channelInputAbility;
-    unsigned m_nChannelInputAbilityError = 0;
-    // The device-wide holiday switch, asked when the page is shown.
-    bool m_bHolidayEnabled = false;
+    KestrelStreamConfig::CSchedulePage m_schedule{*this, m_ui};
 
     // ---- Display page state ----
     // Working and device copies of the page's three blocks, and where each stands.
