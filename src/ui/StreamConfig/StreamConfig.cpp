@@ -126,7 +126,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupDisplayPage();
     SetupMotionPage();
     SetupAlarmPages();
-    SetupConnectionPage();
+    m_connection.Setup();
     SetupDrawing();
     // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
     qKestrel::KeepFixedCaptionsFitted(m_ui.stackedWidget);
@@ -402,7 +402,7 @@ void CStreamConfig::ResetCameraData()
     ResetDisplay();
     ResetMotion();
     ResetAlarmPages();
-    ResetConnection();
+    m_connection.Reset();
     m_loadFlags.SetAll();
 }
 
@@ -834,7 +834,7 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageVideoLoss:
             return IsVideoLossPageChanged();
         case PageConnection:
-            return IsConnectionPageChanged();
+            return m_connection.IsChanged();
         case PagePtz:
             SavePagePTZ();
             return m_ptz.IsChanged();
@@ -899,7 +899,7 @@ void CStreamConfig::RestorePage(int page)
             RestoreVideoLossPage();
             break;
         case PageConnection:
-            RestoreConnectionPage();
+            m_connection.Restore();
             break;
         case PagePtz:
             m_ptz.Restore();

@@ -37,7 +37,7 @@
 #include "Stream.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmRules.h"
-#include "StreamConfigConnectionRules.h"
+#include "StreamConfigConnectionPage.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPicturePage.h"
@@ -186,13 +186,11 @@ public slots:
     // ---- end of Tampering and Video Loss page slots ----
 
     // ---- Connection page slots (StreamConfigConnection.cpp) ----
-    void OnBtnSaveConnection();
-    void CurrentSMSChanged(int index);
+    void OnBtnSaveConnection() { m_connection.Save(); }
+    void CurrentSMSChanged(int /*index*/) { m_connection.CurrentSMSChanged(); }
 
 public:
-    // The page's working copy and its copy as last read from or stored in the camera entry.
-    const KestrelStreamConfig::ConnectionRecord& ConnectionWorkingCopy() const { return m_struConnection; }
-    const KestrelStreamConfig::ConnectionRecord& ConnectionDeviceCopy() const { return m_struConnectionDevice; }
+    const KestrelStreamConfig::CConnectionPage& ConnectionPage() const { return m_connection; }
 
 public slots:
     // ---- end of Connection page slots ----
@@ -456,17 +454,12 @@ private:
     void SaveAlarmPage(const AlarmPageSave& save);
     // ---- end of Tampering and Video Loss pages ----
 
-    // ---- Connection page (StreamConfigConnection.cpp) ----
-    void SetupConnectionPage();
-    void ResetConnection();
-    void InitConnectProtocal();
-    void GetStreamConfig_Connection();
-    void ShowStreamInfo_Connection();
-    bool SavePageConnection();
-    bool IsConnectionPageChanged();
-    void RestoreConnectionPage();
-    // The current camera's entry, channel and login as the page's conditions need them.
-    KestrelStreamConfig::ConnectionFacts ConnectionFactsOf();
+    // ---- Connection page (CConnectionPage, StreamConfigConnectionPage.h) ----
+    friend class KestrelStreamConfig::CConnectionPage;
+    void InitConnectProtocal() { m_connection.InitConnectProtocal(); }
+    void GetStreamConfig_Connection() { m_connection.Read(); }
+    void ShowStreamInfo_Connection() { m_connection.Show(); }
+    bool SavePageConnection() { return m_connection.Collect(); }
     // ---- end of Connection page ----
 
     // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----
@@ -604,8 +597,7 @@ private:
     // ---- end of Tampering and Video Loss page state ----
 
     // ---- Connection page state ----
-    KestrelStreamConfig::ConnectionRecord m_struConnection;
-    KestrelStreamConfig::ConnectionRecord m_struConnectionDevice;
+    KestrelStreamConfig::CConnectionPage m_connection{*this, m_ui};
     // ---- end of Connection page state ----
 
     // ---- Drawing state ----
