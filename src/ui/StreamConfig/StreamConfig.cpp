@@ -40,7 +40,6 @@ constexpr int kConfigRight = 5;
 constexpr int kPreviewRight = 1;
 constexpr int kDeviceParameterRight = 100;
 constexpr int kPopupWidth = 300;
-constexpr int kPtzAddressMax = 255;
 constexpr int kCameraNameBytes = 32;
 
 const char* const kSelectedStyle =
@@ -188,9 +187,7 @@ void CStreamConfig::InitialControls()
     {
         off->setEnabled(false);
     }
-    m_pPtzAddressValidator = new CIntValidator(0, kPtzAddressMax, this);
-    m_ui.m_plineEdit_PTZ_Address->setValidator(m_pPtzAddressValidator);
-    m_ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    m_ptz.Setup();
     ShowPageInfo();
     m_ui.m_label_Mainstream->setText(SizePlaceholder(QStringLiteral("53GB")));
     m_ui.m_label_Substream->setText(SizePlaceholder(QStringLiteral("27GB")));
@@ -213,8 +210,9 @@ void CStreamConfig::ShowPageInfo()
                  tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
     m_ui.m_pVideoLossInfoLabel->setText(InfoText(tr("Configure video loss detection parameters "),
                                                  tr("(e.g., arming time, alarm triggered actions, etc.).")));
-    m_strPtzInfo = InfoText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."));
-    m_ui.m_pPtzInfoLabel->setText(m_strPtzInfo);
+    const QString ptzInfo = InfoText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."));
+    m_ptz.SetInfoText(ptzInfo);
+    m_ui.m_pPtzInfoLabel->setText(ptzInfo);
     m_ui.m_pConnectInfoLabel->setText(
         InfoText(tr("Configure connection parameters "),
                  tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
@@ -238,10 +236,6 @@ void CStreamConfig::ConnectControls()
     }
     connect(m_ui.m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
-    connect(m_ui.m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
-    // Protocol names come from the device: the box's tool tip shows them as plain text.
-    connect(m_ui.m_pcomboBox_PTZ_Protocol, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_ui.m_pcomboBox_PTZ_Protocol->setToolTip(text.toHtmlEscaped()); });
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
@@ -836,7 +830,6 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageConnection:
             return m_connection.IsChanged();
         case PagePtz:
-            SavePagePTZ();
             return m_ptz.IsChanged();
         default:
             return false;
@@ -903,7 +896,6 @@ void CStreamConfig::RestorePage(int page)
             break;
         case PagePtz:
             m_ptz.Restore();
-            ShowStreamInfo_Ptz();
             break;
         default:
             break;

@@ -42,7 +42,7 @@
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPicturePage.h"
 #include "StreamConfigPictureRules.h"
-#include "StreamConfigPtzState.h"
+#include "StreamConfigPtzPage.h"
 #include "StreamConfigQualityPage.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
@@ -51,7 +51,6 @@
 
 class QToolButton;
 class QPushButton;
-class CIntValidator;
 class CPTZControlWnd;
 class CStreamPreviewWnd;
 
@@ -106,8 +105,7 @@ public:
     int MotionGridRows() const { return m_nMotionGridRows; }
     bool IsActive() const { return m_bActive; }
     int DeviceType() const { return m_struDeviceCfgV40.wDevType; }
-    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_ptz.Working(); }
-    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_ptz.Device(); }
+    const KestrelStreamConfig::CPtzPage& PtzPage() const { return m_ptz; }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
     const KestrelStreamConfig::CPicturePage& PicturePage() const { return m_picture; }
     const KestrelStreamConfig::CQualityPage& QualityPage() const { return m_quality; }
@@ -152,9 +150,9 @@ public slots:
     void OnBtnAdvSnapshotCfgClick() { m_schedule.OnBtnAdvSnapshotCfgClick(); }
 
     // PTZ page.
-    void GetStreamConfig_Ptz();
-    void ShowStreamInfo_Ptz();
-    void OnBtnSavePTZ();
+    void GetStreamConfig_Ptz() { m_ptz.Read(); }
+    void ShowStreamInfo_Ptz() { m_ptz.Show(); }
+    void OnBtnSavePTZ() { m_ptz.Save(); }
 
     // ---- Display page slots (StreamConfigDisplay.cpp) ----
     void OnBtnSaveDisplay();
@@ -500,9 +498,9 @@ public:
 private:
     // ---- end of Drawing over the preview ----
 
-    // ---- PTZ page (StreamConfigPtz.cpp) ----
-    bool SavePagePTZ();
-    void ShowPtzReadState();
+    // ---- PTZ page (CPtzPage, StreamConfigPtzPage.h) ----
+    friend class KestrelStreamConfig::CPtzPage;
+    bool SavePagePTZ() { return m_ptz.Collect(); }
 
     KestrelUiForMac::Ui_CStreamConfigClass m_ui;
 
@@ -526,7 +524,6 @@ private:
     int m_nLanguageNo = 0;
     int m_nMotionGridRows = 18;
     int m_nMotionGridCols = 22;
-    CIntValidator* m_pPtzAddressValidator = nullptr;
 
     // Device blocks are packed records; they are kept 8-aligned here so that their 32-bit fields are.
 
@@ -604,6 +601,5 @@ private:
     // ---- end of Drawing state ----
 
     // ---- PTZ page state ----
-    KestrelStreamConfig::CPtzPageState m_ptz;
-    QString m_strPtzInfo;
+    KestrelStreamConfig::CPtzPage m_ptz{*this, m_ui};
 };
