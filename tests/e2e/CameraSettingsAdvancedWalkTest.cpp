@@ -117,7 +117,8 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const 
     walk.Add({"pre-record set",
               [chosen] {
                   return VisibleActiveModal() == nullptr && chosen->preRecord >= 0 &&
-                         Settings()->RecordWorkingCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
+                         Settings()->SchedulePage().Blocks().record.preRecordCode ==
+                             static_cast<uint32_t>(chosen->preRecord);
               },
               [] { PostClick(Settings()->Form().m_pbtnScheduleSave); },
               shot(QStringLiteral("record-changed")),
@@ -125,7 +126,7 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const 
               {}});
     walk.Add({"the schedule saved",
               [chosen] {
-                  const NET_KX_RECORD_V30& record = Settings()->RecordDeviceCopy();
+                  const NET_KX_RECORD_V30& record = Settings()->SchedulePage().Blocks().recordDevice;
                   return record.recordEnabled == 1 && record.preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
               [] { ChooseCamera(1); },
@@ -143,7 +144,8 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const
                   return ShownCamera() == chosen->camera && Settings()->CurrentPage() == 3 &&
                          form.m_pcheckBox_DVR->isChecked() &&
                          form.m_pcomboBox_RecordSchedule->currentText() == chosen->schedule &&
-                         Settings()->RecordDeviceCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
+                         Settings()->SchedulePage().Blocks().recordDevice.preRecordCode ==
+                             static_cast<uint32_t>(chosen->preRecord);
               },
               [] { PostClick(Settings()->Form().btnQuality); },
               shot(QStringLiteral("schedule-back")),

@@ -434,7 +434,10 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
               {kSaved}});
     AddSaveClick(walk, QStringLiteral("Connection"), [] { return Settings()->Form().m_pbtnConnectionSave; });
     walk.Add({"the connection saved",
-              [&walk, drawn] { return SavedAgain(walk, drawn) && Settings()->ConnectionDeviceCopy().protocol == kUdp; },
+              [&walk, drawn] {
+                  return SavedAgain(walk, drawn) &&
+                         Settings()->ConnectionPage().ConnectionDeviceCopy().protocol == kUdp;
+              },
               [] { ChooseCamera(1); },
               "23-connection-saved",
               {},

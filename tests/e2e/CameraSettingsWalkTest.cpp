@@ -171,8 +171,8 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
               {}});
     walk.Add({"the save reported",
               [] {
-                  return Settings()->PtzDeviceCopy().wDecoderType == kProtocol &&
-                         Settings()->PtzDeviceCopy().wDecoderAddress == kAddress.toUInt();
+                  return Settings()->PtzPage().State().Device().wDecoderType == kProtocol &&
+                         Settings()->PtzPage().State().Device().wDecoderAddress == kAddress.toUInt();
               },
               [] { ChooseCamera(kDvr, 0); },
               "9-saved",

@@ -39,7 +39,6 @@ constexpr int kConfigRight = 5;
 constexpr int kPreviewRight = 1;
 constexpr int kDeviceParameterRight = 100;
 constexpr int kPopupWidth = 300;
-constexpr int kPtzAddressMax = 255;
 constexpr int kCameraNameBytes = 32;
 
 const char* const kSelectedStyle =
@@ -117,13 +116,13 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     m_ui.stackedWidget->setCurrentWidget(m_ui.pagePicture);
     InitialControls();
     ConnectControls();
-    SetupPicturePage();
-    SetupQualityPage();
-    SetupSchedulePage();
+    m_picture.Setup();
+    m_quality.Setup();
+    m_schedule.Setup();
     SetupDisplayPage();
     SetupMotionPage();
     SetupAlarmPages();
-    SetupConnectionPage();
+    m_connection.Setup();
     SetupDrawing();
     // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
     qKestrel::KeepFixedCaptionsFitted(m_ui.stackedWidget);
@@ -145,7 +144,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 
 CStreamConfig::~CStreamConfig()
 {
-    CloseAccessCameraRequest();
+    m_quality.CloseAccessCameraRequest();
     // The pane reports its last stop while it goes; the view no longer listens then.
     if (m_pPreviewWnd != nullptr)
     {
@@ -188,9 +187,7 @@ void CStreamConfig::InitialControls()
     {
         off->setEnabled(false);
     }
-    m_pPtzAddressValidator = new CIntValidator(0, kPtzAddressMax, this);
-    m_ui.m_plineEdit_PTZ_Address->setValidator(m_pPtzAddressValidator);
-    m_ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    m_ptz.Setup();
     ShowPageInfo();
     m_ui.m_label_Mainstream->setText(SizePlaceholder(QStringLiteral("53GB")));
     m_ui.m_label_Substream->setText(SizePlaceholder(QStringLiteral("27GB")));
@@ -200,8 +197,9 @@ void CStreamConfig::ShowPageInfo()
 {
     m_ui.m_pPictureSettingsInfoLabel->setText(
         InfoText(tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
-    m_strQualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
-    m_ui.m_pQualityInfoLabel->setText(m_strQualityInfo);
+    const QString qualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
+    m_quality.SetInfoText(qualityInfo);
+    m_ui.m_pQualityInfoLabel->setText(qualityInfo);
     m_ui.m_pScheduleInfoLabel->setText(InfoText(tr("Configure record schedule.")));
     m_ui.m_pDisplayInfoLabel->setText(InfoText(tr("Configure display parameters, including OSD, privacy mask, etc.")));
     m_ui.m_pMotionInfoLabel->setText(
@@ -212,8 +210,9 @@ void CStreamConfig::ShowPageInfo()
                  tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
     m_ui.m_pVideoLossInfoLabel->setText(InfoText(tr("Configure video loss detection parameters "),
                                                  tr("(e.g., arming time, alarm triggered actions, etc.).")));
-    m_strPtzInfo = InfoText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."));
-    m_ui.m_pPtzInfoLabel->setText(m_strPtzInfo);
+    const QString ptzInfo = InfoText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."));
+    m_ptz.SetInfoText(ptzInfo);
+    m_ui.m_pPtzInfoLabel->setText(ptzInfo);
     m_ui.m_pConnectInfoLabel->setText(
         InfoText(tr("Configure connection parameters "),
                  tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
@@ -237,10 +236,6 @@ void CStreamConfig::ConnectControls()
     }
     connect(m_ui.m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
-    connect(m_ui.m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
-    // Protocol names come from the device: the box's tool tip shows them as plain text.
-    connect(m_ui.m_pcomboBox_PTZ_Protocol, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_ui.m_pcomboBox_PTZ_Protocol->setToolTip(text.toHtmlEscaped()); });
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
@@ -372,7 +367,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
     m_nGroupRow = -1;
     m_nStreamRow = -1;
     m_ui.m_pBtnDvrCfg->setEnabled(false);
-    m_mapModeColor.clear();
+    m_picture.ForgetModeDefaults();
     CGroupModel* model = GroupModel();
     qKestrel::ItemType type = qKestrel::ITEM_GROUP;
     if (model == nullptr || !index.isValid() || !model->GetItemType(index, type) || type != qKestrel::ITEM_STREAM)
@@ -392,20 +387,19 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
 
 void CStreamConfig::ResetCameraData()
 {
-    m_struAudioInput = {};
     m_struDeviceCfgV40 = {};
     m_struIPParaCfgV40 = {};
     std::memset(m_struAlarmOutCfg, 0, sizeof m_struAlarmOutCfg);
     m_struIPAlarmOutCfg = {};
     m_struVideoOut = {};
-    ResetPicture();
+    m_picture.Reset();
     m_ptz.Reset();
-    ResetQuality();
-    ResetSchedule();
+    m_quality.Reset();
+    m_schedule.Reset();
     ResetDisplay();
     ResetMotion();
     ResetAlarmPages();
-    ResetConnection();
+    m_connection.Reset();
     m_loadFlags.SetAll();
 }
 
@@ -535,7 +529,7 @@ bool CStreamConfig::GetFirstStreamConfig()
     CDeviceCfgBusiness::GetDeviceV40Parameters(m_nUserID, &m_struDeviceCfgV40);
     CDeviceCfgBusiness::GetIPParametersV40(m_nUserID, &m_struIPParaCfgV40);
     CDeviceCfgBusiness::GetAlarmOutputSettings(m_nUserID, m_struAlarmOutCfg, &m_struIPAlarmOutCfg, nullptr);
-    CStreamCfgBusiness::GetAudioInputParameters(m_nUserID, m_nChannelNo, &m_struAudioInput);
+    m_quality.ReadAudioInput(m_nUserID, m_nChannelNo);
     CDeviceCfgBusiness::GetVideoOutInfo(m_nUserID, &m_struVideoOut);
     CCapabilityApp::GetBasicCapability(m_basicCapability, m_nBasicCapabilityError, m_nUserID);
     CCapabilityApp::GetAlarmAbility(m_alarmAbility, m_nAlarmAbilityError, m_nUserID, {m_nChannelNo});
@@ -825,7 +819,7 @@ bool CStreamConfig::IsPageChanged(int page)
     switch (page)
     {
         case PageQuality:
-            return IsQualityPageChanged();
+            return m_quality.IsChanged();
         case PageSchedule:
             return IsSchedulePageChanged();
         case PageDisplay:
@@ -837,9 +831,8 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageVideoLoss:
             return IsVideoLossPageChanged();
         case PageConnection:
-            return IsConnectionPageChanged();
+            return m_connection.IsChanged();
         case PagePtz:
-            SavePagePTZ();
             return m_ptz.IsChanged();
         default:
             return false;
@@ -884,10 +877,10 @@ void CStreamConfig::RestorePage(int page)
     switch (page)
     {
         case PageQuality:
-            RestoreQualityPage();
+            m_quality.Restore();
             break;
         case PageSchedule:
-            RestoreSchedulePage();
+            m_schedule.Restore();
             break;
         case PageDisplay:
             RestoreDisplayPage();
@@ -902,11 +895,10 @@ void CStreamConfig::RestorePage(int page)
             RestoreVideoLossPage();
             break;
         case PageConnection:
-            RestoreConnectionPage();
+            m_connection.Restore();
             break;
         case PagePtz:
             m_ptz.Restore();
-            ShowStreamInfo_Ptz();
             break;
         default:
             break;

@@ -37,19 +37,20 @@
 #include "Stream.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmRules.h"
-#include "StreamConfigConnectionRules.h"
+#include "StreamConfigConnectionPage.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
+#include "StreamConfigPicturePage.h"
 #include "StreamConfigPictureRules.h"
-#include "StreamConfigPtzState.h"
+#include "StreamConfigPtzPage.h"
+#include "StreamConfigQualityPage.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
-#include "StreamConfigScheduleState.h"
+#include "StreamConfigSchedulePage.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
 class QPushButton;
-class CIntValidator;
 class CStreamPreviewWnd;
 
 class CStreamConfig : public CBaseFrame, public IStreamConfigPage
@@ -115,23 +116,11 @@ public:
     int MotionGridRows() const { return m_nMotionGridRows; }
     bool IsActive() const { return m_bActive; }
     int DeviceType() const { return m_struDeviceCfgV40.wDevType; }
-    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_ptz.Working(); }
-    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_ptz.Device(); }
+    const KestrelStreamConfig::CPtzPage& PtzPage() const { return m_ptz; }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
-    const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
-    const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
-    bool HasModeDefaults(int mode) const { return m_mapModeColor.count(mode) != 0; }
-    const NET_KX_COMPRESSIONCFG_V30& CompressionWorkingCopy() const { return m_struCompressionCfg; }
-    const NET_KX_COMPRESSIONCFG_V30& CompressionDeviceCopy() const { return m_struCompressionCfgOrig; }
-    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraWorkingCopy() const { return m_struAccessCameraInfo; }
-    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
-    // The handle of the latest access-camera request; -1 when none is open.
-    int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
-    const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_schedule.record; }
-    const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_schedule.recordDevice; }
-    const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_schedule.holiday; }
-    const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_schedule.captureSched; }
-    const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_schedule.captureCfg; }
+    const KestrelStreamConfig::CPicturePage& PicturePage() const { return m_picture; }
+    const KestrelStreamConfig::CQualityPage& QualityPage() const { return m_quality; }
+    const KestrelStreamConfig::CSchedulePage& SchedulePage() const { return m_schedule; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -160,21 +149,21 @@ public slots:
     void OnSliderHueValueChanged(int value);
     void OnSliderSharonessValueChanged(int value);
     void OnSliderNoiseValueChanged(int value);
-    void OnSliderChangedReleased(int value);
-    void OnVideoEffectModeChange(int index);
-    void OnBtnPictureDefault();
+    void OnSliderChangedReleased(int value) { m_picture.OnSliderChangedReleased(sender(), value); }
+    void OnVideoEffectModeChange(int /*index*/) { m_picture.OnVideoEffectModeChange(); }
+    void OnBtnPictureDefault() { m_picture.OnBtnPictureDefault(); }
     // Schedule page.
-    void OnShowRecordTemp();
-    void OnShowSnapshotTemp();
-    void SetRecordState();
-    void OnSlotEnableSnapshotTemp();
-    void OnBtnAdvRecordCfgClick();
-    void OnBtnAdvSnapshotCfgClick();
+    void OnShowRecordTemp() { m_schedule.OnShowRecordTemp(); }
+    void OnShowSnapshotTemp() { m_schedule.OnShowSnapshotTemp(); }
+    void SetRecordState() { m_schedule.SetRecordState(); }
+    void OnSlotEnableSnapshotTemp() { m_schedule.OnSlotEnableSnapshotTemp(); }
+    void OnBtnAdvRecordCfgClick() { m_schedule.OnBtnAdvRecordCfgClick(); }
+    void OnBtnAdvSnapshotCfgClick() { m_schedule.OnBtnAdvSnapshotCfgClick(); }
 
     // PTZ page.
-    void GetStreamConfig_Ptz();
-    void ShowStreamInfo_Ptz();
-    void OnBtnSavePTZ();
+    void GetStreamConfig_Ptz() { m_ptz.Read(); }
+    void ShowStreamInfo_Ptz() { m_ptz.Show(); }
+    void OnBtnSavePTZ() { m_ptz.Save(); }
 
     // ---- Display page slots (StreamConfigDisplay.cpp) ----
     void OnBtnSaveDisplay();
@@ -206,13 +195,11 @@ public slots:
     // ---- end of Tampering and Video Loss page slots ----
 
     // ---- Connection page slots (StreamConfigConnection.cpp) ----
-    void OnBtnSaveConnection();
-    void CurrentSMSChanged(int index);
+    void OnBtnSaveConnection() { m_connection.Save(); }
+    void CurrentSMSChanged(int /*index*/) { m_connection.CurrentSMSChanged(); }
 
 public:
-    // The page's working copy and its copy as last read from or stored in the camera entry.
-    const KestrelStreamConfig::ConnectionRecord& ConnectionWorkingCopy() const { return m_struConnection; }
-    const KestrelStreamConfig::ConnectionRecord& ConnectionDeviceCopy() const { return m_struConnectionDevice; }
+    const KestrelStreamConfig::CConnectionPage& ConnectionPage() const { return m_connection; }
 
 public slots:
     // ---- end of Connection page slots ----
@@ -291,87 +278,75 @@ private:
     // The device login of another camera (logged in when needed); -1 when it fails.
     static int LoginOf(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
-    // ---- Picture page (StreamConfigPicture.cpp) ----
-    void GetStreamConfig_Picture();
-    void ShowStreamInfo_Picture();
-    void SetupPicturePage();
-    void ResetPicture();
-    // Fills the sliders from the camera (on every preview start).
-    void ShowVideoEffect();
-    // Connects or disconnects the six sliders' value slots.
-    void SetEffectChangeConnect(bool on);
-    // Writes the four colour levels; on refusal restores the sliders and tells. True on success.
-    bool SetCameraEffect(int loginId, int channel);
-    // Writes one picture value (type 0 brightness ... 5 noise reduction); tells a refusal.
-    bool SetSingleCameraEffect(int loginId, int channel, int type);
-    void InitVideoEffectModeCmb();
-    void FillVideoEffectModeCmb();
-    void SetVideoEffectControlVisiable(int mode);
-    void ApplyPictureRows(const KestrelStreamConfig::PictureRows& rows);
-    KestrelStreamConfig::PictureRows CurrentPictureRows() const;
-    bool IsEffectModeDevice() const;
-    // A slider moved by the user: keep and send the value of the type.
-    void OnEffectSliderChanged(int type, int value);
-    // The effect camera's defaults of the mode: from the cache or the camera (kept in the cache and,
-    // with intoBlock, in the effect block); false when neither has them.
-    bool FetchModeDefaults(int mode, bool intoBlock);
-    // Sets the first count sliders without sending.
-    void ShowPictureValues(const _tagPictureColor& values, int count);
-    // The camera's ability reports sharpness or noise reduction.
-    bool IsEffectCamera() const;
+    // ---- Picture page (CPicturePage, StreamConfigPicturePage.h) ----
+    friend class KestrelStreamConfig::CPicturePage;
+    void GetStreamConfig_Picture() { m_picture.Read(); }
+    void ShowStreamInfo_Picture() { m_picture.Show(); }
+    void ShowVideoEffect() { m_picture.ShowVideoEffect(); }
+    void SetEffectChangeConnect(bool on) { m_picture.SetEffectChangeConnect(on); }
+    bool SetCameraEffect(int loginId, int channel) { return m_picture.SetCameraEffect(loginId, channel); }
+    bool SetSingleCameraEffect(int loginId, int channel, int type)
+    {
+        return m_picture.SetSingleCameraEffect(loginId, channel, type);
+    }
+    void InitVideoEffectModeCmb() { m_picture.InitVideoEffectModeCmb(); }
+    void SetVideoEffectControlVisiable(int mode) { m_picture.SetVideoEffectControlVisiable(mode); }
 
-    // ---- Quality page (StreamConfigQuality.cpp) ----
-    void GetStreamConfig_Quality();
-    void ShowStreamInfo_Quality();
-    bool IsQualityPageChanged();
-    void OnBtnSaveQuality();
-    void RestoreQualityPage();
-    void ResetQuality();
-    void SetupQualityPage();
-    bool SavePageQuality();
-    void SaveCompression();
+    // ---- Quality page (CQualityPage, StreamConfigQualityPage.h) ----
+    friend class KestrelStreamConfig::CQualityPage;
+    void GetStreamConfig_Quality() { m_quality.Read(); }
+    void ShowStreamInfo_Quality() { m_quality.Show(); }
+    void OnBtnSaveQuality() { m_quality.Save(); }
+    bool SavePageQuality() { return m_quality.Collect(); }
+    void SaveCompression() { m_quality.SaveCompression(); }
     bool SaveCompressionParam(const Kestrel::CHandle<Kestrel::CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
-                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input);
-    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream);
+                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input)
+    {
+        return m_quality.SaveCompressionParam(stream, compression, audio, input);
+    }
+    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream)
+    {
+        return m_quality.SaveAccessCameraInfo(stream);
+    }
+    // The device library's callback of an access-camera request (user: the view); on the library's
+    // thread, it hands the status to the GUI thread through SetAccessCameraInfo.
     static void SetAccessCameraInfoCallback(int32_t handle, uint32_t status, void* user);
-    void OnSetAccessCameraInfo(long handle, long status);
-    void CloseAccessCameraRequest();
-    void OnBtnAdvVideoCfgClick();
-    // The advanced video compression dialog on a copy of the block for m_nAdvStreamIndex; true when
-    // confirmed (StreamConfigQualityAdvanced.cpp).
-    bool RunAdvancedCompression(NET_KX_COMPRESSIONCFG_V30& block);
-    void ShowRecordSizePerDay();
-    void SetEventQualityVisiable(bool visible);
-    void ShowQualityLists();
-    void ShowQualityAudio();
-    void ShowQualityReadState();
-    bool IsPalForamt(int videoFormat) const { return videoFormat == 0; }
+    void OnSetAccessCameraInfo(long handle, long status) { m_quality.OnSetAccessCameraInfo(handle, status); }
+    void OnBtnAdvVideoCfgClick() { m_quality.OnBtnAdvVideoCfgClick(sender()); }
+    void ShowRecordSizePerDay() { m_quality.ShowRecordSizePerDay(); }
+    void SetEventQualityVisiable(bool visible) { m_quality.SetEventQualityVisiable(visible); }
+    static bool IsPalForamt(int videoFormat) { return videoFormat == 0; }
     static int GetSDKQualityValueFromUiRank(int level);
 
-    // ---- Schedule page (StreamConfigSchedule.cpp) ----
-    void GetStreamConfig_Schedule();
-    void ShowStreamInfo_Schedule();
-    bool IsSchedulePageChanged();
-    void OnBtnSaveSchedule();
-    void RestoreSchedulePage();
-    void SetupSchedulePage();
-    void ResetSchedule();
-    KestrelStreamConfig::CaptureFacts ScheduleCaptureFacts() const;
-    KestrelStreamConfig::ScheduleSupport ScheduleSupportOf() const;
-    bool SavePageSchedule();
-    void SetSnapshotCfgVisiable();
-    void ShowScheduleTemplates();
-    void ShowNvrName();
-    void ShowSnapshotState();
+    // ---- Schedule page (CSchedulePage, StreamConfigSchedulePage.h) ----
+    friend class KestrelStreamConfig::CSchedulePage;
+    void GetStreamConfig_Schedule() { m_schedule.Read(); }
+    void ShowStreamInfo_Schedule() { m_schedule.Show(); }
+    bool IsSchedulePageChanged() { return m_schedule.IsChanged(); }
+    void OnBtnSaveSchedule() { m_schedule.Save(); }
+    bool SavePageSchedule() { return m_schedule.Collect(); }
+    void SetSnapshotCfgVisiable() { m_schedule.SetSnapshotCfgVisiable(); }
     // The page's writes to one camera (login id, channel); false when refused.
-    static bool SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block);
-    static bool SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block);
-    // True without a write when the device type keeps no holiday schedules.
-    static bool SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType);
-    static bool SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block);
-    static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block);
-    // A copy target: the blocks the current camera writes, the keeping duration at most 60 days.
-    bool SaveScheduleCopy(int loginId, int channel, const KestrelStreamConfig::ScheduleBlocks& blocks);
+    static bool SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveRecordParam(loginId, channel, block);
+    }
+    static bool SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveCabacPara(loginId, channel, block);
+    }
+    static bool SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveScheduleHolidayParam(loginId, channel, block, deviceType);
+    }
+    static bool SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveSnapshotSched(loginId, channel, block);
+    }
+    static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block)
+    {
+        return KestrelStreamConfig::CSchedulePage::SaveSnapshotCfg(loginId, channel, block);
+    }
 
     // ---- Display page (StreamConfigDisplay.cpp) ----
 public:
@@ -488,17 +463,12 @@ private:
     void SaveAlarmPage(const AlarmPageSave& save);
     // ---- end of Tampering and Video Loss pages ----
 
-    // ---- Connection page (StreamConfigConnection.cpp) ----
-    void SetupConnectionPage();
-    void ResetConnection();
-    void InitConnectProtocal();
-    void GetStreamConfig_Connection();
-    void ShowStreamInfo_Connection();
-    bool SavePageConnection();
-    bool IsConnectionPageChanged();
-    void RestoreConnectionPage();
-    // The current camera's entry, channel and login as the page's conditions need them.
-    KestrelStreamConfig::ConnectionFacts ConnectionFactsOf();
+    // ---- Connection page (CConnectionPage, StreamConfigConnectionPage.h) ----
+    friend class KestrelStreamConfig::CConnectionPage;
+    void InitConnectProtocal() { m_connection.InitConnectProtocal(); }
+    void GetStreamConfig_Connection() { m_connection.Read(); }
+    void ShowStreamInfo_Connection() { m_connection.Show(); }
+    bool SavePageConnection() { return m_connection.Collect(); }
     // ---- end of Connection page ----
 
     // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----
@@ -543,9 +513,9 @@ private:
     void MakePtzPanel();
     void HidePtzPanel();
 
-    // ---- PTZ page (StreamConfigPtz.cpp) ----
-    bool SavePagePTZ();
-    void ShowPtzReadState();
+    // ---- PTZ page (CPtzPage, StreamConfigPtzPage.h) ----
+    friend class KestrelStreamConfig::CPtzPage;
+    bool SavePagePTZ() { return m_ptz.Collect(); }
 
     KestrelUiForMac::Ui_CStreamConfigClass m_ui;
 
@@ -569,7 +539,6 @@ private:
     int m_nLanguageNo = 0;
     int m_nMotionGridRows = 18;
     int m_nMotionGridCols = 22;
-    CIntValidator* m_pPtzAddressValidator = nullptr;
 
     // Device blocks are packed records; they are kept 8-aligned here so that their 32-bit fields are.
 
@@ -579,7 +548,6 @@ private:
     alignas(8) NET_KX_ALARMOUTCFG_V30 m_struAlarmOutCfg[NET_KX_MAX_ALARMOUT_V30]{};
     alignas(8) NET_KX_IPALARMOUTCFG m_struIPAlarmOutCfg{};
     alignas(8) NET_KX_VIDEOOUT_V30 m_struVideoOut{};
-    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInput{};
     Kestrel::AudioVideoCompressInfo m_audioVideoCompressInfo;
     unsigned m_nAudioVideoCompressError = 0;
     Kestrel::CameraPara m_cameraPara;
@@ -592,49 +560,14 @@ private:
     unsigned m_nVideoPicAbilityError = 0;
 
     // ---- Picture page state ----
-    _tagPictureColor m_struPictureColor{6, 6, 6, 6, 0, 0};
-    // Last values known to be on the camera (or last logged), per slider.
-    std::array<int, 6> m_nEffectValue{{0, 0, 0, 0, 0, 0}};
-    // Values the camera confirmed last (shown from it or written to it), per slider.
-    std::array<int, 6> m_nEffectConfirmed{{0, 0, 0, 0, 0, 0}};
-    KestrelStreamConfig::BlockState m_effectState = KestrelStreamConfig::BlockState::NotRead;
-    // The image parameter block, read with the page and not shown.
-    alignas(8) tagNET_KX_CAMERAPARAMCFG m_struCameraParam{};
-    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
-    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
-    std::map<int, _tagPictureColor> m_mapModeColor;
-    int m_nVideoEffectMode = 0;
-    bool m_bEffectConnected = false;
+    KestrelStreamConfig::CPicturePage m_picture{*this, m_ui};
 
     // ---- Quality page state ----
-    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
-    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
-    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
-    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
-    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
-    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
-    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
-    // The channel's binary compression ability (1024), 160232 bytes.
-    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility =
-        std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
-    KestrelStreamConfig::BlockState m_compressionState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_audioState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_audioInputState = KestrelStreamConfig::BlockState::NotRead;
-    int m_nAdvStreamIndex = -1;
-    // The latest access-camera request and the camera entry it was made for.
-    int32_t m_hAccessCameraCfg = -1;
-    uint32_t m_nAccessCameraKey = 0;
-    QString m_strQualityInfo;
+    KestrelStreamConfig::CQualityPage m_quality{*this, m_ui};
     QString m_strRefusal;  // the device's reason of the last refused write of a save
 
     // ---- Schedule page state ----
-    KestrelStreamConfig::SchedulePageBlocks m_schedule;
-    Kestrel::JpegCaptureAbility m_jpegCaptureAbility;
-    unsigned m_nJpegCaptureAbilityError = 0;
-    Kestrel::ChannelInputAbility m_channelInputAbility;
-    unsigned m_nChannelInputAbilityError = 0;
-    // The device-wide holiday switch, asked when the page is shown.
-    bool m_bHolidayEnabled = false;
+    KestrelStreamConfig::CSchedulePage m_schedule{*this, m_ui};
 
     // ---- Display page state ----
     // Working and device copies of the page's three blocks, and where each stands.
@@ -676,14 +609,12 @@ private:
     // ---- end of Tampering and Video Loss page state ----
 
     // ---- Connection page state ----
-    KestrelStreamConfig::ConnectionRecord m_struConnection;
-    KestrelStreamConfig::ConnectionRecord m_struConnectionDevice;
+    KestrelStreamConfig::CConnectionPage m_connection{*this, m_ui};
     // ---- end of Connection page state ----
 
     // ---- Drawing state ----
     // ---- end of Drawing state ----
 
     // ---- PTZ page state ----
-    KestrelStreamConfig::CPtzPageState m_ptz;
-    QString m_strPtzInfo;
+    KestrelStreamConfig::CPtzPage m_ptz{*this, m_ui};
 };

@@ -1,5 +1,5 @@
 // The Connection page: how the client fetches the camera's stream (its own camera entry).
-#include "StreamConfig.h"
+#include "StreamConfigConnectionPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "Singleton.h"
+#include "StreamConfig.h"
 #include "StreamConfigValueLists.h"
 
 using namespace Kestrel;
@@ -64,43 +65,51 @@ CHandle<CSMS> ServerOf(int32_t key)
 }
 }  // namespace
 
-void CStreamConfig::SetupConnectionPage()
+namespace KestrelStreamConfig {
+
+CConnectionPage::CConnectionPage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui)
+    : m_view(view), m_ui(ui)
 {
-    connect(m_ui.m_pSMSCBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CStreamConfig::CurrentSMSChanged);
-    connect(m_ui.m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+}
+
+void CConnectionPage::Setup()
+{
+    QObject::connect(m_ui.m_pSMSCBox, qOverload<int>(&QComboBox::currentIndexChanged), &m_view,
+                     &CStreamConfig::CurrentSMSChanged);
+    QObject::connect(m_ui.m_pbtnConnectionSave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveConnection);
     // A long server name is cut by the box: its tool tip shows it whole, as plain text.
-    connect(m_ui.m_pSMSCBox, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_ui.m_pSMSCBox->setToolTip(text.toHtmlEscaped()); });
+    QObject::connect(m_ui.m_pSMSCBox, &QComboBox::currentTextChanged, &m_view,
+                     [this](const QString& text) { m_ui.m_pSMSCBox->setToolTip(text.toHtmlEscaped()); });
     InitConnectProtocal();
 }
 
-void CStreamConfig::ResetConnection()
+void CConnectionPage::Reset()
 {
     m_struConnection = ConnectionRecord();
     m_struConnectionDevice = m_struConnection;
 }
 
-void CStreamConfig::InitConnectProtocal()
+void CConnectionPage::InitConnectProtocal()
 {
     QComboBox* box = m_ui.m_pcomboBox_Connection_Protocal;
     box->clear();
-    for (const ProtocolItem& item : ConnectionProtocols(m_struDeviceCfgV40.wDevType))
+    for (const ProtocolItem& item : ConnectionProtocols(m_view.DeviceType()))
     {
-        box->addItem(tr(item.text), item.code);
+        box->addItem(CStreamConfig::tr(item.text), item.code);
     }
 }
 
-ConnectionFacts CStreamConfig::ConnectionFactsOf()
+ConnectionFacts CConnectionPage::ConnectionFactsOf()
 {
     ConnectionFacts facts;
     try
     {
-        if (m_hCurStream.IsEmpty())
+        if (m_view.m_hCurStream.IsEmpty())
         {
             return facts;
         }
         facts.entry = true;
-        const CHandle<CChannel> channel = m_hCurStream->GetChannel();
+        const CHandle<CChannel> channel = m_view.m_hCurStream->GetChannel();
         if (channel.IsEmpty())
         {
             return facts;
@@ -114,17 +123,17 @@ ConnectionFacts CStreamConfig::ConnectionFactsOf()
         return facts;
     }
     // A login-free channel never waits on its device.
-    facts.loggedIn = NeedsLogin(facts) && GetUserID(m_hCurStream) >= 0;
+    facts.loggedIn = NeedsLogin(facts) && m_view.GetUserID(m_view.m_hCurStream) >= 0;
     return facts;
 }
 
-void CStreamConfig::GetStreamConfig_Connection()
+void CConnectionPage::Read()
 {
     try
     {
-        if (!m_hCurStream.IsEmpty())
+        if (!m_view.m_hCurStream.IsEmpty())
         {
-            const tagStreamData data = m_hCurStream->GetStreamData();
+            const tagStreamData data = m_view.m_hCurStream->GetStreamData();
             m_struConnection =
                 ConnectionRecordOf(static_cast<int>(data.Protocol), static_cast<int>(data.StreamType), data.SMSLSH);
         }
@@ -135,7 +144,7 @@ void CStreamConfig::GetStreamConfig_Connection()
     m_struConnectionDevice = m_struConnection;
 }
 
-void CStreamConfig::ShowStreamInfo_Connection()
+void CConnectionPage::Show()
 {
     if (!MayShowConnection(ConnectionFactsOf()))
     {
@@ -147,7 +156,7 @@ void CStreamConfig::ShowStreamInfo_Connection()
     const bool useServer = m_struConnection.useServer == 1;
     m_ui.m_pcheckBox_Connection_UseSMS->setChecked(useServer);
     // A login-free channel keeps the server choice disabled, as the frame set it.
-    m_ui.m_pSMSCBox->setEnabled(useServer && !m_bLoginFreeChannel);
+    m_ui.m_pSMSCBox->setEnabled(useServer && !m_view.m_bLoginFreeChannel);
     QAbstractItemModel* servers = m_ui.m_pSMSCBox->model();
     for (int row = 0; servers != nullptr && row < servers->rowCount(); ++row)
     {
@@ -160,7 +169,7 @@ void CStreamConfig::ShowStreamInfo_Connection()
     }
 }
 
-bool CStreamConfig::SavePageConnection()
+bool CConnectionPage::Collect()
 {
     if (!MayCollectConnection(ConnectionFactsOf()))
     {
@@ -190,50 +199,51 @@ bool CStreamConfig::SavePageConnection()
     return true;
 }
 
-bool CStreamConfig::IsConnectionPageChanged()
+bool CConnectionPage::IsChanged()
 {
-    return SavePageConnection() && m_struConnection != m_struConnectionDevice;
+    return Collect() && m_struConnection != m_struConnectionDevice;
 }
 
-void CStreamConfig::RestoreConnectionPage()
+void CConnectionPage::Restore()
 {
     m_struConnection = m_struConnectionDevice;
-    ShowStreamInfo_Connection();
+    Show();
 }
 
-void CStreamConfig::OnBtnSaveConnection()
+void CConnectionPage::Save()
 {
-    if (!SavePageConnection())
+    if (!Collect())
     {
         return;
     }
     const ConnectionRecord chosen = m_struConnection;
     const CHandle<CSMS> server = ServerOf(chosen.serverKey);
-    const QString logText = tr("Network Connection configuration");
+    const QString logText = CStreamConfig::tr("Network Connection configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kConnectionLogType);
     QString failed;
-    const bool saved = ApplyConnection(m_hCurStream, StoredConnection(chosen, false), server);
+    const bool saved = ApplyConnection(m_view.m_hCurStream, StoredConnection(chosen, false), server);
     if (saved)
     {
         m_struConnectionDevice = chosen;
-        SaveStreamConfigOperLog(m_hCurStream, logType, logText);
+        m_view.SaveStreamConfigOperLog(m_view.m_hCurStream, logType, logText);
     }
     else
     {
-        SetFailedStreamInfo(failed, m_hCurStream);
+        m_view.SetFailedStreamInfo(failed, m_view.m_hCurStream);
     }
-    const bool copied = SaveToChosenCameras(
+    const bool copied = m_view.SaveToChosenCameras(
         CopyConnection,
         [&chosen, &server](const CHandle<CStream>& stream, int, int) {
             return ApplyConnection(stream, StoredConnection(chosen, IsZeroChannel(stream)), server);
         },
         logType, logText, failed);
-    ReportSave(saved && copied, tr("Save successful. It will take effect after reconnecting."), logText, failed);
+    m_view.ReportSave(saved && copied, CStreamConfig::tr("Save successful. It will take effect after reconnecting."),
+                      logText, failed);
 }
 
-void CStreamConfig::CurrentSMSChanged(int /*index*/)
+void CConnectionPage::CurrentSMSChanged()
 {
-    if (m_hCurStream.IsEmpty() || m_struConnection.serverKey == kNoServer)
+    if (m_view.m_hCurStream.IsEmpty() || m_struConnection.serverKey == kNoServer)
     {
         return;
     }
@@ -246,3 +256,5 @@ void CStreamConfig::CurrentSMSChanged(int /*index*/)
     m_ui.m_pcheckBox_Connection_UseSMS->setChecked(false);
     m_ui.m_pSMSCBox->setEnabled(false);
 }
+
+}  // namespace KestrelStreamConfig

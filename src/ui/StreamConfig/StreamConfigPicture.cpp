@@ -1,7 +1,7 @@
 // The Picture page: the camera's picture values, written live while the preview plays, and the
 // video effect modes of the devices that have them. The page has no save button and never takes
 // part in the unsaved-changes check.
-#include "StreamConfig.h"
+#include "StreamConfigPicturePage.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -14,6 +14,7 @@
 #include "DeviceAbilityMgr.h"
 #include "Singleton.h"
 #include "Slider.h"
+#include "StreamConfig.h"
 #include "SliderValueLabel.h"
 #include "StreamConfigValueLists.h"
 #include "StreamPreviewWnd.h"
@@ -128,9 +129,13 @@ QString SetFailedText()
 }
 }  // namespace
 
+namespace KestrelStreamConfig {
+
+CPicturePage::CPicturePage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui) : m_view(view), m_ui(ui) {}
+
 // ---- set-up and reads -------------------------------------------------------------------------
 
-void CStreamConfig::SetupPicturePage()
+void CPicturePage::Setup()
 {
     // End buttons large enough to hit and see, and each slider's value beside it.
     for (const PictureRowWidgets& row : PictureRowsOf(m_ui))
@@ -146,14 +151,15 @@ void CStreamConfig::SetupPicturePage()
     SetEffectChangeConnect(true);
     for (const PictureRowWidgets& row : PictureRowsOf(m_ui))
     {
-        connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
+        QObject::connect(row.slider, &CSlider::SignalSliderChangedReleased, &m_view,
+                         &CStreamConfig::OnSliderChangedReleased);
     }
-    connect(m_ui.m_pVideoEffectModeCmb, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CStreamConfig::OnVideoEffectModeChange);
-    connect(m_ui.m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+    QObject::connect(m_ui.m_pVideoEffectModeCmb, qOverload<int>(&QComboBox::currentIndexChanged), &m_view,
+                     &CStreamConfig::OnVideoEffectModeChange);
+    QObject::connect(m_ui.m_pbtnPictureDefault, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnPictureDefault);
 }
 
-void CStreamConfig::ResetPicture()
+void CPicturePage::Reset()
 {
     m_struCameraParam = {};
     m_struVideoInputEffect = {};
@@ -161,28 +167,28 @@ void CStreamConfig::ResetPicture()
     m_effectState = BlockState::NotRead;
 }
 
-bool CStreamConfig::IsEffectModeDevice() const
+bool CPicturePage::IsEffectModeDevice() const
 {
-    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType());
+    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(m_view.DeviceType());
 }
 
-bool CStreamConfig::IsEffectCamera() const
+bool CPicturePage::IsEffectCamera() const
 {
-    return KestrelStreamConfig::IsEffectCamera(AbilityOf(m_videoPicAbility));
+    return KestrelStreamConfig::IsEffectCamera(AbilityOf(m_view.m_videoPicAbility));
 }
 
-void CStreamConfig::GetStreamConfig_Picture()
+void CPicturePage::Read()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    CStreamCfgBusiness::GetCCDParameters(m_nUserID, m_nChannelNo, &m_struCameraParam);
+    CStreamCfgBusiness::GetCCDParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struCameraParam);
     if (!IsEffectModeDevice())
     {
         return;
     }
-    if (CStreamCfgBusiness::GetVideoInputEffect(m_nUserID, m_nChannelNo, &m_struVideoInputEffect) == 0)
+    if (CStreamCfgBusiness::GetVideoInputEffect(m_view.m_nUserID, m_view.m_nChannelNo, &m_struVideoInputEffect) == 0)
     {
         m_effectState = BlockState::Read;
     }
@@ -196,7 +202,7 @@ void CStreamConfig::GetStreamConfig_Picture()
 
 // ---- rows and modes ---------------------------------------------------------------------------
 
-PictureRows CStreamConfig::CurrentPictureRows() const
+PictureRows CPicturePage::CurrentPictureRows() const
 {
     PictureRows rows;
     auto& ui = const_cast<KestrelUiForMac::Ui_CStreamConfigClass&>(m_ui);
@@ -209,7 +215,7 @@ PictureRows CStreamConfig::CurrentPictureRows() const
     return rows;
 }
 
-void CStreamConfig::ApplyPictureRows(const PictureRows& rows)
+void CPicturePage::ApplyPictureRows(const PictureRows& rows)
 {
     const auto widgets = PictureRowsOf(m_ui);
     for (size_t type = 0; type < widgets.size(); ++type)
@@ -223,13 +229,13 @@ void CStreamConfig::ApplyPictureRows(const PictureRows& rows)
     m_ui.m_pbtnPictureDefault->setVisible(rows.defaultButton);
 }
 
-void CStreamConfig::SetVideoEffectControlVisiable(int mode)
+void CPicturePage::SetVideoEffectControlVisiable(int mode)
 {
-    ApplyPictureRows(
-        RowsForMode(CurrentPictureRows(), AbilityOf(m_videoPicAbility), SupportOf(m_cameraPara, m_nChannelNo), mode));
+    ApplyPictureRows(RowsForMode(CurrentPictureRows(), AbilityOf(m_view.m_videoPicAbility),
+                                 SupportOf(m_view.m_cameraPara, m_view.m_nChannelNo), mode));
 }
 
-void CStreamConfig::InitVideoEffectModeCmb()
+void CPicturePage::InitVideoEffectModeCmb()
 {
     m_ui.m_pVideoEffectModeCmb->clear();
     for (const int mode : DefaultEffectModes())
@@ -238,13 +244,13 @@ void CStreamConfig::InitVideoEffectModeCmb()
     }
 }
 
-void CStreamConfig::FillVideoEffectModeCmb()
+void CPicturePage::FillVideoEffectModeCmb()
 {
     const QSignalBlocker quiet(m_ui.m_pVideoEffectModeCmb);
-    if (m_videoPicAbility.bPresent)
+    if (m_view.m_videoPicAbility.bPresent)
     {
         m_ui.m_pVideoEffectModeCmb->clear();
-        for (const int mode : EffectModesOf(m_videoPicAbility.videoInputEffect.modes))
+        for (const int mode : EffectModesOf(m_view.m_videoPicAbility.videoInputEffect.modes))
         {
             m_ui.m_pVideoEffectModeCmb->addItem(ModeText(mode), mode);
         }
@@ -259,10 +265,10 @@ void CStreamConfig::FillVideoEffectModeCmb()
     }
 }
 
-void CStreamConfig::ShowStreamInfo_Picture()
+void CPicturePage::Show()
 {
-    const PictureAbility ability = AbilityOf(m_videoPicAbility);
-    const Kestrel::VideoInputEffect& effect = m_videoPicAbility.videoInputEffect;
+    const PictureAbility ability = AbilityOf(m_view.m_videoPicAbility);
+    const Kestrel::VideoInputEffect& effect = m_view.m_videoPicAbility.videoInputEffect;
     const std::pair<const MinMaxElement*, CSlider*> ranges[] = {{&effect.sharpness, m_ui.m_pSlider_Sharpness},
                                                                 {&effect.denoising, m_ui.m_pSlider_Noisa}};
     for (const auto& [reported, slider] : ranges)
@@ -284,9 +290,10 @@ void CStreamConfig::ShowStreamInfo_Picture()
         mode = m_struVideoInputEffect.wEffectMode;
         m_nVideoEffectMode = mode;
     }
-    ApplyPictureRows(RowsForCamera(CurrentPictureRows(), ability, SupportOf(m_cameraPara, m_nChannelNo), mode));
+    ApplyPictureRows(
+        RowsForCamera(CurrentPictureRows(), ability, SupportOf(m_view.m_cameraPara, m_view.m_nChannelNo), mode));
     // An effect block read after the preview started: the sliders show it now.
-    if (IsEffectCamera() && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing())
+    if (IsEffectCamera() && IsPreviewing())
     {
         ShowVideoEffect();
     }
@@ -294,7 +301,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
 
 // ---- showing and writing values ----------------------------------------------------------------
 
-void CStreamConfig::SetEffectChangeConnect(bool on)
+void CPicturePage::SetEffectChangeConnect(bool on)
 {
     using Slot = void (CStreamConfig::*)(int);
     const std::pair<CSlider*, Slot> links[] = {
@@ -308,17 +315,17 @@ void CStreamConfig::SetEffectChangeConnect(bool on)
     {
         if (on)
         {
-            connect(slider, &QSlider::valueChanged, this, slot, Qt::UniqueConnection);
+            QObject::connect(slider, &QSlider::valueChanged, &m_view, slot, Qt::UniqueConnection);
         }
         else
         {
-            disconnect(slider, &QSlider::valueChanged, this, slot);
+            QObject::disconnect(slider, &QSlider::valueChanged, &m_view, slot);
         }
     }
     m_bEffectConnected = on;
 }
 
-void CStreamConfig::ShowPictureValues(const _tagPictureColor& values, int count)
+void CPicturePage::ShowPictureValues(const _tagPictureColor& values, int count)
 {
     const bool connected = m_bEffectConnected;
     SetEffectChangeConnect(false);
@@ -330,15 +337,15 @@ void CStreamConfig::ShowPictureValues(const _tagPictureColor& values, int count)
     SetEffectChangeConnect(connected);
 }
 
-void CStreamConfig::ShowVideoEffect()
+void CPicturePage::ShowVideoEffect()
 {
     m_struPictureColor.nBrightness = m_struPictureColor.nContrast = 0;
     m_struPictureColor.nSaturation = m_struPictureColor.nHue = 0;
-    if (GetChannelID(m_hCurStream) < 0)
+    if (m_view.GetChannelID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    CStreamCfgBusiness::GetVideoPictureParameters(m_nUserID, m_nChannelNo, &m_struPictureColor);
+    CStreamCfgBusiness::GetVideoPictureParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struPictureColor);
     int count = kColourTypeCount;
     if (IsEffectCamera())
     {
@@ -354,7 +361,7 @@ void CStreamConfig::ShowVideoEffect()
     }
 }
 
-bool CStreamConfig::SetCameraEffect(int loginId, int channel)
+bool CPicturePage::SetCameraEffect(int loginId, int channel)
 {
     _tagPictureColor colours = m_struPictureColor;
     if (CStreamCfgBusiness::SetVideoPictureParameters(loginId, channel, &colours) == 0)
@@ -366,23 +373,23 @@ bool CStreamConfig::SetCameraEffect(int loginId, int channel)
         return true;
     }
     // Back to what the camera holds.
-    NoteRefusal();
+    m_view.NoteRefusal();
     for (int type = 0; type < kColourTypeCount; ++type)
     {
         SetPictureField(m_struPictureColor, type, m_nEffectConfirmed[static_cast<size_t>(type)]);
     }
     ShowPictureValues(m_struPictureColor, kColourTypeCount);
-    Notify(SetFailedText() + TakeRefusal());
+    m_view.Notify(SetFailedText() + m_view.TakeRefusal());
     return false;
 }
 
-bool CStreamConfig::SetSingleCameraEffect(int loginId, int channel, int type)
+bool CPicturePage::SetSingleCameraEffect(int loginId, int channel, int type)
 {
     NET_KX_VIDEOPARA_V40 command = SingleEffectCommand(channel, type, m_struPictureColor);
     if (CStreamCfgBusiness::SetSingleVideoEffect(loginId, channel, &command) != 0)
     {
         // Back to what the camera holds, as for the four colours.
-        NoteRefusal();
+        m_view.NoteRefusal();
         if (type >= 0 && type < kPictureTypeCount)
         {
             const int held = m_nEffectConfirmed[static_cast<size_t>(type)];
@@ -392,7 +399,7 @@ bool CStreamConfig::SetSingleCameraEffect(int loginId, int channel, int type)
             PictureRowsOf(m_ui)[static_cast<size_t>(type)].slider->setValue(held);
             SetEffectChangeConnect(connected);
         }
-        Notify(SetFailedText() + TakeRefusal());
+        m_view.Notify(SetFailedText() + m_view.TakeRefusal());
         return false;
     }
     if (type >= 0 && type < kPictureTypeCount)
@@ -402,59 +409,29 @@ bool CStreamConfig::SetSingleCameraEffect(int loginId, int channel, int type)
     return true;
 }
 
-void CStreamConfig::OnEffectSliderChanged(int type, int value)
+void CPicturePage::OnEffectSliderChanged(int type, int value)
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    if (!IsPreviewing())
     {
         return;
     }
     SetPictureField(m_struPictureColor, type, value);
-    if (SendsSingleValue(AbilityOf(m_videoPicAbility)))
+    if (SendsSingleValue(AbilityOf(m_view.m_videoPicAbility)))
     {
-        SetSingleCameraEffect(m_nUserID, m_nChannelNo, type);
+        SetSingleCameraEffect(m_view.m_nUserID, m_view.m_nChannelNo, type);
     }
     else
     {
-        SetCameraEffect(m_nUserID, m_nChannelNo);
+        SetCameraEffect(m_view.m_nUserID, m_view.m_nChannelNo);
     }
 }
 
-void CStreamConfig::OnSliderBrightnessValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureBrightness, value);
-}
-
-void CStreamConfig::OnSliderContrastValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureContrast, value);
-}
-
-void CStreamConfig::OnSliderSaturationValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureSaturation, value);
-}
-
-void CStreamConfig::OnSliderHueValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureHue, value);
-}
-
-void CStreamConfig::OnSliderSharonessValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureSharpness, value);
-}
-
-void CStreamConfig::OnSliderNoiseValueChanged(int value)
-{
-    OnEffectSliderChanged(PictureNoise, value);
-}
-
-void CStreamConfig::OnSliderChangedReleased(int value)
+void CPicturePage::OnSliderChangedReleased(const QObject* slider, int value)
 {
     const auto widgets = PictureRowsOf(m_ui);
     for (int type = 0; type < kPictureTypeCount; ++type)
     {
-        if (sender() != widgets[static_cast<size_t>(type)].slider)
+        if (slider != widgets[static_cast<size_t>(type)].slider)
         {
             continue;
         }
@@ -462,8 +439,8 @@ void CStreamConfig::OnSliderChangedReleased(int value)
         if (LogsRelease(value, m_nEffectValue[slot], m_nEffectConfirmed[slot]))
         {
             m_nEffectValue[slot] = value;
-            SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(kPictureLogType),
-                                    ReleaseText(type));
+            m_view.SaveStreamConfigOperLog(
+                m_view.m_hCurStream, static_cast<enum tagOperationLog::LogType>(kPictureLogType), ReleaseText(type));
         }
         return;
     }
@@ -471,16 +448,16 @@ void CStreamConfig::OnSliderChangedReleased(int value)
 
 // ---- modes and defaults -----------------------------------------------------------------------
 
-bool CStreamConfig::FetchModeDefaults(int mode, bool intoBlock)
+bool CPicturePage::FetchModeDefaults(int mode, bool intoBlock)
 {
     if (m_mapModeColor.count(mode) != 0)
     {
         return true;
     }
-    NET_KX_DEFAULT_VIDEO_COND condition = DefaultEffectCondition(m_nChannelNo, mode);
+    NET_KX_DEFAULT_VIDEO_COND condition = DefaultEffectCondition(m_view.m_nChannelNo, mode);
     NET_KX_VIDEO_EFFECT answer{};
     unsigned int status = 0;
-    if (CStreamCfgBusiness::GetDefaultVideoEffect(m_nUserID, 1, &condition, &answer, status) != 0 || status != 0)
+    if (CStreamCfgBusiness::GetDefaultVideoEffect(m_view.m_nUserID, 1, &condition, &answer, status) != 0 || status != 0)
     {
         return false;
     }
@@ -492,9 +469,9 @@ bool CStreamConfig::FetchModeDefaults(int mode, bool intoBlock)
     return true;
 }
 
-void CStreamConfig::OnVideoEffectModeChange(int /*index*/)
+void CPicturePage::OnVideoEffectModeChange()
 {
-    if (GetUserID(m_hCurStream) < 0 || m_ui.m_pVideoEffectModeCmb->currentIndex() < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0 || m_ui.m_pVideoEffectModeCmb->currentIndex() < 0)
     {
         return;
     }
@@ -517,19 +494,19 @@ void CStreamConfig::OnVideoEffectModeChange(int /*index*/)
     }
     if (!MayWriteBlock(m_effectState))
     {
-        Notify(ReadFailedText());
+        m_view.Notify(m_view.ReadFailedText());
         return;
     }
     tagNET_KX_VIDEO_INPUT_EFFECT block = m_struVideoInputEffect;
-    if (CStreamCfgBusiness::SetVideoInputEffect(m_nUserID, m_nChannelNo, &block) == 0)
+    if (CStreamCfgBusiness::SetVideoInputEffect(m_view.m_nUserID, m_view.m_nChannelNo, &block) == 0)
     {
         m_struVideoInputEffectDevice = m_struVideoInputEffect;
     }
 }
 
-void CStreamConfig::OnBtnPictureDefault()
+void CPicturePage::OnBtnPictureDefault()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    if (!IsPreviewing())
     {
         return;
     }
@@ -550,7 +527,7 @@ void CStreamConfig::OnBtnPictureDefault()
     }
     m_struPictureColor.nBrightness = m_struPictureColor.nContrast = kDefaultLevel;
     m_struPictureColor.nSaturation = m_struPictureColor.nHue = kDefaultLevel;
-    if (!SetCameraEffect(m_nUserID, m_nChannelNo))
+    if (!SetCameraEffect(m_view.m_nUserID, m_view.m_nChannelNo))
     {
         return;
     }
@@ -559,4 +536,43 @@ void CStreamConfig::OnBtnPictureDefault()
     {
         widgets[static_cast<size_t>(type)].slider->setValue(kDefaultLevel);
     }
+}
+
+bool CPicturePage::IsPreviewing() const
+{
+    return m_view.m_pPreviewWnd != nullptr && m_view.m_pPreviewWnd->IsPreviewing();
+}
+
+}  // namespace KestrelStreamConfig
+
+// ---- the view's value slots -------------------------------------------------------------------
+
+void CStreamConfig::OnSliderBrightnessValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureBrightness, value);
+}
+
+void CStreamConfig::OnSliderContrastValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureContrast, value);
+}
+
+void CStreamConfig::OnSliderSaturationValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureSaturation, value);
+}
+
+void CStreamConfig::OnSliderHueValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureHue, value);
+}
+
+void CStreamConfig::OnSliderSharonessValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureSharpness, value);
+}
+
+void CStreamConfig::OnSliderNoiseValueChanged(int value)
+{
+    m_picture.OnEffectSliderChanged(PictureNoise, value);
 }

@@ -2,7 +2,7 @@
 // recording size per day, the event switch, the audio encoding and input, and the attached camera's
 // information and interface type; its save to the camera, to the chosen cameras and, on devices that
 // take it, the access-camera request.
-#include "StreamConfig.h"
+#include "StreamConfigQualityPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "RankButton.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfig.h"
 #include "StreamConfigQualityRules.h"
 #include "StreamConfigValueLists.h"
 #include "TextConvert.h"
@@ -72,15 +73,24 @@ uint32_t KeyOf(const CHandle<CStream>& stream)
 }
 }  // namespace
 
+namespace KestrelStreamConfig {
+
 // ---- state ------------------------------------------------------------------------------------
 
-void CStreamConfig::SetupQualityPage()
+CQualityPage::CQualityPage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui)
+    : m_view(view), m_ui(ui), m_pCompressionAbility(std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>())
 {
-    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
-    connect(m_ui.m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
+}
+
+CQualityPage::~CQualityPage() = default;
+
+void CQualityPage::Setup()
+{
+    QObject::connect(&m_view, &CStreamConfig::SetAccessCameraInfo, &m_view, &CStreamConfig::OnSetAccessCameraInfo);
+    QObject::connect(m_ui.m_pbtnQalitySave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveQuality);
     for (QPushButton* button : {m_ui.m_pBtnAdvMainStreamCfg, m_ui.m_pBtnAdvSubStreamCfg, m_ui.m_pBtnAdvEventStreamCfg})
     {
-        connect(button, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
+        QObject::connect(button, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnAdvVideoCfgClick);
     }
     // Each bar's buttons tell what they set: "Main Image Quality: Low" and so on.
     m_ui.m_pRankBtnMain->SetPurpose(m_ui.label_10->text());
@@ -88,12 +98,13 @@ void CStreamConfig::SetupQualityPage()
     m_ui.m_pRankBtnEvent->SetPurpose(m_ui.label_17->text());
 }
 
-void CStreamConfig::ResetQuality()
+void CQualityPage::Reset()
 {
     m_struCompressionCfg = {};
     m_struCompressionCfgOrig = {};
     m_struAudioCompression = {};
     m_struAudioCompressionOrig = {};
+    m_struAudioInput = {};
     m_struAudioInputOrig = {};
     m_struAccessCameraInfo = {};
     m_struAccessCameraInfoOrig = {};
@@ -108,22 +119,23 @@ void CStreamConfig::ResetQuality()
 
 // ---- read and show ----------------------------------------------------------------------------
 
-void CStreamConfig::GetStreamConfig_Quality()
+void CQualityPage::Read()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
     const auto stateOf = [](int result) { return result == 0 ? BlockState::Read : BlockState::ReadFailed; };
-    m_compressionState =
-        stateOf(CStreamCfgBusiness::GetCompressionParameters(m_nUserID, m_nChannelNo, &m_struCompressionCfg));
-    CStreamCfgBusiness::GetCompressionAbility(m_nUserID, m_nChannelNo, m_pCompressionAbility.get());
-    m_audioState = stateOf(CStreamCfgBusiness::GetAudioParameters(m_nUserID, m_nChannelNo, &m_struAudioCompression));
+    m_compressionState = stateOf(
+        CStreamCfgBusiness::GetCompressionParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struCompressionCfg));
+    CStreamCfgBusiness::GetCompressionAbility(m_view.m_nUserID, m_view.m_nChannelNo, m_pCompressionAbility.get());
+    m_audioState =
+        stateOf(CStreamCfgBusiness::GetAudioParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struAudioCompression));
     m_audioInputState =
-        stateOf(CStreamCfgBusiness::GetAudioInputParameters(m_nUserID, m_nChannelNo, &m_struAudioInput));
-    if (Abilities()->IsSupportGetAccessCameraInfo(m_struDeviceCfgV40.wDevType))
+        stateOf(CStreamCfgBusiness::GetAudioInputParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struAudioInput));
+    if (Abilities()->IsSupportGetAccessCameraInfo(DeviceType()))
     {
-        CStreamCfgBusiness::GetAccessCameraInfo(m_nUserID, m_nChannelNo, &m_struAccessCameraInfo);
+        CStreamCfgBusiness::GetAccessCameraInfo(m_view.m_nUserID, m_view.m_nChannelNo, &m_struAccessCameraInfo);
         m_struAccessCameraInfoOrig = m_struAccessCameraInfo;
     }
     m_struCompressionCfgOrig = m_struCompressionCfg;
@@ -131,9 +143,9 @@ void CStreamConfig::GetStreamConfig_Quality()
     m_struAudioInputOrig = m_struAudioInput;
 }
 
-void CStreamConfig::ShowStreamInfo_Quality()
+void CQualityPage::Show()
 {
-    const int deviceType = m_struDeviceCfgV40.wDevType;
+    const int deviceType = DeviceType();
     const std::pair<CRankButton*, const NET_KX_COMPRESSION_INFO_V30*> ranks[] = {
         {m_ui.m_pRankBtnMain, &m_struCompressionCfg.struNormHighRecordPara},
         {m_ui.m_pRankBtnSub, &m_struCompressionCfg.struNetPara},
@@ -182,11 +194,11 @@ void CStreamConfig::ShowStreamInfo_Quality()
     ShowQualityReadState();
 }
 
-void CStreamConfig::ShowQualityAudio()
+void CQualityPage::ShowQualityAudio()
 {
-    const int deviceType = m_struDeviceCfgV40.wDevType;
-    const AudioRows rows =
-        AudioRowsOf(m_audioVideoCompressInfo, deviceType, m_struCompressionCfg.struNormHighRecordPara.byAudioEncType);
+    const int deviceType = DeviceType();
+    const AudioRows rows = AudioRowsOf(m_view.m_audioVideoCompressInfo, deviceType,
+                                       m_struCompressionCfg.struNormHighRecordPara.byAudioEncType);
     m_ui.m_plabelCamInfo_4->setVisible(rows.heading);
     m_ui.frame_17->setVisible(rows.heading);
     m_ui.m_plabel_AudioEncType->setVisible(rows.encoding);
@@ -195,21 +207,21 @@ void CStreamConfig::ShowQualityAudio()
     m_ui.m_pcomboBox_AudioInputType->setVisible(rows.input);
     QComboBox* encodings = m_ui.m_pcomboBox_AudioEncType;
     encodings->clear();
-    for (const AudioEncodingItem& item : AudioEncodingItems(m_audioVideoCompressInfo))
+    for (const AudioEncodingItem& item : AudioEncodingItems(m_view.m_audioVideoCompressInfo))
     {
-        encodings->addItem(tr(item.text), item.code);
+        encodings->addItem(CStreamConfig::tr(item.text), item.code);
     }
     ShowCode(encodings, m_struAudioCompression.byAudioEncType);
     ShowCode(m_ui.m_pcomboBox_AudioInputType, m_struAudioInput.byAudioInputType);
 }
 
-void CStreamConfig::ShowQualityLists()
+void CQualityPage::ShowQualityLists()
 {
-    const int deviceType = m_struDeviceCfgV40.wDevType;
-    const bool pal = IsPalForamt(m_struVideoOut.byVideoFormat);
-    const VideoCompressInfo& video = m_audioVideoCompressInfo.videoCompressInfo;
+    const int deviceType = DeviceType();
+    const bool pal = CStreamConfig::IsPalForamt(m_view.m_struVideoOut.byVideoFormat);
+    const VideoCompressInfo& video = m_view.m_audioVideoCompressInfo.videoCompressInfo;
     ResolutionLists lists;
-    switch (SourceOf(m_audioVideoCompressInfo.bPresent && video.bPresent, m_struDeviceCfgV40.bySupport))
+    switch (SourceOf(m_view.m_audioVideoCompressInfo.bPresent && video.bPresent, m_view.m_struDeviceCfgV40.bySupport))
     {
         case ResolutionSource::Xml:
             lists = XmlLists(video);
@@ -218,7 +230,7 @@ void CStreamConfig::ShowQualityLists()
             lists = BinaryLists(*m_pCompressionAbility);
             break;
         case ResolutionSource::Fixed:
-            lists = FixedLists(deviceType, m_nChannelNo, m_struDeviceCfgV40.byChanNum);
+            lists = FixedLists(deviceType, m_view.m_nChannelNo, m_view.m_struDeviceCfgV40.byChanNum);
             break;
     }
     const std::pair<QComboBox*, const std::optional<ResolutionList>*> targets[] = {
@@ -255,7 +267,7 @@ void CStreamConfig::ShowQualityLists()
     }
 }
 
-void CStreamConfig::SetEventQualityVisiable(bool visible)
+void CQualityPage::SetEventQualityVisiable(bool visible)
 {
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_ui.m_pEventCheckBox, m_ui.label_17, m_ui.label_2, m_ui.label_15, m_ui.m_pRankBtnEvent,
@@ -265,7 +277,7 @@ void CStreamConfig::SetEventQualityVisiable(bool visible)
     }
 }
 
-void CStreamConfig::ShowRecordSizePerDay()
+void CQualityPage::ShowRecordSizePerDay()
 {
     const std::pair<QLabel*, const NET_KX_COMPRESSION_INFO_V30*> sizes[] = {
         {m_ui.m_label_Mainstream, &m_struCompressionCfg.struNormHighRecordPara},
@@ -279,27 +291,27 @@ void CStreamConfig::ShowRecordSizePerDay()
     }
 }
 
-void CStreamConfig::ShowQualityReadState()
+void CQualityPage::ShowQualityReadState()
 {
     const bool failed = m_compressionState == BlockState::ReadFailed;
-    m_ui.m_pQualityInfoLabel->setText(failed ? ReadFailedText().toHtmlEscaped() : m_strQualityInfo);
+    m_ui.m_pQualityInfoLabel->setText(failed ? m_view.ReadFailedText().toHtmlEscaped() : m_strQualityInfo);
     for (QPushButton* button : {m_ui.m_pbtnQalitySave, m_ui.m_pbtnQalityCopy})
     {
         button->setEnabled(!failed);
-        button->setToolTip(failed ? ReadFailedText() : QString());
+        button->setToolTip(failed ? m_view.ReadFailedText() : QString());
     }
 }
 
-int CStreamConfig::GetSDKQualityValueFromUiRank(int level)
+int CQualityPage::DeviceType() const
 {
-    return CanonicalQuality(level);
+    return m_view.m_struDeviceCfgV40.wDevType;
 }
 
 // ---- changes ----------------------------------------------------------------------------------
 
-bool CStreamConfig::SavePageQuality()
+bool CQualityPage::Collect()
 {
-    const int deviceType = m_struDeviceCfgV40.wDevType;
+    const int deviceType = DeviceType();
     NET_KX_COMPRESSION_INFO_V30& event = m_struCompressionCfg.struEventRecordPara;
     event.byStreamType =
         EventStreamType(event.byStreamType, !m_ui.m_pEventCheckBox->isHidden(),
@@ -319,12 +331,12 @@ bool CStreamConfig::SavePageQuality()
     {
         record->byResolution = static_cast<uint8_t>(StreamConfigLists::CurrentCode(box, record->byResolution));
     }
-    if (TakesAudioEncoding(m_audioVideoCompressInfo))
+    if (TakesAudioEncoding(m_view.m_audioVideoCompressInfo))
     {
         m_struAudioCompression.byAudioEncType = static_cast<uint8_t>(
             StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_AudioEncType, m_struAudioCompression.byAudioEncType));
     }
-    if (TakesAudioInput(m_audioVideoCompressInfo))
+    if (TakesAudioInput(m_view.m_audioVideoCompressInfo))
     {
         m_struAudioInput.byAudioInputType = static_cast<uint8_t>(
             StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_AudioInputType, m_struAudioInput.byAudioInputType));
@@ -343,37 +355,36 @@ bool CStreamConfig::SavePageQuality()
     return true;
 }
 
-bool CStreamConfig::IsQualityPageChanged()
+bool CQualityPage::IsChanged()
 {
     if (!MayWriteBlock(m_compressionState))
     {
         return false;
     }
-    SavePageQuality();
+    Collect();
     return BlocksDiffer(&m_struCompressionCfg, &m_struCompressionCfgOrig, sizeof m_struCompressionCfg) ||
            BlocksDiffer(&m_struAudioCompression, &m_struAudioCompressionOrig, sizeof m_struAudioCompression) ||
            BlocksDiffer(&m_struAudioInput, &m_struAudioInputOrig, sizeof m_struAudioInput) ||
            BlocksDiffer(&m_struAccessCameraInfo, &m_struAccessCameraInfoOrig, sizeof m_struAccessCameraInfo);
 }
 
-void CStreamConfig::RestoreQualityPage()
+void CQualityPage::Restore()
 {
     m_struCompressionCfg = m_struCompressionCfgOrig;
     m_struAudioCompression = m_struAudioCompressionOrig;
     m_struAudioInput = m_struAudioInputOrig;
     m_struAccessCameraInfo = m_struAccessCameraInfoOrig;
-    ShowStreamInfo_Quality();
+    Show();
 }
 
 // ---- advanced -----------------------------------------------------------------------------------
 
-void CStreamConfig::OnBtnAdvVideoCfgClick()
+void CQualityPage::OnBtnAdvVideoCfgClick(const QObject* button)
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    const QObject* button = sender();
     const std::tuple<const QObject*, QComboBox*, NET_KX_COMPRESSION_INFO_V30*> streams[] = {
         {m_ui.m_pBtnAdvMainStreamCfg, m_ui.m_pcomboBox_Mainstream, &m_struCompressionCfg.struNormHighRecordPara},
         {m_ui.m_pBtnAdvSubStreamCfg, m_ui.m_pcomboBox_Substream, &m_struCompressionCfg.struNetPara},
@@ -398,30 +409,30 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
 
 // ---- save ---------------------------------------------------------------------------------------
 
-void CStreamConfig::OnBtnSaveQuality()
+void CQualityPage::Save()
 {
-    if (!CanSaveCurrent())
+    if (!m_view.CanSaveCurrent())
     {
         return;
     }
     if (!MayWriteBlock(m_compressionState))
     {
-        Notify(ReadFailedText());
+        m_view.Notify(m_view.ReadFailedText());
         return;
     }
-    SavePageQuality();
-    if (Abilities()->IsSupportSetAccessCameraInfo(m_struDeviceCfgV40.wDevType))
+    Collect();
+    if (Abilities()->IsSupportSetAccessCameraInfo(DeviceType()))
     {
-        SaveAccessCameraInfo(m_hCurStream);
+        SaveAccessCameraInfo(m_view.m_hCurStream);
     }
     SaveCompression();
 }
 
-bool CStreamConfig::SaveCompressionParam(const CHandle<CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
-                                         tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input)
+bool CQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
+                                        tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input)
 {
-    const int channel = GetChannelID(stream);
-    const int loginId = LoginOf(stream);
+    const int channel = m_view.GetChannelID(stream);
+    const int loginId = m_view.LoginOf(stream);
     if (channel < 0 || loginId < 0)
     {
         return false;
@@ -432,8 +443,8 @@ bool CStreamConfig::SaveCompressionParam(const CHandle<CStream>& stream, NET_KX_
         return false;
     }
     // The current camera's abilities decide, also for a chosen camera; a block never read is not sent.
-    const AudioWrites writes = AudioWritesOf(m_audioVideoCompressInfo, m_struDeviceCfgV40.wDevType,
-                                             compression.struNormHighRecordPara.byAudioEncType);
+    const AudioWrites writes =
+        AudioWritesOf(m_view.m_audioVideoCompressInfo, DeviceType(), compression.struNormHighRecordPara.byAudioEncType);
     if (writes.input && MayWriteBlock(m_audioInputState))
     {
         tagNET_KX_AUDIO_INPUT_PARAM copy = input;
@@ -453,17 +464,18 @@ bool CStreamConfig::SaveCompressionParam(const CHandle<CStream>& stream, NET_KX_
     return true;
 }
 
-void CStreamConfig::SaveCompression()
+void CQualityPage::SaveCompression()
 {
     const auto logType = static_cast<enum tagOperationLog::LogType>(kQualityLogType);
-    const QString logText = tr("Quality configuration");
+    const QString logText = CStreamConfig::tr("Quality configuration");
     QString failed;
-    if (!SaveCompressionParam(m_hCurStream, m_struCompressionCfg, m_struAudioCompression, m_struAudioInput))
+    if (!SaveCompressionParam(m_view.m_hCurStream, m_struCompressionCfg, m_struAudioCompression, m_struAudioInput))
     {
         // The chosen cameras wait for the next save.
-        NoteRefusal();
-        SetFailedStreamInfo(failed, m_hCurStream);
-        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed) + TakeRefusal(), this);
+        m_view.NoteRefusal();
+        m_view.SetFailedStreamInfo(failed, m_view.m_hCurStream);
+        CWarningDlg::ShowMessageInfo(CStreamConfig::tr("Error"), SaveFailedText(failed) + m_view.TakeRefusal(),
+                                     &m_view);
         return;
     }
     const bool reboot = NeedsRebootNotice(m_struCompressionCfg, m_struCompressionCfgOrig, m_struAudioCompression,
@@ -471,12 +483,12 @@ void CStreamConfig::SaveCompression()
     m_struCompressionCfgOrig = m_struCompressionCfg;
     m_struAudioCompressionOrig = m_struAudioCompression;
     m_struAudioInputOrig = m_struAudioInput;
-    SaveStreamConfigOperLog(m_hCurStream, logType, logText);
+    m_view.SaveStreamConfigOperLog(m_view.m_hCurStream, logType, logText);
     NET_KX_COMPRESSIONCFG_V30 compression = m_struCompressionCfg;
     tagNET_KX_COMPRESSION_AUDIO audio = m_struAudioCompression;
     tagNET_KX_AUDIO_INPUT_PARAM input = m_struAudioInput;
     // Every camera saved gets its log row, also after an earlier one failed.
-    const bool copied = SaveToChosenCameras(
+    const bool copied = m_view.SaveToChosenCameras(
         CopyQuality,
         [&](const CHandle<CStream>& stream, int, int) {
             return SaveCompressionParam(stream, compression, audio, input);
@@ -484,21 +496,22 @@ void CStreamConfig::SaveCompression()
         logType, logText, failed);
     if (!copied)
     {
-        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed) + TakeRefusal(), this);
+        CWarningDlg::ShowMessageInfo(CStreamConfig::tr("Error"), SaveFailedText(failed) + m_view.TakeRefusal(),
+                                     &m_view);
         return;
     }
     if (CBusinessInterfaceMgr* facade = Facade())
     {
-        facade->ShowInformationAtScreenRightBottom(SaveSuccessText(reboot), this, false);
+        facade->ShowInformationAtScreenRightBottom(SaveSuccessText(reboot), &m_view, false);
     }
 }
 
 // ---- access camera ------------------------------------------------------------------------------
 
-bool CStreamConfig::SaveAccessCameraInfo(const CHandle<CStream>& stream)
+bool CQualityPage::SaveAccessCameraInfo(const CHandle<CStream>& stream)
 {
-    const int channel = GetChannelID(stream);
-    const int loginId = LoginOf(stream);
+    const int channel = m_view.GetChannelID(stream);
+    const int loginId = m_view.LoginOf(stream);
     if (channel < 0 || loginId < 0)
     {
         return false;
@@ -507,15 +520,58 @@ bool CStreamConfig::SaveAccessCameraInfo(const CHandle<CStream>& stream)
     CloseAccessCameraRequest();
     tagNET_KX_ACCESS_CAMERA_INFO info = m_struAccessCameraInfo;
     m_hAccessCameraCfg =
-        NET_KX_SetAccessCameraInfo(loginId, channel, &info, &CStreamConfig::SetAccessCameraInfoCallback, this);
+        NET_KX_SetAccessCameraInfo(loginId, channel, &info, &CStreamConfig::SetAccessCameraInfoCallback, &m_view);
     m_nAccessCameraKey = KeyOf(stream);
     if (m_hAccessCameraCfg < 0)
     {
         // The device did not take the request: no status will come.
-        Notify(AccessStatusText(NET_KX_LONGCFG_FAILED));
+        m_view.Notify(AccessStatusText(NET_KX_LONGCFG_FAILED));
     }
     return true;
 }
+
+void CQualityPage::OnSetAccessCameraInfo(long handle, long status)
+{
+    const bool handleMatches = m_hAccessCameraCfg >= 0 && handle == m_hAccessCameraCfg;
+    const bool cameraMatches = m_nAccessCameraKey != 0 && m_nAccessCameraKey == KeyOf(m_view.m_hCurStream);
+    const auto code = static_cast<uint32_t>(status);
+    const AccessStatusAction action = AccessStatusActionOf(code, handleMatches, cameraMatches);
+    if (action == AccessStatusAction::Ignore)
+    {
+        return;
+    }
+    if (CBusinessInterfaceMgr* facade = Facade())
+    {
+        facade->ShowInformationAtScreenRightBottom(AccessStatusText(code), &m_view, false);
+    }
+    if (action != AccessStatusAction::Applied)
+    {
+        return;
+    }
+    m_struAccessCameraInfoOrig = m_struAccessCameraInfo;
+    SaveCompression();
+    Read();
+    Show();
+}
+
+void CQualityPage::CloseAccessCameraRequest()
+{
+    if (m_hAccessCameraCfg >= 0)
+    {
+        NET_KX_CloseLongCfgHandle(m_hAccessCameraCfg);
+    }
+    m_hAccessCameraCfg = -1;
+    m_nAccessCameraKey = 0;
+}
+
+void CQualityPage::ReadAudioInput(int loginId, int channel)
+{
+    CStreamCfgBusiness::GetAudioInputParameters(loginId, channel, &m_struAudioInput);
+}
+
+}  // namespace KestrelStreamConfig
+
+// ---- the view's hooks of the page -------------------------------------------------------------
 
 void CStreamConfig::SetAccessCameraInfoCallback(int32_t handle, uint32_t status, void* user)
 {
@@ -525,36 +581,7 @@ void CStreamConfig::SetAccessCameraInfoCallback(int32_t handle, uint32_t status,
     }
 }
 
-void CStreamConfig::OnSetAccessCameraInfo(long handle, long status)
+int CStreamConfig::GetSDKQualityValueFromUiRank(int level)
 {
-    const bool handleMatches = m_hAccessCameraCfg >= 0 && handle == m_hAccessCameraCfg;
-    const bool cameraMatches = m_nAccessCameraKey != 0 && m_nAccessCameraKey == KeyOf(m_hCurStream);
-    const auto code = static_cast<uint32_t>(status);
-    const AccessStatusAction action = AccessStatusActionOf(code, handleMatches, cameraMatches);
-    if (action == AccessStatusAction::Ignore)
-    {
-        return;
-    }
-    if (CBusinessInterfaceMgr* facade = Facade())
-    {
-        facade->ShowInformationAtScreenRightBottom(AccessStatusText(code), this, false);
-    }
-    if (action != AccessStatusAction::Applied)
-    {
-        return;
-    }
-    m_struAccessCameraInfoOrig = m_struAccessCameraInfo;
-    SaveCompression();
-    GetStreamConfig_Quality();
-    ShowStreamInfo_Quality();
-}
-
-void CStreamConfig::CloseAccessCameraRequest()
-{
-    if (m_hAccessCameraCfg >= 0)
-    {
-        NET_KX_CloseLongCfgHandle(m_hAccessCameraCfg);
-    }
-    m_hAccessCameraCfg = -1;
-    m_nAccessCameraKey = 0;
+    return CanonicalQuality(level);
 }

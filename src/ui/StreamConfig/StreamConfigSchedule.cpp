@@ -1,5 +1,5 @@
 // The Schedule page: the recording and picture capture schedules and their advanced dialogs.
-#include "StreamConfig.h"
+#include "StreamConfigSchedulePage.h"
 
 #include <QLabel>
 
@@ -17,6 +17,7 @@
 #include "ScheduleWidget.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfig.h"
 #include "TextConvert.h"
 #include "User.h"
 #include "UserMgr.h"
@@ -98,19 +99,33 @@ void ShowTemplateName(QComboBox* box, const QString& name)
 }
 }  // namespace
 
-void CStreamConfig::SetupSchedulePage()
+namespace KestrelStreamConfig {
+
+CSchedulePage::CSchedulePage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui) : m_view(view), m_ui(ui)
 {
-    m_ui.label_NVRName->setTextFormat(Qt::PlainText);
-    connect(m_ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowRecordTemp);
-    connect(m_ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowSnapshotTemp);
-    connect(m_ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
-    connect(m_ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CStreamConfig::OnSlotEnableSnapshotTemp);
-    connect(m_ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
-    connect(m_ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
-    connect(m_ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
 }
 
-void CStreamConfig::ResetSchedule()
+int CSchedulePage::DeviceType() const
+{
+    return m_view.DeviceType();
+}
+
+void CSchedulePage::Setup()
+{
+    m_ui.label_NVRName->setTextFormat(Qt::PlainText);
+    QObject::connect(m_ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, &m_view,
+                     &CStreamConfig::OnShowRecordTemp);
+    QObject::connect(m_ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, &m_view,
+                     &CStreamConfig::OnShowSnapshotTemp);
+    QObject::connect(m_ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, &m_view, &CStreamConfig::SetRecordState);
+    QObject::connect(m_ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::OnSlotEnableSnapshotTemp);
+    QObject::connect(m_ui.m_pBtnAdvanced, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    QObject::connect(m_ui.m_pShapshotAdvBtn, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+    QObject::connect(m_ui.m_pbtnScheduleSave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveSchedule);
+}
+
+void CSchedulePage::Reset()
 {
     m_schedule.Reset();
     m_jpegCaptureAbility = JpegCaptureAbility();
@@ -118,7 +133,7 @@ void CStreamConfig::ResetSchedule()
     m_bHolidayEnabled = false;
 }
 
-CaptureFacts CStreamConfig::ScheduleCaptureFacts() const
+CaptureFacts CSchedulePage::ScheduleCaptureFacts() const
 {
     const TimingCap& timing = m_jpegCaptureAbility.timingCap;
     CaptureFacts facts;
@@ -131,10 +146,10 @@ CaptureFacts CStreamConfig::ScheduleCaptureFacts() const
     return facts;
 }
 
-ScheduleSupport CStreamConfig::ScheduleSupportOf() const
+ScheduleSupport CSchedulePage::ScheduleSupportOf() const
 {
     const CaptureFacts facts = ScheduleCaptureFacts();
-    const std::vector<ChannelEntryOfVCI>& channels = m_audioVideoCompressInfo.videoCompressInfo.ChannelList;
+    const std::vector<ChannelEntryOfVCI>& channels = m_view.m_audioVideoCompressInfo.videoCompressInfo.ChannelList;
     ScheduleSupport support;
     support.videoCabac = !channels.empty() && channels.front().mainChannel.bVideoCabac;
     support.holidaySettings = Abilities()->IsSupportHolidaySettings(DeviceType());
@@ -143,14 +158,14 @@ ScheduleSupport CStreamConfig::ScheduleSupportOf() const
     return support;
 }
 
-void CStreamConfig::GetStreamConfig_Schedule()
+void CSchedulePage::Read()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    const int login = m_nUserID;
-    const int channel = m_nChannelNo;
+    const int login = m_view.m_nUserID;
+    const int channel = m_view.m_nChannelNo;
     m_jpegCaptureAbility = JpegCaptureAbility();
     m_channelInputAbility = ChannelInputAbility();
     CCapabilityApp::GetJpegCaptureAbility(m_jpegCaptureAbility, m_nJpegCaptureAbilityError, login, channel,
@@ -160,7 +175,7 @@ void CStreamConfig::GetStreamConfig_Schedule()
     m_schedule.Read(login, channel, ScheduleSupportOf());
 }
 
-void CStreamConfig::SetSnapshotCfgVisiable()
+void CSchedulePage::SetSnapshotCfgVisiable()
 {
     const ScheduleSupport support = ScheduleSupportOf();
     const SnapshotVisibility shown = SnapshotVisibilityOf(support.captureSched, support.captureCfg);
@@ -172,7 +187,7 @@ void CStreamConfig::SetSnapshotCfgVisiable()
     m_ui.m_pShapshotAdvBtn->setVisible(shown.advancedButton);
 }
 
-void CStreamConfig::ShowStreamInfo_Schedule()
+void CSchedulePage::Show()
 {
     SetSnapshotCfgVisiable();
     m_ui.m_pBtnAdvanced->setVisible(DeviceType() != kNoAdvancedDeviceType);
@@ -184,20 +199,20 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     m_ui.m_pcheckBox_DVR->setEnabled(record.boxEnabled);
     m_ui.label_98->setEnabled(record.labelEnabled);
     m_ui.m_pcomboBox_RecordSchedule->setEnabled(record.comboEnabled);
-    m_bHolidayEnabled = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_bHolidayEnabled = CStreamCfgBusiness::ParaseAllHolidayEnable(m_view.m_nUserID);
     ShowScheduleTemplates();
     ShowNvrName();
     ShowSnapshotState();
 }
 
-void CStreamConfig::ShowScheduleTemplates()
+void CSchedulePage::ShowScheduleTemplates()
 {
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
     const bool ip = Abilities()->IsIPDevice(type);
     const CScheduleConversion record(ScheduleKind::Record, type);
     const bool recordHoliday = record.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
-    const EditorSetup recordSetup{record, m_bHolidayEnabled, m_alarmAbility.bPresent, ip};
+    const EditorSetup recordSetup{record, m_bHolidayEnabled, m_view.m_alarmAbility.bPresent, ip};
     const WeekSpans recordWeek =
         record.ToWeek(&m_schedule.record, sizeof m_schedule.record, recordHoliday ? &m_schedule.holiday : nullptr,
                       sizeof m_schedule.holiday);
@@ -215,12 +230,13 @@ void CStreamConfig::ShowScheduleTemplates()
     ShowTemplateName(m_ui.m_pSnapshotScheCmb, MatchingTemplate(captureSetup, captureWeek));
 }
 
-void CStreamConfig::ShowNvrName()
+void CSchedulePage::ShowNvrName()
 {
-    QString text = tr("Camera is not added in NVR");
+    QString text = CStreamConfig::tr("Camera is not added in NVR");
     try
     {
-        const CHandle<CChannel> channel = m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_hCurStream->GetChannel();
+        const CHandle<CChannel> channel =
+            m_view.m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_view.m_hCurStream->GetChannel();
         if (channel.IsEmpty())
         {
             m_ui.label_NVRName->clear();
@@ -238,7 +254,7 @@ void CStreamConfig::ShowNvrName()
     m_ui.label_NVRName->setText(text);
 }
 
-void CStreamConfig::ShowSnapshotState()
+void CSchedulePage::ShowSnapshotState()
 {
     const ScheduleSupport support = ScheduleSupportOf();
     bool checked = SnapshotCheckedByDefault(Abilities()->IsSupportEnableSnapshotCfg(DeviceType()), support.captureCfg);
@@ -257,7 +273,7 @@ void CStreamConfig::ShowSnapshotState()
     }
 }
 
-void CStreamConfig::SetRecordState()
+void CSchedulePage::SetRecordState()
 {
     const bool checked = m_ui.m_pcheckBox_DVR->isChecked();
     const bool right = HasRecordRight();
@@ -278,23 +294,23 @@ void CStreamConfig::SetRecordState()
     }
 }
 
-void CStreamConfig::OnSlotEnableSnapshotTemp()
+void CSchedulePage::OnSlotEnableSnapshotTemp()
 {
     const ScheduleControls controls = ScheduleControlsOf(m_ui.m_pChkBoxSnapshot->isChecked(), HasRecordRight());
     m_ui.m_pSnapshotScheLabel->setEnabled(controls.labelEnabled);
     m_ui.m_pSnapshotScheCmb->setEnabled(controls.comboEnabled);
 }
 
-void CStreamConfig::OnShowRecordTemp()
+void CSchedulePage::OnShowRecordTemp()
 {
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
-    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_view.m_nUserID);
     const CScheduleConversion record(ScheduleKind::Record, type);
     const bool holidayRow = record.HolidayRowShown(holidaySupported, holidaySwitch);
-    const EditorSetup setup{record, holidaySwitch, m_alarmAbility.bPresent, Abilities()->IsIPDevice(type)};
+    const EditorSetup setup{record, holidaySwitch, m_view.m_alarmAbility.bPresent, Abilities()->IsIPDevice(type)};
     const EditorResult result =
-        RunEditor(this, setup,
+        RunEditor(&m_view, setup,
                   record.ToWeek(&m_schedule.record, sizeof m_schedule.record,
                                 holidayRow ? &m_schedule.holiday : nullptr, sizeof m_schedule.holiday));
     if (!result.accepted)
@@ -303,7 +319,7 @@ void CStreamConfig::OnShowRecordTemp()
     }
     if (record.PcNvrMode() && !PcNvrWeekAllowed(result.week, holidaySupported))
     {
-        Notify(tr("Unsupported record type."));
+        m_view.Notify(CStreamConfig::tr("Unsupported record type."));
         return;
     }
     ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, result.templateText);
@@ -312,16 +328,16 @@ void CStreamConfig::OnShowRecordTemp()
                     holidayWritten ? &m_schedule.holiday : nullptr, sizeof m_schedule.holiday);
 }
 
-void CStreamConfig::OnShowSnapshotTemp()
+void CSchedulePage::OnShowSnapshotTemp()
 {
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
-    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_view.m_nUserID);
     const CScheduleConversion capture(ScheduleKind::Capture, type);
     const bool holidayRow = capture.HolidayRowShown(holidaySupported, holidaySwitch);
     const EditorSetup setup{capture, holidaySwitch, false, Abilities()->IsIPDevice(type)};
     const EditorResult result =
-        RunEditor(this, setup,
+        RunEditor(&m_view, setup,
                   capture.ToWeek(&m_schedule.captureSched, sizeof m_schedule.captureSched,
                                  holidayRow ? &m_schedule.captureSched : nullptr, sizeof m_schedule.captureSched));
     if (!result.accepted)
@@ -334,21 +350,21 @@ void CStreamConfig::OnShowSnapshotTemp()
                      holidayWritten ? &m_schedule.captureSched : nullptr, sizeof m_schedule.captureSched);
 }
 
-void CStreamConfig::OnBtnAdvRecordCfgClick()
+void CSchedulePage::OnBtnAdvRecordCfgClick()
 {
     const int type = DeviceType();
-    AdvancedRecordCfg dialog(this);
+    AdvancedRecordCfg dialog(&m_view);
     if (type == kDeviceTypePcNvr)
     {
         dialog.RemoveNoLimit();
     }
     dialog.SetChannelInputAbility(m_channelInputAbility);
-    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetTitle(CStreamConfig::tr("Advanced Settings"));
     dialog.m_deviceType = static_cast<uint16_t>(type);
     dialog.m_recordCfg = m_schedule.record;
     dialog.m_cabacCfg = m_schedule.cabac;
-    const SoftwareCapability& software = m_basicCapability.softwareCapability;
-    dialog.ShowAdvancedInfo(!(m_basicCapability.bPresent && software.bPresent && !software.RedundancyRecord));
+    const SoftwareCapability& software = m_view.m_basicCapability.softwareCapability;
+    dialog.ShowAdvancedInfo(!(m_view.m_basicCapability.bPresent && software.bPresent && !software.RedundancyRecord));
     if (dialog.exec() == QDialog::Accepted)
     {
         m_schedule.record = dialog.m_recordCfg;
@@ -356,24 +372,24 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     }
 }
 
-void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+void CSchedulePage::OnBtnAdvSnapshotCfgClick()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
     const int type = DeviceType();
-    AdvancedSnapshotCfg dialog(this);
-    dialog.SetSnapshotParam(m_nUserID, m_nChannelNo, &m_schedule.captureCfg, &m_jpegCaptureAbility,
+    AdvancedSnapshotCfg dialog(&m_view);
+    dialog.SetSnapshotParam(m_view.m_nUserID, m_view.m_nChannelNo, &m_schedule.captureCfg, &m_jpegCaptureAbility,
                             Abilities()->IsSupportContinuousCfg(type), Abilities()->IsSupportSnapResolutionTmp(type));
-    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetTitle(CStreamConfig::tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
     {
         dialog.GetSnapshotParam(m_schedule.captureCfg);
     }
 }
 
-bool CStreamConfig::SavePageSchedule()
+bool CSchedulePage::Collect()
 {
     m_schedule.record.recordEnabled = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (ScheduleSupportOf().captureSched)
@@ -383,29 +399,29 @@ bool CStreamConfig::SavePageSchedule()
     return true;
 }
 
-bool CStreamConfig::IsSchedulePageChanged()
+bool CSchedulePage::IsChanged()
 {
-    SavePageSchedule();
+    Collect();
     return IsScheduleChanged(WritableBlocks(m_schedule.states, ScheduleSupportOf()), m_schedule.Differs());
 }
 
-void CStreamConfig::RestoreSchedulePage()
+void CSchedulePage::Restore()
 {
     m_schedule.Restore();
-    ShowStreamInfo_Schedule();
+    Show();
 }
 
-bool CStreamConfig::SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block)
+bool CSchedulePage::SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block)
 {
     return CStreamCfgBusiness::SetRecordParameters(loginId, channel, &block) == 0;
 }
 
-bool CStreamConfig::SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block)
+bool CSchedulePage::SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block)
 {
     return CStreamCfgBusiness::SetCabacPatameters(loginId, channel, &block) == 0;
 }
 
-bool CStreamConfig::SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType)
+bool CSchedulePage::SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType)
 {
     if (!Abilities()->IsSupportHolidaySettings(deviceType))
     {
@@ -414,17 +430,17 @@ bool CStreamConfig::SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX
     return CStreamCfgBusiness::SetRecordHolidayParameters(loginId, channel, &block) == 0;
 }
 
-bool CStreamConfig::SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block)
+bool CSchedulePage::SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block)
 {
     return CStreamCfgBusiness::SetSnapshotSchedParameters(loginId, channel, &block) == 0;
 }
 
-bool CStreamConfig::SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block)
+bool CSchedulePage::SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block)
 {
     return CStreamCfgBusiness::SetSnapshotCfgParameters(loginId, channel, &block) == 0;
 }
 
-bool CStreamConfig::SaveScheduleCopy(int loginId, int channel, const ScheduleBlocks& blocks)
+bool CSchedulePage::SaveScheduleCopy(int loginId, int channel, const ScheduleBlocks& blocks)
 {
     bool ok = true;
     if (blocks.record)
@@ -450,30 +466,30 @@ bool CStreamConfig::SaveScheduleCopy(int loginId, int channel, const ScheduleBlo
     return ok;
 }
 
-void CStreamConfig::OnBtnSaveSchedule()
+void CSchedulePage::Save()
 {
-    if (!CanSaveCurrent())
+    if (!m_view.CanSaveCurrent())
     {
         return;
     }
     const ScheduleBlocks writable = WritableBlocks(m_schedule.states, ScheduleSupportOf());
     if (!writable.Any())
     {
-        Notify(ReadFailedText());
+        m_view.Notify(m_view.ReadFailedText());
         return;
     }
-    SavePageSchedule();
+    Collect();
     QString failed;
     bool saved = true;
     // A refused block keeps its device copy, so the page still counts as changed.
     const auto attempt = [&](bool ok, auto& working, auto& device) {
         if (!ok)
         {
-            NoteRefusal();
+            m_view.NoteRefusal();
         }
         if (!ok && saved)
         {
-            SetFailedStreamInfo(failed, m_hCurStream);
+            m_view.SetFailedStreamInfo(failed, m_view.m_hCurStream);
         }
         if (ok)
         {
@@ -481,8 +497,8 @@ void CStreamConfig::OnBtnSaveSchedule()
         }
         saved = saved && ok;
     };
-    const int login = m_nUserID;
-    const int channel = m_nChannelNo;
+    const int login = m_view.m_nUserID;
+    const int channel = m_view.m_nChannelNo;
     if (writable.record)
     {
         attempt(SaveRecordParam(login, channel, m_schedule.record), m_schedule.record, m_schedule.recordDevice);
@@ -506,17 +522,19 @@ void CStreamConfig::OnBtnSaveSchedule()
         attempt(SaveSnapshotSched(login, channel, m_schedule.captureSched), m_schedule.captureSched,
                 m_schedule.captureSchedDevice);
     }
-    const QString logText = tr("Record configuration");
+    const QString logText = CStreamConfig::tr("Record configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kRecordLogType);
     if (saved)
     {
-        SaveStreamConfigOperLog(m_hCurStream, logType, logText);
+        m_view.SaveStreamConfigOperLog(m_view.m_hCurStream, logType, logText);
     }
-    const bool copied = SaveToChosenCameras(
+    const bool copied = m_view.SaveToChosenCameras(
         CopySchedule,
         [this, &writable](const CHandle<CStream>&, int copyLogin, int copyChannel) {
             return SaveScheduleCopy(copyLogin, copyChannel, writable);
         },
         logType, logText, failed);
-    ReportSave(saved && copied, tr("Save successful."), logText, failed);
+    m_view.ReportSave(saved && copied, CStreamConfig::tr("Save successful."), logText, failed);
 }
+
+}  // namespace KestrelStreamConfig

@@ -45,7 +45,8 @@ bool PictureShows(int brightness)
 {
     CStreamConfig* view = Settings();
     return view != nullptr && view->PreviewWnd()->IsPreviewing() &&
-           view->Form().m_pSlider_Brightness->value() == brightness && view->PictureColor().nBrightness == brightness;
+           view->Form().m_pSlider_Brightness->value() == brightness &&
+           view->PicturePage().PictureColor().nBrightness == brightness;
 }
 
 int PickOther(QComboBox* box)
@@ -113,7 +114,8 @@ void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const S
               {}});
     walk.Add({"resolution and bitrate changed",
               [chosen] {
-                  const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionWorkingCopy().struNormHighRecordPara;
+                  const NET_KX_COMPRESSION_INFO_V30& main =
+                      Settings()->QualityPage().CompressionWorkingCopy().struNormHighRecordPara;
                   return VisibleActiveModal() == nullptr && chosen->resolution >= 0 && chosen->bitrate >= 0 &&
                          main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
               },
@@ -123,7 +125,8 @@ void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const S
               {}});
     walk.Add({"the quality saved",
               [chosen] {
-                  const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionDeviceCopy().struNormHighRecordPara;
+                  const NET_KX_COMPRESSION_INFO_V30& main =
+                      Settings()->QualityPage().CompressionDeviceCopy().struNormHighRecordPara;
                   return main.byResolution == chosen->resolution &&
                          main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
               },
@@ -149,6 +152,7 @@ bool QualityShows(const Chosen& chosen)
     CStreamConfig* view = Settings();
     return view != nullptr && view->CurrentPage() == 2 &&
            view->Form().m_pcomboBox_Mainstream->currentData().toInt() == chosen.resolution &&
-           view->CompressionDeviceCopy().struNormHighRecordPara.dwVideoBitrate == static_cast<uint32_t>(chosen.bitrate);
+           view->QualityPage().CompressionDeviceCopy().struNormHighRecordPara.dwVideoBitrate ==
+               static_cast<uint32_t>(chosen.bitrate);
 }
 }  // namespace KestrelE2E::CameraSettings

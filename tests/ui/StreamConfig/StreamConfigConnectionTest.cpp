@@ -148,8 +148,8 @@ TEST_F(ConnectionPageTest, SavedFieldsAreStoredInTheEntry)
     Save();
     EXPECT_EQ(Notice(), kSaved) << Told().join("; ").toStdString();
     const ConnectionRecord expected{kUdp, kSub, 1, static_cast<int32_t>(relay->GetLSH())};
-    EXPECT_EQ(View()->ConnectionWorkingCopy(), expected);
-    EXPECT_EQ(View()->ConnectionDeviceCopy(), expected);
+    EXPECT_EQ(View()->ConnectionPage().ConnectionWorkingCopy(), expected);
+    EXPECT_EQ(View()->ConnectionPage().ConnectionDeviceCopy(), expected);
     ASSERT_TRUE(m_core.SettleLogs());
     const auto rows = m_core.OperationRowsOfType(609);
     ASSERT_EQ(rows.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(ConnectionPageTest, UntickingTheServerBoxStoresNoServer)
     EXPECT_EQ(form.m_pSMSCBox->currentIndex(), RowOf(relay)) << "still chosen in the combo";
     Save();
     EXPECT_EQ(Notice(), kSaved);
-    EXPECT_EQ(View()->ConnectionDeviceCopy().serverKey, -1);
+    EXPECT_EQ(View()->ConnectionPage().ConnectionDeviceCopy().serverKey, -1);
     EXPECT_TRUE(gate->GetSMS().IsEmpty());
     EXPECT_EQ(Reloaded(gate->GetLSH()).SMSLSH, static_cast<uint32_t>(-1));
 }
@@ -204,7 +204,7 @@ TEST_F(ConnectionPageTest, ARefusedStoreIsReportedAndChangesNothing)
     EXPECT_NE(Notice(), kSaved);
     EXPECT_EQ(gate->GetProtocol(), before.Protocol);
     EXPECT_EQ(gate->GetStreamType(), before.StreamType);
-    EXPECT_EQ(View()->ConnectionDeviceCopy(), ConnectionRecord()) << "the copy as read";
+    EXPECT_EQ(View()->ConnectionPage().ConnectionDeviceCopy(), ConnectionRecord()) << "the copy as read";
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_TRUE(m_core.OperationRowsOfType(609).empty());
 
@@ -293,14 +293,14 @@ TEST_F(ConnectionPageTest, AServerDeletedElsewhereIsDroppedWhenTheChoiceChanges)
     ASSERT_TRUE(gate->SetSMS(gone));
     OpenConnection(gate);
     auto& form = View()->Form();
-    ASSERT_EQ(View()->ConnectionDeviceCopy().serverKey, static_cast<int32_t>(gone->GetLSH()));
+    ASSERT_EQ(View()->ConnectionPage().ConnectionDeviceCopy().serverKey, static_cast<int32_t>(gone->GetLSH()));
     ASSERT_TRUE(form.m_pSMSCBox->isEnabled());
 
     const int otherRow = RowOf(other);
     Servers()->Delete(gone);
     form.m_pSMSCBox->setCurrentIndex(otherRow);
-    EXPECT_EQ(View()->ConnectionWorkingCopy().serverKey, -1);
-    EXPECT_EQ(View()->ConnectionDeviceCopy().serverKey, -1);
+    EXPECT_EQ(View()->ConnectionPage().ConnectionWorkingCopy().serverKey, -1);
+    EXPECT_EQ(View()->ConnectionPage().ConnectionDeviceCopy().serverKey, -1);
     EXPECT_FALSE(form.m_pcheckBox_Connection_UseSMS->isChecked());
     EXPECT_FALSE(form.m_pSMSCBox->isEnabled());
 
@@ -309,7 +309,7 @@ TEST_F(ConnectionPageTest, AServerDeletedElsewhereIsDroppedWhenTheChoiceChanges)
     ASSERT_TRUE(Show(Camera(kLobby)));
     OpenConnection(gate);
     form.m_pSMSCBox->setCurrentIndex(0);
-    EXPECT_EQ(View()->ConnectionWorkingCopy().serverKey, static_cast<int32_t>(other->GetLSH()));
+    EXPECT_EQ(View()->ConnectionPage().ConnectionWorkingCopy().serverKey, static_cast<int32_t>(other->GetLSH()));
     EXPECT_TRUE(form.m_pcheckBox_Connection_UseSMS->isChecked());
 }
 

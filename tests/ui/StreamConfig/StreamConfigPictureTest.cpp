@@ -274,7 +274,7 @@ TEST_F(PicturePageTest, RefusedSingleValueIsPutBackAndToldWithItsReason)
         }
         EXPECT_EQ(Brightness()->value(), 6) << "back at the value the camera holds";
         EXPECT_EQ(shown->text(), Brightness()->GetLevelText(6));
-        EXPECT_EQ(View()->PictureColor().nBrightness, 6);
+        EXPECT_EQ(View()->PicturePage().PictureColor().nBrightness, 6);
         emit Brightness()->SignalSliderChangedReleased(6);
         m_core.Sim().Find(kLobby)->SetRefuseConfig(kSingle, 0);
         m_core.Sim().Find(kLobby)->SetConfigWriteHook(nullptr);
@@ -296,7 +296,7 @@ TEST_F(NoAbilityTest, RefusedLevelsRollBackAndTell)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 10000));
     EXPECT_EQ(Told().back(), Failed() + CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, 17));
     EXPECT_EQ(Brightness()->value(), 6);
-    EXPECT_EQ(View()->PictureColor().nBrightness, 6);
+    EXPECT_EQ(View()->PicturePage().PictureColor().nBrightness, 6);
     emit Brightness()->SignalSliderChangedReleased(9);
     emit Brightness()->SignalSliderChangedReleased(6);
     device->SetRefuseConfig(kLevels, 0);
@@ -315,7 +315,7 @@ TEST_F(PicturePageTest, NothingIsSentWhileThePreviewIsStopped)
     View()->Form().m_pbtnPictureDefault->click();
     emit Brightness()->SignalSliderChangedReleased(2);
     EXPECT_EQ(Sent(), sent);
-    EXPECT_EQ(View()->PictureColor().nBrightness, 6);
+    EXPECT_EQ(View()->PicturePage().PictureColor().nBrightness, 6);
     EXPECT_EQ(DeviceValues().dwBrightValue, 128u);
     EXPECT_TRUE(LoggedTexts().empty());
 }
@@ -353,8 +353,8 @@ TEST_F(EffectCameraTest, ModesFetchTheirDefaultsOnceAndAreSentEachTime)
     ASSERT_TRUE(Choose(2));
     EXPECT_EQ(Reads(kLobby, kDefaults), 2) << "mode 1 once, mode 2 still once";
     EXPECT_EQ(Writes(kLobby, kEffectWrite), 3);
-    EXPECT_TRUE(View()->HasModeDefaults(1));
-    EXPECT_TRUE(View()->HasModeDefaults(2));
+    EXPECT_TRUE(View()->PicturePage().HasModeDefaults(1));
+    EXPECT_TRUE(View()->PicturePage().HasModeDefaults(2));
 }
 
 TEST_F(EffectCameraTest, AFailedDefaultRequestCachesNothing)
@@ -365,7 +365,7 @@ TEST_F(EffectCameraTest, AFailedDefaultRequestCachesNothing)
     const int sharpness = form.m_pSlider_Sharpness->value();
     m_core.Sim().Find(kLobby)->SetRefuseConfig(kDefaults, 17);
     ASSERT_TRUE(Choose(3));
-    EXPECT_FALSE(View()->HasModeDefaults(3));
+    EXPECT_FALSE(View()->PicturePage().HasModeDefaults(3));
     EXPECT_EQ(Brightness()->value(), brightness);
     EXPECT_EQ(form.m_pSlider_Sharpness->value(), sharpness);
     EXPECT_EQ(Writes(kLobby, kEffectWrite), 1) << "the mode is still sent";
@@ -373,12 +373,12 @@ TEST_F(EffectCameraTest, AFailedDefaultRequestCachesNothing)
     const int sent = Sent();
     form.m_pbtnPictureDefault->click();
     EXPECT_EQ(Sent(), sent);
-    EXPECT_FALSE(View()->HasModeDefaults(3));
+    EXPECT_FALSE(View()->PicturePage().HasModeDefaults(3));
     // Once the device answers, the next choice fetches them.
     m_core.Sim().Find(kLobby)->SetRefuseConfig(kDefaults, 0);
     ASSERT_TRUE(Choose(0));
     ASSERT_TRUE(Choose(3));
-    EXPECT_TRUE(View()->HasModeDefaults(3));
+    EXPECT_TRUE(View()->PicturePage().HasModeDefaults(3));
     EXPECT_EQ(form.m_pSlider_Sharpness->value(), 40);
 }
 TEST_F(ModesWithoutRangesTest, CustomShowsTheCameraValuesAndEveryModeIsSent)

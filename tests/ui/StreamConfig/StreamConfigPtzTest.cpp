@@ -116,7 +116,7 @@ TEST_F(PtzPageTest, SavesBaudProtocolAndAddressToTheDevice)
     EXPECT_EQ(after.wDecoderAddress, 17u);
     EXPECT_EQ(after.byDataBit, before.byDataBit);
     EXPECT_EQ(std::memcmp(after.bySetPreset, before.bySetPreset, sizeof(after) - 16), 0) << "unshown bytes as read";
-    EXPECT_EQ(std::memcmp(&View()->PtzDeviceCopy(), &View()->PtzWorkingCopy(), sizeof after), 0);
+    EXPECT_EQ(std::memcmp(&View()->PtzPage().State().Device(), &View()->PtzPage().State().Working(), sizeof after), 0);
     ASSERT_TRUE(m_core.SettleLogs());
     const auto rows = m_core.OperationRowsOfType(608);
     ASSERT_EQ(rows.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(PtzPageTest, RefusedOrLostWritesFailAndThePageStaysChanged)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const NET_KX_DECODERCFG_V30 deviceCopy = View()->PtzDeviceCopy();
+        const NET_KX_DECODERCFG_V30 deviceCopy = View()->PtzPage().State().Device();
         row.breakWrite(device);
         Edit();
         const int told = Told().size();
@@ -165,7 +165,7 @@ TEST_F(PtzPageTest, RefusedOrLostWritesFailAndThePageStaysChanged)
                                          CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, kSdkError));
         }
         EXPECT_NE(Notice(), SavedText());
-        EXPECT_EQ(std::memcmp(&View()->PtzDeviceCopy(), &deviceCopy, sizeof deviceCopy), 0);
+        EXPECT_EQ(std::memcmp(&View()->PtzPage().State().Device(), &deviceCopy, sizeof deviceCopy), 0);
         device->SetRefuseConfig(kPtzWrite, 0);
         device->SetConfigWriteHook(nullptr);
         NET_KX_DECODERCFG_V30 after{};
@@ -220,8 +220,8 @@ TEST_F(UnlistedBaudTest, AnUnlistedBaudCodeIsKept)
     form.m_plineEdit_PTZ_Address->setText(QStringLiteral("5"));
     const int told = Told().size();
     form.m_pbtnPTZSave->click();
-    EXPECT_EQ(View()->PtzWorkingCopy().dwBaudRate, 23u);
-    EXPECT_EQ(View()->PtzWorkingCopy().wDecoderAddress, 5u);
+    EXPECT_EQ(View()->PtzPage().State().Working().dwBaudRate, 23u);
+    EXPECT_EQ(View()->PtzPage().State().Working().wDecoderAddress, 5u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 10000));
     NET_KX_DECODERCFG_V30 after{};
     ASSERT_TRUE(ReadPtz(kYard, 1, &after));

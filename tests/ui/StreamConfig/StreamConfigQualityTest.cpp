@@ -249,7 +249,9 @@ TEST_F(QualityPageTest, SavesResolutionAndLevelsAndTheDeviceHoldsThem)
     expected.struNetPara.byPicQuality = 1;
     expected.struEventRecordPara.byPicQuality = 1;  // the device's 0: High, canonical 1
     EXPECT_EQ(std::memcmp(&after, &expected, sizeof after), 0) << "only the page's fields changed";
-    EXPECT_EQ(std::memcmp(&View()->CompressionWorkingCopy(), &View()->CompressionDeviceCopy(), sizeof after), 0);
+    EXPECT_EQ(std::memcmp(&View()->QualityPage().CompressionWorkingCopy(),
+                          &View()->QualityPage().CompressionDeviceCopy(), sizeof after),
+              0);
     ASSERT_TRUE(m_core.SettleLogs());
     const auto rows = m_core.OperationRowsOfType(600);
     ASSERT_EQ(rows.size(), 1u);
@@ -262,7 +264,7 @@ TEST_F(QualityPageTest, AdvancedDialogEditsTheClickedStreamOfACopy)
 {
     OpenQuality(Camera(kLobby));
     auto& form = View()->Form();
-    const NET_KX_COMPRESSIONCFG_V30 before = View()->CompressionWorkingCopy();
+    const NET_KX_COMPRESSIONCFG_V30 before = View()->QualityPage().CompressionWorkingCopy();
     struct Row
     {
         const char* name;
@@ -298,12 +300,12 @@ TEST_F(QualityPageTest, AdvancedDialogEditsTheClickedStreamOfACopy)
         {
             expected.struNormHighRecordPara.dwVideoBitrate = 19;
         }
-        EXPECT_EQ(View()->CompressionWorkingCopy().struNormHighRecordPara.dwVideoBitrate,
+        EXPECT_EQ(View()->QualityPage().CompressionWorkingCopy().struNormHighRecordPara.dwVideoBitrate,
                   expected.struNormHighRecordPara.dwVideoBitrate);
         EXPECT_EQ(form.m_label_Mainstream->text(), row.confirm ? "10.5G" : "21.1G");
-        EXPECT_EQ(
-            std::memcmp(&View()->CompressionWorkingCopy().struNetPara, &before.struNetPara, sizeof before.struNetPara),
-            0)
+        EXPECT_EQ(std::memcmp(&View()->QualityPage().CompressionWorkingCopy().struNetPara, &before.struNetPara,
+                              sizeof before.struNetPara),
+                  0)
             << "the other streams as they were";
     }
 }
@@ -382,8 +384,8 @@ TEST_F(QualityPageTest, LoginDroppedAsTheAudioInputArrivesAfterTheCompressionWas
     ASSERT_TRUE(ReadCompression(kLobby, 1, &held));
     EXPECT_EQ(held.struNormHighRecordPara.byResolution, 1) << "the compression block reached the device";
     // Still changed: the device copy keeps what was read (whether leaving asks depends on the new login).
-    EXPECT_EQ(View()->CompressionWorkingCopy().struNormHighRecordPara.byResolution, 1);
-    EXPECT_EQ(View()->CompressionDeviceCopy().struNormHighRecordPara.byResolution, 19);
+    EXPECT_EQ(View()->QualityPage().CompressionWorkingCopy().struNormHighRecordPara.byResolution, 1);
+    EXPECT_EQ(View()->QualityPage().CompressionDeviceCopy().struNormHighRecordPara.byResolution, 19);
 }
 
 TEST_F(QualityPageTest, TwoCopyTargetsTheFirstFailingBothTriedTheSecondLogged)
@@ -447,7 +449,9 @@ TEST_F(AccessCameraTest, StatusesInProgressThenSucceededSaveTwice)
     tagNET_KX_ACCESS_CAMERA_INFO held{};
     ASSERT_TRUE(ReadAccessCamera(kGate, 1, &held));
     EXPECT_EQ(held.byInterfaceType, 4);
-    EXPECT_EQ(std::memcmp(&View()->AccessCameraWorkingCopy(), &View()->AccessCameraDeviceCopy(), sizeof held), 0);
+    EXPECT_EQ(std::memcmp(&View()->QualityPage().AccessCameraWorkingCopy(),
+                          &View()->QualityPage().AccessCameraDeviceCopy(), sizeof held),
+              0);
     EXPECT_EQ(form.m_pcomboBox_InterfaceType->currentData().toInt(), 4) << "read and shown again";
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_EQ(m_core.OperationRowsOfType(600).size(), 2u);
@@ -462,8 +466,8 @@ TEST_F(AccessCameraTest, FailedStatusLeavesThePageChanged)
     Save();
     ASSERT_TRUE(WaitNotices(3));
     EXPECT_EQ(m_notices, (QStringList{kSaved, "Setting access camera info...", "Set access camera info failed."}));
-    EXPECT_EQ(View()->AccessCameraWorkingCopy().byInterfaceType, 5);
-    EXPECT_EQ(View()->AccessCameraDeviceCopy().byInterfaceType, 2);
+    EXPECT_EQ(View()->QualityPage().AccessCameraWorkingCopy().byInterfaceType, 5);
+    EXPECT_EQ(View()->QualityPage().AccessCameraDeviceCopy().byInterfaceType, 2);
     EXPECT_TRUE(AsksOnLeaving());
 }
 
@@ -489,7 +493,7 @@ TEST_F(AccessCameraTest, ARefusedRequestIsTold)
     Save();
     ASSERT_TRUE(WaitNotices(1));
     EXPECT_TRUE(Told().contains("Set access camera info failed.")) << Told().join("; ").toStdString();
-    EXPECT_EQ(View()->AccessCameraRequest(), -1);
+    EXPECT_EQ(View()->QualityPage().AccessCameraRequest(), -1);
     EXPECT_TRUE(AsksOnLeaving()) << "the interface type did not reach the device";
 }
 
@@ -503,7 +507,7 @@ TEST_F(AccessCameraTest, AStatusAfterACameraSwitchChangesNothing)
     ASSERT_TRUE(WaitNotices(2));
     EXPECT_EQ(m_notices.last(), "Setting access camera info...");
     OpenQuality(Camera(kLobby));
-    const NET_KX_COMPRESSIONCFG_V30 lobbyCopy = View()->CompressionDeviceCopy();
+    const NET_KX_COMPRESSIONCFG_V30 lobbyCopy = View()->QualityPage().CompressionDeviceCopy();
     CountCommands(kLobby);
     CountCommands(kGate);
     gate->HoldAccessCamera(false);
@@ -516,7 +520,7 @@ TEST_F(AccessCameraTest, AStatusAfterACameraSwitchChangesNothing)
     EXPECT_EQ(m_notices.size(), 3) << "no second save report";
     EXPECT_EQ(Writes(kLobby, kCompressionWrite), 0);
     EXPECT_EQ(Writes(kGate, kCompressionWrite), 0);
-    EXPECT_EQ(std::memcmp(&View()->CompressionDeviceCopy(), &lobbyCopy, sizeof lobbyCopy), 0);
+    EXPECT_EQ(std::memcmp(&View()->QualityPage().CompressionDeviceCopy(), &lobbyCopy, sizeof lobbyCopy), 0);
 }
 
 TEST_P(QualitySourceTest, ListsFromTheirSource)

@@ -153,14 +153,14 @@ TEST_P(HolidayTest, TheHolidayRowFollowsTheSwitchAndTheBlockIsWritten)
     CountCommands(kYard);
     OpenSchedule(kYard);
     EXPECT_EQ(Reads(kYard, NET_KX_GET_HOLIDAY_RECORD), 1);
-    const tagNET_KX_HOLIDAY_RECORD before = View()->HolidayRecordWorkingCopy();
+    const tagNET_KX_HOLIDAY_RECORD before = View()->SchedulePage().Blocks().holiday;
     EXPECT_EQ(before.wAllDayRecord, 1) << "the device's holiday records all day";
 
     // Cancel changes nothing.
-    const NET_KX_RECORD_V30 record = View()->RecordWorkingCopy();
+    const NET_KX_RECORD_V30 record = View()->SchedulePage().Blocks().record;
     const QString name = View()->Form().m_pcomboBox_RecordSchedule->currentText();
     EXPECT_EQ(RunEditor(View()->Form().m_pcomboBox_RecordSchedule, -1).holidayRow, holidays);
-    EXPECT_EQ(std::memcmp(&View()->RecordWorkingCopy(), &record, sizeof record), 0);
+    EXPECT_EQ(std::memcmp(&View()->SchedulePage().Blocks().record, &record, sizeof record), 0);
     EXPECT_EQ(View()->Form().m_pcomboBox_RecordSchedule->currentText(), name);
 
     const EditorSeen seen = RunEditor(View()->Form().m_pcomboBox_RecordSchedule, 1);
@@ -168,7 +168,7 @@ TEST_P(HolidayTest, TheHolidayRowFollowsTheSwitchAndTheBlockIsWritten)
     EXPECT_EQ(View()->Form().m_pcomboBox_RecordSchedule->currentText(), seen.chosen);
     EXPECT_EQ(View()->Form().m_pcomboBox_RecordSchedule->toolTip(), seen.chosen);
     // Without the row the holiday schedule is cleared; with it, it holds what the editor shows.
-    const tagNET_KX_HOLIDAY_RECORD& holiday = View()->HolidayRecordWorkingCopy();
+    const tagNET_KX_HOLIDAY_RECORD& holiday = View()->SchedulePage().Blocks().holiday;
     if (!holidays)
     {
         EXPECT_EQ(holiday.wAllDayRecord, 0);
@@ -179,7 +179,7 @@ TEST_P(HolidayTest, TheHolidayRowFollowsTheSwitchAndTheBlockIsWritten)
     EXPECT_EQ(Writes(kYard, NET_KX_SET_HOLIDAY_RECORD), 1);
     tagNET_KX_HOLIDAY_RECORD stored{};
     ASSERT_EQ(CStreamCfgBusiness::GetRecordHolidayParameters(OwnLogin(kYard), ChannelOf(kYard), &stored), 0);
-    EXPECT_TRUE(SameAfterSize(stored, View()->HolidayRecordWorkingCopy()));
+    EXPECT_TRUE(SameAfterSize(stored, View()->SchedulePage().Blocks().holiday));
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, HolidayTest, ::testing::Values(false, true),
@@ -238,15 +238,15 @@ TEST_F(PcNvrTest, AMotionSegmentIsRefusedWithNoChange)
     block.schedule[0][0] = {8, 0, 12, 0, 1, {}};  // motion on this device type
     ASSERT_TRUE(WriteRecord(kYard, block));
     OpenSchedule(kYard);
-    const NET_KX_RECORD_V30 before = View()->RecordWorkingCopy();
+    const NET_KX_RECORD_V30 before = View()->SchedulePage().Blocks().record;
     const QString name = View()->Form().m_pcomboBox_RecordSchedule->currentText();
     RunEditor(View()->Form().m_pcomboBox_RecordSchedule, ScheduleWidget::s_iCustomId);
     EXPECT_TRUE(Told().contains(QStringLiteral("Unsupported record type."))) << Told().join("; ").toStdString();
-    EXPECT_EQ(std::memcmp(&View()->RecordWorkingCopy(), &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&View()->SchedulePage().Blocks().record, &before, sizeof before), 0);
     EXPECT_EQ(View()->Form().m_pcomboBox_RecordSchedule->currentText(), name);
     // Continuous and event are accepted.
     RunEditor(View()->Form().m_pcomboBox_RecordSchedule, 0);
-    EXPECT_NE(std::memcmp(&View()->RecordWorkingCopy(), &before, sizeof before), 0);
+    EXPECT_NE(std::memcmp(&View()->SchedulePage().Blocks().record, &before, sizeof before), 0);
 }
 
 TEST_F(SchedulePageTest, UseDvrRecordsAllDayOnACameraThatDoesNotRecord)
@@ -283,7 +283,7 @@ TEST_F(SchedulePageTest, UseDvrRecordsAllDayOnACameraThatDoesNotRecord)
         }
         EXPECT_TRUE(form.label_98->isEnabled());
         EXPECT_EQ(form.m_pcomboBox_RecordSchedule->isEnabled(), row.recordRight);
-        const NET_KX_RECORD_V30& working = View()->RecordWorkingCopy();
+        const NET_KX_RECORD_V30& working = View()->SchedulePage().Blocks().record;
         const bool allDay = !row.recording && row.recordRight;
         for (int day = 0; day < 7; ++day)
         {
@@ -387,16 +387,16 @@ TEST_F(SchedulePageTest, SaveWritesThePageBlocksAndTheyShowAgain)
 
     NET_KX_RECORD_V30 stored{};
     ASSERT_TRUE(ReadRecord(kLobby, &stored));
-    EXPECT_TRUE(SameAfterSize(stored, View()->RecordWorkingCopy()));
+    EXPECT_TRUE(SameAfterSize(stored, View()->SchedulePage().Blocks().record));
     EXPECT_EQ(stored.recordEnabled, 1u);
     EXPECT_EQ(stored.durationDays, 30u);
     tagNET_KX_SCHED_CAPTURECFG sched{};
     ASSERT_EQ(CStreamCfgBusiness::GetSnapshotSchedParameters(OwnLogin(kLobby), ChannelOf(kLobby), &sched), 0);
-    EXPECT_TRUE(SameAfterSize(sched, View()->SnapshotSchedWorkingCopy()));
+    EXPECT_TRUE(SameAfterSize(sched, View()->SchedulePage().Blocks().captureSched));
     EXPECT_EQ(sched.byEnable, 1);
     tagNET_KX_JPEG_CAPTURE_CFG jpeg{};
     ASSERT_EQ(CStreamCfgBusiness::GetSnapshotCfgParameters(OwnLogin(kLobby), ChannelOf(kLobby), &jpeg), 0);
-    EXPECT_TRUE(SameAfterSize(jpeg, View()->JpegCaptureWorkingCopy()));
+    EXPECT_TRUE(SameAfterSize(jpeg, View()->SchedulePage().Blocks().captureCfg));
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_EQ(m_core.OperationRowsOfType(601).size(), 1u);
 
@@ -461,7 +461,7 @@ TEST_F(CopyHolidayTest, CopiesKeepAtMostSixtyDaysAndARefusedHolidayIsListed)
     NET_KX_RECORD_V30 yard{};
     ASSERT_TRUE(ReadRecord(kYard, &yard));
     EXPECT_EQ(yard.durationDays, 75u);
-    EXPECT_EQ(View()->RecordWorkingCopy().durationDays, 75u);
+    EXPECT_EQ(View()->SchedulePage().Blocks().record.durationDays, 75u);
     ASSERT_TRUE(m_core.SettleLogs());
     const auto rows = m_core.OperationRowsOfType(601);
     ASSERT_EQ(rows.size(), 1u) << "the current camera only";
