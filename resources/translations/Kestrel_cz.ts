@@ -240,14 +240,6 @@
         <translation>Import kamer</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Byl dosažen maximální počet skupin.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Chcete jej nahradit?</translation>
         <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Byl dosažen maximální počet skupin.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Import se nezdařil!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10667,25 @@ obrazu</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Chcete změnit šablonu?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Tato skupina již má maximální počet kamer.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Již je přidán maximální počet kamer.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import se nezdařil!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Kanály s chybou:</translation>
     </message>
 </context>
 <context>

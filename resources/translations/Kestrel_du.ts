@@ -240,14 +240,6 @@
         <translation>Camera importeren</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Het maximale aantal groepen is al bereikt.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Wilt u het vervangen?</translation>
         <translation>Importeren gelukt!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Mislukte kanalen:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Het maximale aantal groepen is al bereikt.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Importeren mislukt!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Mislukte kanalen:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ instellingen</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Wilt u van sjabloon wisselen?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importeren mislukt!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Mislukte kanalen:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1259,18 +1251,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2234,18 +2214,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10684,6 +10652,25 @@ Settings</source>
     </message>
     <message>
         <source>Do you want to change template?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -240,14 +240,6 @@
         <translation>Importer des caméras</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Le nombre maximal de groupes est déjà atteint.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Importation réussie&#xa0;!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec&#xa0;:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Le nombre maximal de groupes est déjà atteint.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Échec de l&apos;importation&#xa0;!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ d&apos;image</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Voulez-vous changer de modèle&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Canaux en échec&#xa0;:</translation>
     </message>
 </context>
 <context>

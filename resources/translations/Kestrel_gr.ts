@@ -240,14 +240,6 @@
         <translation>Εισαγωγή κάμερας</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Do you want to replace it?</source>
         <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Κανάλια που απέτυχαν:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>Αποτυχία εισαγωγής!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>Θέλετε να αλλάξετε πρότυπο;</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Αποτυχία εισαγωγής!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Importa telecamere</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Sostituirlo?</translation>
         <translation>Importazione riuscita!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canali non riusciti:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Sostituirlo?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Importazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canali non riusciti:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ immagine</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Cambiare modello?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Canali non riusciti:</translation>
     </message>
 </context>
 <context>

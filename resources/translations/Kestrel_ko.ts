@@ -240,14 +240,6 @@
         <translation>카메라 가져오기</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Do you want to replace it?</source>
         <translation>가져왔습니다!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>실패한 채널:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>가져오지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>실패한 채널:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10667,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>템플릿을 변경하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>카메라 수가 이미 최대입니다.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>가져오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>실패한 채널:</translation>
     </message>
 </context>
 <context>

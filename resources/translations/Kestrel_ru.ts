@@ -240,14 +240,6 @@
         <translation>Импорт камер</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Достигнуто максимальное число групп.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Do you want to replace it?</source>
         <translation>Импорт выполнен!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Каналы с ошибкой:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Достигнуто максимальное число групп.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>Ошибка импорта!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Каналы с ошибкой:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10667,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>Сменить шаблон?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>В этой группе уже максимальное число камер.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Уже добавлено максимальное число камер.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Каналы с ошибкой:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Import kamier</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Dosiahol sa maximálny počet skupín.</translation>
     </message>
@@ -1260,18 +1252,6 @@ Chcete ho nahradiť?</translation>
         <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Dosiahol sa maximálny počet skupín.</translation>
     </message>
@@ -2236,18 +2216,6 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Import zlyhal!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10667,25 @@ obrazu</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Chcete zmeniť šablónu?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Táto skupina už má maximálny počet kamier.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Už je pridaný maximálny počet kamier.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import zlyhal!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Kanály s chybou:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
@@ -1260,18 +1252,6 @@ Do you want to replace it?</source>
         <translation>นำเข้าสำเร็จ</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>ช่องที่ไม่สำเร็จ:</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
@@ -2236,18 +2216,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>นำเข้าไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>ต้องการเปลี่ยนเทมเพลตหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>นำเข้าไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>

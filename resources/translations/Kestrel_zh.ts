@@ -240,14 +240,6 @@
         <translation>导入摄像机</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>分组数量已达上限。</translation>
     </message>
@@ -1260,18 +1252,6 @@ Do you want to replace it?</source>
         <translation>导入成功！</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失败的通道：</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>分组数量已达上限。</translation>
     </message>
@@ -2236,18 +2216,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>导入失败！</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失败的通道：</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10668,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>是否更换模板？</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>该分组的摄像机数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>摄像机数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>失败的通道：</translation>
     </message>
 </context>
 <context>
