@@ -533,17 +533,6 @@
     </message>
 </context>
 <context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Afficher en onglet</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Les alarmes et événements ne sont pas encore affichés&#xa0;: ce panneau arrivera dans une version ultérieure.</translation>
-    </message>
-</context>
-<context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>

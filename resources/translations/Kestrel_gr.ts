@@ -533,17 +533,6 @@
     </message>
 </context>
 <context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Εμφάνιση ως καρτέλα</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Οι συναγερμοί και τα συμβάντα δεν εμφανίζονται ακόμη: αυτό το πλαίσιο έρχεται σε επόμενη έκδοση.</translation>
-    </message>
-</context>
-<context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>

@@ -533,17 +533,6 @@
     </message>
 </context>
 <context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Mostra come scheda</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Allarmi ed eventi non sono ancora mostrati: questo pannello arriverà in una versione successiva.</translation>
-    </message>
-</context>
-<context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>

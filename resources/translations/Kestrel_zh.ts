@@ -533,17 +533,6 @@
     </message>
 </context>
 <context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>以标签页显示</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>暂不显示报警和事件：该面板将在后续版本中提供。</translation>
-    </message>
-</context>
-<context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>

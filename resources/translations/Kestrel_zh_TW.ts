@@ -533,17 +533,6 @@
     </message>
 </context>
 <context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>以分頁顯示</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>暫不顯示警報和事件：該面板將在後續版本中提供。</translation>
-    </message>
-</context>
-<context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
