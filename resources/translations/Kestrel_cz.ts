@@ -240,14 +240,6 @@
         <translation>Import kamer</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Byl dosažen maximální počet skupin.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>Poznámka nebyla uložena do protokolu alarmů: alarm byl zaznamenán pro jiného uživatele nebo vůbec.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Zobrazit jako kartu</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Alarmy a události se zatím nezobrazují: tento panel přijde v některé z dalších verzí.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Import succeed!</source>
         <translation>Import proběhl úspěšně!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Import se nezdařil!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Tato skupina již má maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Již je přidán maximální počet kamer.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10656,25 @@ obrazu</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Chcete změnit šablonu?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Tato skupina již má maximální počet kamer.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Již je přidán maximální počet kamer.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import se nezdařil!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Kanály s chybou:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Camera importeren</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Het maximale aantal groepen is al bereikt.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>De notitie is niet opgeslagen in het alarmlogboek: het alarm is voor een andere gebruiker of helemaal niet gelogd.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Als tabblad tonen</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Alarmen en gebeurtenissen worden nog niet getoond: dit paneel komt in een latere versie.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Import succeed!</source>
         <translation>Importeren gelukt!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Mislukte kanalen:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Importeren mislukt!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Mislukte kanalen:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ instellingen</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Wilt u van sjabloon wisselen?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Deze groep heeft al het maximale aantal camera&apos;s.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Het maximale aantal camera&apos;s is al bereikt.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importeren mislukt!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Mislukte kanalen:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,17 +529,6 @@
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1256,18 +1237,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2234,18 +2203,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10684,6 +10641,25 @@ Settings</source>
     </message>
     <message>
         <source>Do you want to change template?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

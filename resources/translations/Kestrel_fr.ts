@@ -240,14 +240,6 @@
         <translation>Importer des caméras</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Le nombre maximal de groupes est déjà atteint.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>L&apos;annotation n&apos;a pas été enregistrée dans le journal d&apos;alarmes&#xa0;: l&apos;alarme a été journalisée pour un autre utilisateur ou ne l&apos;a pas été du tout.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Afficher en onglet</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Les alarmes et événements ne sont pas encore affichés&#xa0;: ce panneau arrivera dans une version ultérieure.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Import succeed!</source>
         <translation>Importation réussie&#xa0;!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Échec de l&apos;importation&#xa0;!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canaux en échec&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ d&apos;image</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Voulez-vous changer de modèle&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Le nombre maximal de caméras est déjà atteint.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Canaux en échec&#xa0;:</translation>
     </message>
 </context>
 <context>

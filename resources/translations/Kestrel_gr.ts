@@ -240,14 +240,6 @@
         <translation>Εισαγωγή κάμερας</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός ομάδων.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>Η σημείωση δεν αποθηκεύτηκε στο αρχείο καταγραφής συναγερμών: ο συναγερμός καταγράφηκε για άλλον χρήστη ή δεν καταγράφηκε καθόλου.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Εμφάνιση ως καρτέλα</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Οι συναγερμοί και τα συμβάντα δεν εμφανίζονται ακόμη: αυτό το πλαίσιο έρχεται σε επόμενη έκδοση.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>Η εισαγωγή ολοκληρώθηκε!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>Αποτυχία εισαγωγής!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>Θέλετε να αλλάξετε πρότυπο;</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Έχει ήδη επιτευχθεί ο μέγιστος αριθμός καμερών.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Αποτυχία εισαγωγής!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Κανάλια που απέτυχαν:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Importa telecamere</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>La nota non è stata salvata nel registro allarmi: l&apos;allarme è stato registrato per un altro utente o non è stato registrato.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Mostra come scheda</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Allarmi ed eventi non sono ancora mostrati: questo pannello arriverà in una versione successiva.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Sostituirlo?</translation>
     <message>
         <source>Import succeed!</source>
         <translation>Importazione riuscita!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canali non riusciti:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Sostituirlo?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Importazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Canali non riusciti:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ immagine</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Cambiare modello?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Importazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Canali non riusciti:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>카메라 가져오기</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>그룹 수가 이미 최대입니다.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>메모가 알람 로그에 저장되지 않았습니다: 이 알람은 다른 사용자에 대해 기록되었거나 기록되지 않았습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>탭으로 표시</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>알람과 이벤트는 아직 표시되지 않습니다: 이 패널은 이후 버전에서 제공됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>가져왔습니다!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>실패한 채널:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>가져오지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>카메라 수가 이미 최대입니다.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>실패한 채널:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10656,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>템플릿을 변경하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>이 그룹의 카메라 수가 최대입니다.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>카메라 수가 이미 최대입니다.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>가져오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>실패한 채널:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Импорт камер</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Достигнуто максимальное число групп.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>Примечание не сохранено в журнале тревог: тревога записана для другого пользователя или не записана вовсе.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Показать во вкладке</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Тревоги и события пока не показываются: эта панель появится в следующей версии.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>Импорт выполнен!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Каналы с ошибкой:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>Ошибка импорта!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>В этой группе уже максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Уже добавлено максимальное число камер.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Каналы с ошибкой:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10656,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>Сменить шаблон?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>В этой группе уже максимальное число камер.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Уже добавлено максимальное число камер.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Ошибка импорта!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Каналы с ошибкой:</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>Import kamier</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>Dosiahol sa maximálny počet skupín.</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>Poznámka sa neuložila do denníka alarmov: alarm bol zaznamenaný pre iného používateľa alebo vôbec.</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>Zobraziť ako kartu</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>Alarmy a udalosti sa zatiaľ nezobrazujú: tento panel príde v niektorej z ďalších verzií.</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Import succeed!</source>
         <translation>Import prebehol úspešne!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Import failed!</source>
         <translation>Import zlyhal!</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>Táto skupina už má maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>Už je pridaný maximálny počet kamier.</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>Kanály s chybou:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10699,6 +10656,25 @@ obrazu</translation>
     <message>
         <source>Do you want to change template?</source>
         <translation>Chcete zmeniť šablónu?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>Táto skupina už má maximálny počet kamier.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Už je pridaný maximálny počet kamier.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import zlyhal!</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>Kanály s chybou:</translation>
     </message>
 </context>
 <context>

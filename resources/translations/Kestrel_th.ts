@@ -240,14 +240,6 @@
         <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>จำนวนกลุ่มถึงขีดสูงสุดแล้ว</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>ไม่ได้บันทึกหมายเหตุลงในล็อกสัญญาณเตือน: สัญญาณเตือนนี้ถูกบันทึกให้ผู้ใช้อื่นหรือไม่ได้ถูกบันทึกเลย</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>แสดงเป็นแท็บ</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>ยังไม่แสดงสัญญาณเตือนและเหตุการณ์: แผงนี้จะมีในรุ่นถัดไป</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>นำเข้าสำเร็จ</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>นำเข้าไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>ต้องการเปลี่ยนเทมเพลตหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>นำเข้าไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>

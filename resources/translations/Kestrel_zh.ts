@@ -240,14 +240,6 @@
         <translation>导入摄像机</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>分组数量已达上限。</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>备注未保存到报警日志：该报警记录属于其他用户或未被记录。</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>以标签页显示</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>暂不显示报警和事件：该面板将在后续版本中提供。</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>导入成功！</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失败的通道：</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>导入失败！</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>该分组的摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>摄像机数量已达上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失败的通道：</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>是否更换模板？</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>该分组的摄像机数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>摄像机数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>失败的通道：</translation>
     </message>
 </context>
 <context>

@@ -240,14 +240,6 @@
         <translation>匯入攝影機</translation>
     </message>
     <message>
-        <source>This group has maximum cameras.</source>
-        <translation>該群組的攝影機數量已達上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>攝影機數量已達上限。</translation>
-    </message>
-    <message>
         <source>Group number already achieved maximum.</source>
         <translation>群組數量已達上限。</translation>
     </message>
@@ -538,17 +530,6 @@
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
         <translation>備註未儲存到警報日誌：該警報記錄屬於其他使用者或未被記錄。</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmEventPlaceholder</name>
-    <message>
-        <source>Show as Tab</source>
-        <translation>以分頁顯示</translation>
-    </message>
-    <message>
-        <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation>暫不顯示警報和事件：該面板將在後續版本中提供。</translation>
     </message>
 </context>
 <context>
@@ -1258,18 +1239,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import succeed!</source>
         <translation>匯入成功！</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>該群組的攝影機數量已達上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>攝影機數量已達上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失敗的通道：</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
@@ -2236,18 +2205,6 @@ Do you want to replace it?</source>
     <message>
         <source>Import failed!</source>
         <translation>匯入失敗！</translation>
-    </message>
-    <message>
-        <source>This group has maximum cameras.</source>
-        <translation>該群組的攝影機數量已達上限。</translation>
-    </message>
-    <message>
-        <source>Already has maximum cameras.</source>
-        <translation>攝影機數量已達上限。</translation>
-    </message>
-    <message>
-        <source>The failed channel(s) are:</source>
-        <translation>失敗的通道：</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -10700,6 +10657,25 @@ Settings</source>
     <message>
         <source>Do you want to change template?</source>
         <translation>是否更換範本？</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSupport</name>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>該群組的攝影機數量已達上限。</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>攝影機數量已達上限。</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>匯入失敗！</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>失敗的通道：</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ScreenSupport.h"
 
+#include <QCoreApplication>
+
 #include "BusinessInterfaceMgr.h"
 #include "Error.h"
 #include "OperationLogRow.h"
@@ -61,5 +63,27 @@ void WriteImportLog(const Kestrel::tagDeviceImportResult& result, const QString&
     catch (const Kestrel::CHandleException&)
     {
     }
+}
+
+QString ImportLimitText(Kestrel::ImportRefusal limit)
+{
+    return limit == Kestrel::ImportRefusal::GroupFull
+               ? QCoreApplication::translate("ScreenSupport", "This group has maximum cameras.")
+               : QCoreApplication::translate("ScreenSupport", "Already has maximum cameras.");
+}
+
+QString ImportFailureText(Kestrel::ImportRefusal limit, const QStringList& failedChannels)
+{
+    QString text = QCoreApplication::translate("ScreenSupport", "Import failed!");
+    if (limit != Kestrel::ImportRefusal::None)
+    {
+        text += QLatin1Char(' ') + ImportLimitText(limit);
+    }
+    text += QLatin1Char(' ') + QCoreApplication::translate("ScreenSupport", "The failed channel(s) are:");
+    for (const QString& entry : failedChannels)
+    {
+        text += QLatin1Char('\n') + entry;
+    }
+    return text;
 }
 }  // namespace ScreenSupport

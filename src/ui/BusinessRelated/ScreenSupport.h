@@ -7,6 +7,7 @@
 // queued with the local log manager).
 
 #include <QString>
+#include <QStringList>
 
 #include "GroupMgr.h"
 
@@ -30,4 +31,10 @@ void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKe
 // meanwhile.
 void WriteImportLog(const Kestrel::tagDeviceImportResult& result, const QString& addGroupText,
                     const QString& importCameraText);
+// The limit that refused an import's cameras, told: "This group has maximum cameras." for
+// GroupFull, "Already has maximum cameras." for the others.
+QString ImportLimitText(Kestrel::ImportRefusal limit);
+// The summary of an import that left channels out: "Import failed!", the limit's text when a limit
+// stopped it (None: none), "The failed channel(s) are:" and a line per failed channel.
+QString ImportFailureText(Kestrel::ImportRefusal limit, const QStringList& failedChannels);
 }  // namespace ScreenSupport

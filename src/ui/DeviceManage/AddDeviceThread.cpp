@@ -331,13 +331,9 @@ void CAddDeviceThread::ImportDeviceToGroup(CHandle<CDevice> device)
                                                          ? tr("Group number already achieved maximum.")
                                                          : tr("Create group failed!")));
     }
-    else if (result.channels.limit == ImportRefusal::GroupFull)
+    else if (result.channels.limit == ImportRefusal::GroupFull || result.channels.limit == ImportRefusal::AllFull)
     {
-        m_listImportInfo.append(m_strImportPrefix + tr("This group has maximum cameras."));
-    }
-    else if (result.channels.limit == ImportRefusal::AllFull)
-    {
-        m_listImportInfo.append(m_strImportPrefix + tr("Already has maximum cameras."));
+        m_listImportInfo.append(m_strImportPrefix + ScreenSupport::ImportLimitText(result.channels.limit));
     }
 }
 

@@ -699,21 +699,14 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
         }
         const Kestrel::tagDeviceData data = device->GetDeviceData();
         const QString name = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
-        QString message = failedText;
-        if (result.channels.limit != ImportRefusal::None)
-        {
-            message += QLatin1Char(' ') + (result.channels.limit == ImportRefusal::GroupFull
-                                               ? tr("This group has maximum cameras.")
-                                               : tr("Already has maximum cameras."));
-        }
-        message += QLatin1Char(' ') + tr("The failed channel(s) are:");
+        QStringList failed;
         for (const auto& refused : result.channels.refused)
         {
             const Kestrel::tagChannelData channelData = refused.first->GetChannelData();
-            message += QLatin1Char('\n') + name + QStringLiteral(": ") +
-                       qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
+            failed.append(name + QStringLiteral(": ") +
+                          qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false));
         }
-        ScreenSupport::NoticeWithEvent(message, this);
+        ScreenSupport::NoticeWithEvent(ScreenSupport::ImportFailureText(result.channels.limit, failed), this);
     }
     catch (const CHandleException&)
     {
@@ -727,28 +720,6 @@ void CDeviceManage::TellGroupRefusal(ImportRefusal why)
             (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
                                                  : tr("Create group failed!")),
         this);
-}
-
-CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
-{
-    ImportRefusal why = ImportRefusal::None;
-    const CHandle<CGroup> group =
-        Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
-    if (group.IsEmpty())
-    {
-        TellGroupRefusal(why);
-        return group;
-    }
-    // The group models follow the manager's notification.
-    try
-    {
-        ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, group->GetLSH(),
-                                ScreenSupport::kNoKey, tr("Add Group"));
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return group;
 }
 
 bool CDeviceManage::IsEnableImport(CHandle<CGroup> group)

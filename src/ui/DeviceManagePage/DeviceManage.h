@@ -59,9 +59,6 @@ public:
 
     // The import of a singly added device's enabled channels into the group of its name.
     void ImportDeviceToGroup(unsigned int deviceKey);
-    // A new group, logged (the group models follow the manager); empty (and told why) when none was
-    // made.
-    Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
     // Whether one more camera may go into the group (the group manager's import limits).
     static bool IsEnableImport(Kestrel::CHandle<Kestrel::CGroup> group);
 

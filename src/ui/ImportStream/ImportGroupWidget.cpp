@@ -216,16 +216,26 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
 {
     Kestrel::ImportRefusal why = Kestrel::ImportRefusal::None;
     CHandle<CGroup> group = Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
+    if (group.IsEmpty())
+    {
+        TellCreateRefusal(why);
+        return group;
+    }
+    return TakeCreatedGroup(group) ? group : CHandle<CGroup>();
+}
+
+void CImportGroupWidget::TellCreateRefusal(Kestrel::ImportRefusal why)
+{
     if (why == Kestrel::ImportRefusal::TooManyGroups)
     {
         ScreenSupport::Notice(tr("Group number already achieved maximum."), this);
-        return group;
+        return;
     }
-    if (group.IsEmpty())
-    {
-        ScreenSupport::NoticeWithEvent(tr("Create group failed!"), this);
-        return group;
-    }
+    ScreenSupport::NoticeWithEvent(tr("Create group failed!"), this);
+}
+
+bool CImportGroupWidget::TakeCreatedGroup(const CHandle<CGroup>& group)
+{
     // This tree's model takes the group at once, to show it current; the other group models follow
     // the manager's notification.
     try
@@ -238,7 +248,7 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
     }
     catch (const CHandleException&)
     {
-        return CHandle<CGroup>();
+        return false;
     }
     if (m_pModel != nullptr && m_pModel->rowCount() > 0)
     {
@@ -246,7 +256,7 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
         SetCurrentGroupViewIndex(last);
         SetExpanded(last, true);
     }
-    return group;
+    return true;
 }
 
 void CImportGroupWidget::OnSlotModifyGroup()

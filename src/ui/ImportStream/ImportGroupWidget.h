@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Group.h"
+#include "GroupMgr.h"
 #include "Handle.h"
 #include "Stream.h"
 #include "ui_CImportGroupWidgetClass.h"
@@ -45,6 +46,10 @@ public:
     // Creates, shows, selects and expands a group of that name; an empty handle when the limit or
     // the core refused it (the user has been told).
     Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
+    // Tells the user why no group was made: TooManyGroups or NotCreated.
+    void TellCreateRefusal(Kestrel::ImportRefusal why);
+    // Shows, logs, selects and expands a group just made; false when it went meanwhile.
+    bool TakeCreatedGroup(const Kestrel::CHandle<Kestrel::CGroup>& group);
     // The page's permission check for right 301.
     void OnUpdate(bool enable);
 

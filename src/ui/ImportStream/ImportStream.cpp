@@ -28,6 +28,8 @@ using Kestrel::CHandle;
 using Kestrel::CHandleException;
 using Kestrel::CStream;
 using Kestrel::ImportRefusal;
+using Kestrel::tagDeviceImportResult;
+using Kestrel::tagImportLimits;
 using Kestrel::tagImportResult;
 
 namespace {
@@ -220,18 +222,7 @@ void CImportStream::ShowSummary(ImportRefusal limit, int considered, const QStri
         ScreenSupport::Notice(m_nExistChannels == considered ? allPresentText : tr("Import succeed!"), this);
         return;
     }
-    QString text = tr("Import failed!");
-    if (limit != ImportRefusal::None)
-    {
-        text += QLatin1Char(' ') + (limit == ImportRefusal::GroupFull ? tr("This group has maximum cameras.")
-                                                                      : tr("Already has maximum cameras."));
-    }
-    text += QLatin1Char(' ') + tr("The failed channel(s) are:");
-    for (const QString& entry : m_listFailedChannels)
-    {
-        text += QLatin1Char('\n') + entry;
-    }
-    ScreenSupport::NoticeWithEvent(text, this);
+    ScreenSupport::NoticeWithEvent(ScreenSupport::ImportFailureText(limit, m_listFailedChannels), this);
 }
 
 void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
@@ -248,37 +239,43 @@ void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
                 tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."), this);
             return;
         }
-        const std::string name = device->GetDeviceData().Name;
-        CHandle<CGroup> group = GroupManager()->FindGroup(name);
-        if (group.IsEmpty())
-        {
-            group = m_form.m_pImportGroupWidget->CreatDeviceGroup(qKestrel::ConvertToUnicode(name.c_str(), false));
-            if (group.IsEmpty())
+        CImportGroupWidget* groups = m_form.m_pImportGroupWidget;
+        const auto beforeImport = [this, groups](const CHandle<CGroup>& chosen, bool created) {
+            CHandle<CGroup> group = chosen;
+            if (created && !groups->TakeCreatedGroup(group))
             {
-                return;
+                return false;
             }
+            if (g_IsGroupCyclePreview(group) &&
+                !CWarningDlg::CheckMessageInfo(tr("Information"),
+                                               tr("This Group is cycle previewing. Are you sure to stop?"), this))
+            {
+                return false;
+            }
+            ResetRun();
+            return true;
+        };
+        const tagDeviceImportResult imported =
+            GroupManager()->ImportDevice(device, {}, tagImportLimits(), beforeImport);
+        if (imported.group.IsEmpty())
+        {
+            groups->TellCreateRefusal(imported.groupRefusal);
+            return;
         }
-        if (g_IsGroupCyclePreview(group) &&
-            !CWarningDlg::CheckMessageInfo(tr("Information"),
-                                           tr("This Group is cycle previewing. Are you sure to stop?"), this))
+        const tagImportResult& result = imported.channels;
+        const size_t channels = result.imported.size() + result.present.size() + result.refused.size();
+        if (result.stopped || channels == 0)
         {
             return;
         }
-        ResetRun();
-        const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
-        if (channels.empty())
-        {
-            return;
-        }
-        const tagImportResult result = GroupManager()->ImportChannels(group, channels);
-        TakeResult(group, result);
-        ShowSummary(result.limit, static_cast<int>(channels.size()),
+        TakeResult(imported.group, result);
+        ShowSummary(result.limit, static_cast<int>(channels),
                     tr("All channel(s) of this device are already existed in the group."));
         if (m_listFailedChannels.isEmpty())
         {
             if (CGroupModel* model = SharedGroupModel())
             {
-                m_form.m_pImportGroupWidget->SetCurrentGroupViewIndex(model->GetGroupIndex(group));
+                groups->SetCurrentGroupViewIndex(model->GetGroupIndex(imported.group));
             }
         }
     }

@@ -103,7 +103,6 @@ private:
     // that need no camera name.
     void ShowReaction(const KestrelInstantPlayback::Reaction& reaction, int state, const REMOTE_PLAYBACK_DATA& data,
                       const Kestrel::CHandle<Kestrel::CStream>& camera, uint key);
-    void SetPlayEntries(bool playing);
     void SetRunningEntriesEnabled(bool enabled);
     void GetPlaySpeed();
     bool IsDownloading();

@@ -1,16 +1,12 @@
 #pragma once
 // The alarm and event panel as the main window uses it (page type 15): a band at the bottom of the
 // main window whose list can float expanded over the window or move into a tab.
-// CAlarmPanelBase is what the main window connects; CAlarmEventPlaceholder stands in until the
-// panel is built: a 30-pixel band saying that alarms and events come later, whose button moves it
-// into a tab (where it says the same).
+// CAlarmPanelBase is what the main window connects; the application registers the panel's maker
+// (type 15) with the page registry.
 //
 // Threads: GUI thread only.
 
 #include "BaseFrame.h"
-
-class QLabel;
-class CPushButton;
 
 class CAlarmPanelBase : public CBaseFrame
 {
@@ -40,33 +36,4 @@ public slots:
     virtual void OnMaxsizeState() = 0;
     // Back from the tab into the band: shown, collapsed (Raise(false)), unpinned.
     virtual void OnCloseTab() = 0;
-};
-
-class CAlarmEventPlaceholder : public CAlarmPanelBase
-{
-    Q_OBJECT
-
-public:
-    explicit CAlarmEventPlaceholder(QWidget* parent = nullptr);
-
-    bool IsRaise() const override { return false; }
-    // Opened as a tab by any path: the tab form.
-    void ShowInTab() override;
-    bool IsTabForm() const { return m_bTabForm; }
-    CPushButton* GetTabButton() const { return m_pTabBtn; }
-
-    static QString LaterText();
-
-public slots:
-    void OnMaxsizeState() override;
-    void OnCloseTab() override;
-
-private:
-    void OnTabButtonClicked();
-
-    QFrame* m_pBand = nullptr;
-    QFrame* m_pBody = nullptr;
-    QLabel* m_pBandText = nullptr;
-    CPushButton* m_pTabBtn = nullptr;
-    bool m_bTabForm = false;
 };

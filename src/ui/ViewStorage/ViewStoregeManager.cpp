@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "AlarmPanel.h"
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "LiveViewStandIn.h"
@@ -121,11 +120,7 @@ CBaseFrame* CViewStoregeManager::CreatViewByType(int type)
         return nullptr;
     }
     const PageMaker maker = GetPageMaker(type);
-    if (maker)
-    {
-        return maker();
-    }
-    return type == FrameType::FRAME_ALARM_EVENT ? new CAlarmEventPlaceholder() : nullptr;
+    return maker ? maker() : nullptr;
 }
 
 CBaseFrame* CViewStoregeManager::GetViewByType(int type)

@@ -3,8 +3,8 @@
 // start-up order) and the page registry that keeps one guarded pointer to every page that exists.
 //
 // The registry links no concrete page: the application registers a maker per page type
-// (SetPageMaker) before the pages are created; a type of the table without a maker gets no page,
-// but for type 15, which gets the alarm-panel placeholder. Install makes the registry the toolkit's
+// (SetPageMaker) before the pages are created; a type of the table without a maker gets no page.
+// Install makes the registry the toolkit's
 // page store and, while no live-view container is registered, the stand-in live-view host.
 //
 // Threads: GUI thread only; no locks. The maker table is set at start-up (or by tests) before

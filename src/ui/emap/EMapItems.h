@@ -35,8 +35,6 @@ public:
     ~CEMapNode() override;
 
     void SetMapOriginalSize(int width, int height);
-    int OriginalWidth() const { return m_nOriginalWidth; }
-    int OriginalHeight() const { return m_nOriginalHeight; }
     // False (range unchanged) when right < left or bottom < top.
     bool SetMoveRange(int left, int top, int right, int bottom);
     // Moves the item; PosChanged only when notify is set. The save timer restarts either way.
@@ -137,7 +135,6 @@ public:
     void SetEditable(bool editable);
     bool IsEditable() const { return m_bEditable; }
     bool IsAlarm() const { return m_bAlarm; }
-    bool IsBlinkOn() const { return m_bBlinkOn; }
     bool IsBlinking() const;
 
     // Places the item from its stored position at the parent's present zoom.

@@ -46,7 +46,6 @@ public:
     QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler) override;
     void FollowPage(QWidget* page) override { m_pPageFollow->Follow(page); }
     void ClosePanel() override { ClosePtzWnd(); }
-    CPanelPageFollow* PageFollow() const { return m_pPageFollow; }
 
     // The dispatcher: 2 light, 3 wiper, 11-16 and 21-28 (speed not above 0: the slider's), 29 auto
     // turn, 39 the preset given as second argument. True when carried out.

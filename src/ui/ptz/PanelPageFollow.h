@@ -20,8 +20,6 @@ public:
     // The page the panel now goes with; null: none.
     void Follow(QWidget* page);
     QWidget* Page() const { return m_pPage.data(); }
-    // True while the panel is hidden because its page is.
-    bool IsHiddenWithPage() const { return m_bHiddenWithPage; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +32,7 @@ private:
 
     QWidget* m_pPanel = nullptr;
     QPointer<QWidget> m_pPage;
-    QPointer<QWidget> m_pWindow;  // the page's top-level window
-    bool m_bHiddenWithPage = false;
-    bool m_bChanging = false;  // the panel is hidden or shown by this object
+    QPointer<QWidget> m_pWindow;     // the page's top-level window
+    bool m_bHiddenWithPage = false;  // the panel is hidden because its page is
+    bool m_bChanging = false;        // the panel is hidden or shown by this object
 };

@@ -381,6 +381,30 @@ TEST_F(ImportPageTest, TheDeviceTreesImportTakesTheGroupNamedAfterTheDevice)
     EXPECT_EQ(Manager()->FindGroup("IPC-Gate")->GetStreamCount(), 1u);
 }
 
+// A cycling group asks first, and a no imports nothing and says nothing; without a group of its
+// name the device gets one, shown current in the tree.
+TEST_F(ImportPageTest, TheDeviceTreesImportAsksBeforeACyclingGroupOrMakesTheGroup)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const CHandle<CGroup> cycling = MakeGroup("DVR-Lobby", lobby, 0);
+    CWorkStateMgr::Instance()->GetPreviewWorkState().AddGroupCycling(cycling->GetLSH(), {4, 10});
+    AnswerQuestions(false);
+    emit Tree()->SignalDeviceTreeImport(lobby->GetDeviceData().LSH);
+    EXPECT_EQ(m_questions, QStringList{"This Group is cycle previewing. Are you sure to stop?"});
+    EXPECT_EQ(cycling->GetStreamCount(), 0u);
+    EXPECT_TRUE(Notice().isEmpty());
+    CWorkStateMgr::Instance()->GetPreviewWorkState().DelGroupCycling(cycling->GetLSH());
+
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    ASSERT_TRUE(Manager()->FindGroup("IPC-Gate").IsEmpty());
+    emit Tree()->SignalDeviceTreeImport(gate->GetDeviceData().LSH);
+    const CHandle<CGroup> made = Manager()->FindGroup("IPC-Gate");
+    ASSERT_FALSE(made.IsEmpty());
+    EXPECT_EQ(made->GetStreamCount(), 1u);
+    EXPECT_EQ(Notice(), "Import succeed!");
+    EXPECT_EQ(GroupTree()->CurrentGroupViewIndex(), GroupRow(made));
+}
+
 TEST_F(ImportPageTest, EveryActionTestsItsRightWhenClicked)
 {
     const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");

@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
 #include "PushButton.h"
+#include "RegistryTestSupport.h"
 #include "UiEvent.h"
 #include "ViewStoregeManager.h"
 
@@ -129,7 +130,7 @@ TEST_F(AlarmBandTest, PanelMovesIntoATabAndBack)
 // The placeholder's own button takes it into a tab of the main window.
 TEST_F(AlarmBandTest, PlaceholderButtonOpensTheTab)
 {
-    CViewStoregeManager::SetPageMaker(15, {});
+    RegistryTest::RegisterAlarmPlaceholder();
     CMainWindow* window = ShownWindow();
     auto* panel = qobject_cast<CAlarmEventPlaceholder*>(window->GetAlarmPanel());
     ASSERT_NE(panel, nullptr);
@@ -153,7 +154,7 @@ namespace {
 // while its tab is shown keeps it shown.
 TEST_F(AlarmBandTest, PlaceholderOpenedAsAPageTakesTheTabForm)
 {
-    CViewStoregeManager::SetPageMaker(15, {});
+    RegistryTest::RegisterAlarmPlaceholder();
     CMainWindow* window = ShownWindow();
     auto* panel = qobject_cast<CAlarmEventPlaceholder*>(window->GetAlarmPanel());
     ASSERT_NE(panel, nullptr);

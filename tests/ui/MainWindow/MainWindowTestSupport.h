@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "AlarmPanel.h"
+#include "AlarmPanelPlaceholder.h"
 #include "BaseFrame.h"
 #include "BusinessInterfaceMgr.h"
 #include "LiveViewStandIn.h"

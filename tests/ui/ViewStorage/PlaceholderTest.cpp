@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "AlarmPanel.h"
+#include "AlarmPanelPlaceholder.h"
 #include "PushButton.h"
 #include "RegistryTestSupport.h"
 #include "ViewStoregeManager.h"

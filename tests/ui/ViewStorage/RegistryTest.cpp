@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 #include <QString>
 
-#include "AlarmPanel.h"
+#include "AlarmPanelPlaceholder.h"
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "LiveViewStandIn.h"
@@ -85,6 +85,9 @@ TEST_F(RegistryTest, MakerThatMakesNothingAndMakerRemoved)
     CViewStoregeManager::SetPageMaker(7, {});
     EXPECT_FALSE(CViewStoregeManager::GetPageMaker(7));
     EXPECT_EQ(store->CreatViewByType(7), nullptr);
+    // The alarm panel's type likewise: the registry makes no panel of its own.
+    CViewStoregeManager::SetPageMaker(15, {});
+    EXPECT_EQ(store->CreatViewByType(15), nullptr);
     EXPECT_TRUE(store->GetViews().isEmpty());
 }
 

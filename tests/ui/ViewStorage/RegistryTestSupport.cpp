@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "AlarmPanelPlaceholder.h"
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "LiveViewStandIn.h"
@@ -102,11 +103,21 @@ void RegisterMadePages()
     for (const FieldInfo* row = struView_Fields; row->nType != -1; ++row)
     {
         const int type = row->nType;
-        if (CViewStoregeManager::HasPage(type) && type != qKestrel::struFrameTypeData::FRAME_ALARM_EVENT)
+        if (type == qKestrel::struFrameTypeData::FRAME_ALARM_EVENT)
+        {
+            RegisterAlarmPlaceholder();
+        }
+        else if (CViewStoregeManager::HasPage(type))
         {
             CViewStoregeManager::SetPageMaker(type, [type]() -> CBaseFrame* { return new MadePage(type); });
         }
     }
+}
+
+void RegisterAlarmPlaceholder()
+{
+    CViewStoregeManager::SetPageMaker(qKestrel::struFrameTypeData::FRAME_ALARM_EVENT,
+                                      []() -> CBaseFrame* { return new CAlarmEventPlaceholder(); });
 }
 
 void RemovePageMakers()

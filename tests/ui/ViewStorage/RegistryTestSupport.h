@@ -81,9 +81,12 @@ protected:
 // Runs posted events until the condition holds or the time is up.
 bool Settle(const std::function<bool()>& condition);
 
-// A maker of MadePage for every page type of the table but the alarm panel's (15), standing for the
-// makers of the screens that a running client registers; a case may register its own over one.
+// A maker of MadePage for every page type of the table but the alarm panel's (15), which gets the
+// placeholder (CAlarmEventPlaceholder), standing for the makers of the screens that a running client
+// registers; a case may register its own over one.
 void RegisterMadePages();
+// The placeholder's maker for the alarm panel's type (15).
+void RegisterAlarmPlaceholder();
 // Removes the maker of every page type.
 void RemovePageMakers();
 }  // namespace RegistryTest

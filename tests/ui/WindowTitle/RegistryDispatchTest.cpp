@@ -14,7 +14,7 @@
 
 #include <map>
 
-#include "AlarmPanel.h"
+#include "AlarmPanelPlaceholder.h"
 #include "BaseDragFrame.h"
 #include "CutTextTestSupport.h"
 #include "FishEyeDialog.h"

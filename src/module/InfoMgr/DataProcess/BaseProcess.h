@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -55,6 +56,33 @@ public:
     static bool Insert(const std::string& sql, const CSQLParams& params, uint32_t& key);
     // Insert under the connection lock and then classMutex (rule of the keyed tables).
     static bool InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params, uint32_t& key);
+
+    // The insert and the update of a keyed table's row (a record with its key in LSH) whose values
+    // values(row, params, operation) gives in the statement's order; when it returns false (it has
+    // logged why under the operation's name) nothing is written. InsertRow sets row.LSH to -1 and
+    // then, as InsertKeyed, to the new key; UpdateRow binds row.LSH after the values, for the
+    // statement's closing "(LSH = ?)".
+    template <typename Row, typename Values>
+    static void InsertRow(OSAL_Mutex& classMutex, const std::string& sql, Row& row, const char* operation,
+                          Values values)
+    {
+        row.LSH = static_cast<uint32_t>(-1);
+        CSQLParams params;
+        if (values(row, params, operation))
+        {
+            InsertKeyed(classMutex, sql, params, row.LSH);
+        }
+    }
+    template <typename Row, typename Values>
+    static void UpdateRow(const std::string& sql, const Row& row, const char* operation, Values values)
+    {
+        CSQLParams params;
+        if (values(row, params, operation))
+        {
+            params.push_back(row.LSH);
+            Execute(sql, params);
+        }
+    }
 
     // The folder of the database files, with a final "/": strAppDir of the core texts, or the
     // program folder while that is not set.
@@ -102,4 +130,36 @@ std::string DecodeCredential(const std::string& stored);
 // The stored form of a credential; false (and logged under the operation's name) when the
 // cipher fails, so that the caller refuses the write instead of storing an empty text.
 bool EncodeCredential(std::string& stored, const char* plain, const char* operation);
+
+// The values a device login row (device, NVR, decoder) begins with, in column order: Name,
+// Address, the stored UserName and UserPwd, Port, Identifier, IPServerAddr; then rest. False, params
+// untouched, when a credential does not encode.
+template <typename Row>
+bool LoginRowValues(const Row& row, CSQLParams& params, const char* operation, std::initializer_list<CSQLParam> rest)
+{
+    std::string user;
+    std::string password;
+    if (!EncodeCredential(user, row.UserName, operation) || !EncodeCredential(password, row.UserPwd, operation))
+    {
+        return false;
+    }
+    params = {row.Name, row.Address, user, password, static_cast<int32_t>(row.Port), row.Identifier, row.IPServerAddr};
+    params.insert(params.end(), rest);
+    return true;
+}
+
+// Reads back what LoginRowValues stores, from a "SELECT *" row: LSH (column 0), then Name to
+// IPServerAddr (columns 1 to 7), the credentials decoded.
+template <typename Row>
+void ReadLoginRow(const CSQLite3Recordset& rs, Row& row)
+{
+    row.LSH = static_cast<uint32_t>(rs.GetInt(0));
+    CopyToField(row.Name, rs.GetString(1));
+    CopyToField(row.Address, rs.GetString(2));
+    CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
+    CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
+    row.Port = static_cast<uint16_t>(rs.GetInt(5));
+    CopyToField(row.Identifier, rs.GetString(6));
+    CopyToField(row.IPServerAddr, rs.GetString(7));
+}
 }  // namespace Kestrel

@@ -13,26 +13,9 @@ OSAL_Mutex CTVWallDataProcess::m_mutex;
 namespace {
 bool DecoderValues(const tagDecoderData& row, CSQLParams& params, const char* operation)
 {
-    std::string user;
-    std::string password;
-    if (!EncodeCredential(user, row.UserName, operation) || !EncodeCredential(password, row.UserPwd, operation))
-    {
-        return false;
-    }
-    params = {row.Name,
-              row.Address,
-              user,
-              password,
-              static_cast<int32_t>(row.Port),
-              row.Identifier,
-              row.IPServerAddr,
-              row.LoginType,
-              row.BNCOutputNum,
-              row.VGAOutputNum,
-              row.HDMIOutputNum,
-              row.DVIOutputNum,
-              row.DecodingResolution};
-    return true;
+    return LoginRowValues(row, params, operation,
+                          {row.LoginType, row.BNCOutputNum, row.VGAOutputNum, row.HDMIOutputNum, row.DVIOutputNum,
+                           row.DecodingResolution});
 }
 
 CSQLParams OutputValues(const tagDecoderOutputData& row)
@@ -72,14 +55,7 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
     decoders.clear();
     CBaseProcess::Query("SELECT * FROM TInfo_Decoder;", {}, [&](const CSQLite3Recordset& rs) {
         tagDecoderData row;
-        row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyToField(row.Name, rs.GetString(1));
-        CopyToField(row.Address, rs.GetString(2));
-        CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
-        CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
-        row.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyToField(row.Identifier, rs.GetString(6));
-        CopyToField(row.IPServerAddr, rs.GetString(7));
+        ReadLoginRow(rs, row);
         row.LoginType = rs.GetInt(8);
         row.BNCOutputNum = rs.GetInt(9);
         row.VGAOutputNum = rs.GetInt(10);
@@ -92,18 +68,12 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
 
 void CDecoderDataProcess::InsertInto(tagDecoderData& decoder)
 {
-    decoder.LSH = static_cast<uint32_t>(-1);
-    CSQLParams params;
-    if (!DecoderValues(decoder, params, "CDecoderDataProcess::InsertInto"))
-    {
-        return;
-    }
-    CBaseProcess::InsertKeyed(
+    CBaseProcess::InsertRow(
         m_mutex,
         "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, LoginType, "
         "BNCOutputNum, VGAOutputNum, HDMIOutputNum, DVIOutputNum, DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?);",
-        params, decoder.LSH);
+        decoder, "CDecoderDataProcess::InsertInto", DecoderValues);
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned lsh)
@@ -116,17 +86,11 @@ bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identif
 
 void CDecoderDataProcess::Update(const tagDecoderData& decoder)
 {
-    CSQLParams params;
-    if (!DecoderValues(decoder, params, "CDecoderDataProcess::Update"))
-    {
-        return;
-    }
-    params.push_back(decoder.LSH);
-    CBaseProcess::Execute(
+    CBaseProcess::UpdateRow(
         "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
         "IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, HDMIOutputNum = ?, DVIOutputNum = ?, "
         "DecodingResolution = ? WHERE (LSH = ?);",
-        params);
+        decoder, "CDecoderDataProcess::Update", DecoderValues);
 }
 
 void CDecoderDataProcess::Delete(unsigned lsh)

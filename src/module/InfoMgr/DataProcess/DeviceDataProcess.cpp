@@ -15,14 +15,7 @@ namespace {
 void ReadDevice(const CSQLite3Recordset& rs, tagDeviceData& row)
 {
     row = tagDeviceData();
-    row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyToField(row.Name, rs.GetString(1));
-    CopyToField(row.Address, rs.GetString(2));
-    CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
-    CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
-    row.Port = static_cast<uint16_t>(rs.GetInt(5));
-    CopyToField(row.Identifier, rs.GetString(6));
-    CopyToField(row.IPServerAddr, rs.GetString(7));
+    ReadLoginRow(rs, row);
     CopyToField(row.MulticastAddr, rs.GetString(8));
     row.LoginType = static_cast<LoginType::Type>(rs.GetInt(9));
     row.InputChanNum = static_cast<uint32_t>(rs.GetInt(10));
@@ -40,31 +33,10 @@ void ReadDevice(const CSQLite3Recordset& rs, tagDeviceData& row)
 // not encrypt.
 bool DeviceValues(const tagDeviceData& row, CSQLParams& params, const char* operation)
 {
-    std::string user;
-    std::string password;
-    if (!EncodeCredential(user, row.UserName, operation) || !EncodeCredential(password, row.UserPwd, operation))
-    {
-        return false;
-    }
-    params = {row.Name,
-              row.Address,
-              user,
-              password,
-              static_cast<int32_t>(row.Port),
-              row.Identifier,
-              row.IPServerAddr,
-              row.MulticastAddr,
-              static_cast<int32_t>(row.LoginType),
-              row.InputChanNum,
-              row.InputIpChanNum,
-              row.RealChanNum,
-              row.RealIpChanNum,
-              row.ZeroChanNum,
-              row.StarChanNo,
-              row.DVRType,
-              row.IDForLoginIPServer,
-              static_cast<int32_t>(row.ServerPort)};
-    return true;
+    return LoginRowValues(row, params, operation,
+                          {row.MulticastAddr, static_cast<int32_t>(row.LoginType), row.InputChanNum, row.InputIpChanNum,
+                           row.RealChanNum, row.RealIpChanNum, row.ZeroChanNum, row.StarChanNo, row.DVRType,
+                           row.IDForLoginIPServer, static_cast<int32_t>(row.ServerPort)});
 }
 
 void ReadChannel(const CSQLite3Recordset& rs, tagChannelData& row)
@@ -179,34 +151,22 @@ bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifi
 
 void CDeviceDataProcess::InsertInto(tagDeviceData& row)
 {
-    row.LSH = static_cast<uint32_t>(-1);
-    CSQLParams params;
-    if (!DeviceValues(row, params, "CDeviceDataProcess::InsertInto"))
-    {
-        return;
-    }
-    CBaseProcess::InsertKeyed(
+    CBaseProcess::InsertRow(
         m_mutex,
         "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, MulticastAddr, "
         "LoginType, InputChanNum, InputIpChanNum, RealChanNum, RealIpChanNum, ZeroChanNum, StarChanNo, DVRType, "
         "IDForLoginIPServer, ServerPort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        params, row.LSH);
+        row, "CDeviceDataProcess::InsertInto", DeviceValues);
 }
 
 void CDeviceDataProcess::Update(const tagDeviceData& row)
 {
-    CSQLParams params;
-    if (!DeviceValues(row, params, "CDeviceDataProcess::Update"))
-    {
-        return;
-    }
-    params.push_back(row.LSH);
-    CBaseProcess::Execute(
+    CBaseProcess::UpdateRow(
         "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
         "IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, RealChanNum = ?, "
         "RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, DVRType = ?, IDForLoginIPServer = ?,  ServerPort = ? "
         "WHERE (LSH = ?);",
-        params);
+        row, "CDeviceDataProcess::Update", DeviceValues);
 }
 
 void CDeviceDataProcess::DeleteByLSH(unsigned int lsh)

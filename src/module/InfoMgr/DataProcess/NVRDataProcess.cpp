@@ -11,22 +11,7 @@ OSAL_Mutex CSMSDataProcess::m_mutex;
 namespace {
 bool NVRValues(const tagNVRData& row, CSQLParams& params, const char* operation)
 {
-    std::string user;
-    std::string password;
-    if (!EncodeCredential(user, row.UserName, operation) || !EncodeCredential(password, row.UserPwd, operation))
-    {
-        return false;
-    }
-    params = {row.Name,
-              row.Address,
-              user,
-              password,
-              static_cast<int32_t>(row.Port),
-              row.Identifier,
-              row.IPServerAddr,
-              static_cast<int32_t>(row.LoginType),
-              row.IDForLoginIPServer};
-    return true;
+    return LoginRowValues(row, params, operation, {static_cast<int32_t>(row.LoginType), row.IDForLoginIPServer});
 }
 }  // namespace
 
@@ -56,14 +41,7 @@ void CNVRDataProcess::SelectAll(std::vector<tagNVRData>& rows)
     rows.clear();
     CBaseProcess::Query("SELECT * FROM TInfo_NVR;", {}, [&](const CSQLite3Recordset& rs) {
         tagNVRData row;
-        row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyToField(row.Name, rs.GetString(1));
-        CopyToField(row.Address, rs.GetString(2));
-        CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
-        CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
-        row.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyToField(row.Identifier, rs.GetString(6));
-        CopyToField(row.IPServerAddr, rs.GetString(7));
+        ReadLoginRow(rs, row);
         row.LoginType = static_cast<LoginType::Type>(rs.GetInt(8));
         CopyToField(row.IDForLoginIPServer, rs.GetString(9));
         rows.push_back(row);
@@ -80,31 +58,18 @@ bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier,
 
 void CNVRDataProcess::InsertInto(tagNVRData& row)
 {
-    row.LSH = static_cast<uint32_t>(-1);
-    CSQLParams params;
-    if (!NVRValues(row, params, "CNVRDataProcess::InsertInto"))
-    {
-        return;
-    }
-    CBaseProcess::InsertKeyed(
-        m_mutex,
-        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
-        "LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        params, row.LSH);
+    CBaseProcess::InsertRow(m_mutex,
+                            "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+                            "LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                            row, "CNVRDataProcess::InsertInto", NVRValues);
 }
 
 void CNVRDataProcess::Update(const tagNVRData& row)
 {
-    CSQLParams params;
-    if (!NVRValues(row, params, "CNVRDataProcess::Update"))
-    {
-        return;
-    }
-    params.push_back(row.LSH);
-    CBaseProcess::Execute(
+    CBaseProcess::UpdateRow(
         "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
         "IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
-        params);
+        row, "CNVRDataProcess::Update", NVRValues);
 }
 
 void CNVRDataProcess::Delete(unsigned int lsh)

@@ -98,7 +98,7 @@ bool CDevice::IsCredentialRefusal(uint64_t error)
            (code == NET_KX_PASSWORD_ERROR || code == NET_KX_USER_LOCKED);
 }
 
-CDevice::CDevice(const tagDeviceData& data) : m_struDeviceData(data), m_CameraPara(std::string())
+CDevice::CDevice(const tagDeviceData& data) : m_struDeviceData(data)
 {
     InitChannelsFromDB();
 }
@@ -443,7 +443,6 @@ void CDevice::Logout()
     NET_KX_Logout_V30(m_lUserID.load());
     m_lUserID.store(-1);
     m_bLogin.store(false);
-    m_CameraPara = CameraPara(std::string());
     lock.unlock();
     NotifyObservers(STATE_LOGOUT);
 }
@@ -624,12 +623,6 @@ std::map<uint32_t, NET_KX_SINGLE_NET_DISK_INFO> CDevice::GetNetDiskInfo() const
 {
     ReadLock lock(m_lockChannels);
     return m_mapNetDiskInfo;
-}
-
-CameraPara CDevice::GetCameraPara() const
-{
-    ReadLock lock(m_lockChannels);
-    return m_CameraPara;
 }
 
 void CDevice::GetAllChannels(std::vector<CHandle<CChannel>>& channels) const

@@ -6,7 +6,7 @@
 // Threads: any thread may call any method. Lock order: m_lockLogin, then m_lockChannels.
 // m_lockLogin serialises Login, Logout and the stored-setting changes and is held while they notify
 // (states 1 to 6), so an observer's Update must not call them on the same device. m_lockChannels
-// guards m_struDeviceData, m_strIPAddr, both lists, the counters, the disk table, m_CameraPara and
+// guards m_struDeviceData, m_strIPAddr, both lists, the counters, the disk table and
 // m_bySupport; it is released around the address look-up, the SDK login, the slow configuration
 // reads and every notification, so reads proceed during a login. The login id, the logged-in flag,
 // the credential refusal mark and the first channel number are atomics, read without a lock. m_mtxRefresh guards
@@ -115,7 +115,6 @@ public:
     std::string GetIPAddr() const;
     uint8_t GetSupport() const;
     std::map<uint32_t, NET_KX_SINGLE_NET_DISK_INFO> GetNetDiskInfo() const;
-    CameraPara GetCameraPara() const;
 
     void GetAllChannels(std::vector<CHandle<CChannel>>& channels) const;
     void GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const;
@@ -213,7 +212,6 @@ private:
     std::map<uint32_t, NET_KX_SINGLE_NET_DISK_INFO> m_mapNetDiskInfo;
     int32_t m_nRefreshCount = 0;  // guarded by m_mtxRefresh
     OSAL_Mutex m_mtxRefresh;
-    CameraPara m_CameraPara;
     uint8_t m_bySupport = 0;
     boost::shared_mutex m_lockLogin;
     mutable boost::shared_mutex m_lockChannels;

@@ -287,7 +287,7 @@ tagImportResult CGroupMgr::ImportChannels(const CHandle<CGroup>& group, const st
 }
 
 tagDeviceImportResult CGroupMgr::ImportDevice(const CHandle<CDevice>& device, const std::function<bool()>& beforeCreate,
-                                              const tagImportLimits& limits)
+                                              const tagImportLimits& limits, const GroupChosen& beforeImport)
 {
     tagDeviceImportResult result;
     if (device.IsEmpty())
@@ -305,6 +305,11 @@ tagDeviceImportResult CGroupMgr::ImportDevice(const CHandle<CDevice>& device, co
         {
             return result;
         }
+    }
+    if (beforeImport && !beforeImport(result.group, result.created))
+    {
+        result.channels.stopped = true;
+        return result;
     }
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);

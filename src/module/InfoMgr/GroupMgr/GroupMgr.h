@@ -120,10 +120,14 @@ public:
                                    const tagImportLimits& limits = tagImportLimits());
     // Imports the device's enabled channels, in the device's order, at the end of the group named
     // like the device (first 64 characters), which is made within the group limit when there is
-    // none; without a group nothing is imported. beforeCreate and limits as for ImportChannels. Any
-    // thread; a device deleted meanwhile throws CHandleException.
+    // none; without a group nothing is imported. beforeCreate and limits as for ImportChannels.
+    // beforeImport, when set, runs once the group is found or made (created tells which), before
+    // any channel; false imports none and marks the channels' result stopped. Any thread; a device
+    // deleted meanwhile throws CHandleException.
+    using GroupChosen = std::function<bool(const CHandle<CGroup>& group, bool created)>;
     tagDeviceImportResult ImportDevice(const CHandle<CDevice>& device, const std::function<bool()>& beforeCreate = {},
-                                       const tagImportLimits& limits = tagImportLimits());
+                                       const tagImportLimits& limits = tagImportLimits(),
+                                       const GroupChosen& beforeImport = {});
     bool ChangeOrder(const CHandle<CGroup>& group, unsigned long index);
     // The group with its entries, e-map, hot spots, the hot zones leading to its map and the
     // grants of its entries, in one transaction.

@@ -284,6 +284,34 @@ CEmapItem* EmapModel::InsertMapItem(const CHandle<CEmap>& emap, const QModelInde
     return item;
 }
 
+template <typename Step>
+bool EmapModel::WithGroup(const QModelIndex& group, Step step)
+{
+    CheckedGroup checked;
+    try
+    {
+        return CheckGroup(group, checked) && step(checked);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+template <typename Step>
+bool EmapModel::WithCamera(const QModelIndex& camera, Step step)
+{
+    CheckedCamera checked;
+    try
+    {
+        return CheckCamera(camera, checked) && step(checked);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
 bool EmapModel::addMap(const QModelIndex& group, const QString& mapFilePath, const QString& name)
 {
     if (!group.isValid() || dynamic_cast<CGroupItem*>(itemFromIndex(group)) == nullptr)
@@ -413,31 +441,23 @@ void EmapModel::FillMapInfo(const CHandle<CEmap>& emap, tagEmapInfo* info)
 
 bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (info == nullptr || !CheckGroup(group, checked))
-        {
-            return false;
-        }
-        FillMapInfo(checked.emap, info);
-        return true;
-    }
-    catch (const CHandleException&)
+    if (info == nullptr)
     {
         return false;
     }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
+        FillMapInfo(checked.emap, info);
+        return true;
+    });
 }
 
 bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info, QList<tagHotSpotInfo>& spots)
 {
-    CheckedGroup checked;
-    try
+    if (info == nullptr)
     {
-        if (info == nullptr || !CheckGroup(group, checked))
-        {
-            return false;
-        }
+        return false;
+    }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         FillMapInfo(checked.emap, info);
         const QStandardItem* groupItem = itemFromIndex(index(group.row(), 0));
         const int children = groupItem != nullptr ? groupItem->rowCount() : 0;
@@ -466,22 +486,12 @@ bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info, QList
             spots.append(record);
         }
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::GetHotRegionByGroup(const QModelIndex& group, QList<tagHotRegionInfo>& regions)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (!CheckGroup(group, checked))
-        {
-            return false;
-        }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         std::vector<CHandle<CHotZone>> zones;
         checked.emap->GetAllHotZones(zones);
         for (const CHandle<CHotZone>& zone : zones)
@@ -497,77 +507,37 @@ bool EmapModel::GetHotRegionByGroup(const QModelIndex& group, QList<tagHotRegion
             regions.append(record);
         }
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::SetEMapPos(const QModelIndex& group, int x, int y)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (!CheckGroup(group, checked))
-        {
-            return false;
-        }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         checked.emap->SetViewPos(x, y);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::SetZoomRatio(const QModelIndex& group, double ratio)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (!CheckGroup(group, checked))
-        {
-            return false;
-        }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         checked.emap->SetScale(ratio);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::SetIsLockScale(const QModelIndex& group, bool lock)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (!CheckGroup(group, checked))
-        {
-            return false;
-        }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         checked.emap->SetIsLockScale(lock);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::CreateHotspot(const QModelIndex& camera, const QString& name, int x, int y, const QColor& colour,
                               int picIndex)
 {
-    CheckedCamera checked;
-    try
-    {
-        if (!CheckCamera(camera, checked))
-        {
-            return false;
-        }
+    return WithCamera(camera, [&](const CheckedCamera& checked) {
         const CHandle<CHotSpot> spot = checked.emap->CreateHotSpot(checked.stream);
         emit dataChanged(camera, camera);
         if (spot.IsEmpty())
@@ -580,22 +550,12 @@ bool EmapModel::CreateHotspot(const QModelIndex& camera, const QString& name, in
         spot->SetPicIndex(picIndex);
         Log(kAddHotspot, checked.stream);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::DeleteHotspot(const QModelIndex& camera)
 {
-    CheckedCamera checked;
-    try
-    {
-        if (!CheckCamera(camera, checked))
-        {
-            return false;
-        }
+    return WithCamera(camera, [&](const CheckedCamera& checked) {
         const CHandle<CHotSpot> spot = checked.emap->FindHotSpot(checked.stream);
         if (spot.IsEmpty())
         {
@@ -605,22 +565,12 @@ bool EmapModel::DeleteHotspot(const QModelIndex& camera)
         emit dataChanged(camera, camera);
         Log(kRemoveHotspot, checked.stream);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::SetHotspotPos(const QModelIndex& camera, int x, int y)
 {
-    CheckedCamera checked;
-    try
-    {
-        if (!CheckCamera(camera, checked))
-        {
-            return false;
-        }
+    return WithCamera(camera, [&](const CheckedCamera& checked) {
         const CHandle<CHotSpot> spot = checked.emap->FindHotSpot(checked.stream);
         if (spot.IsEmpty())
         {
@@ -628,11 +578,7 @@ bool EmapModel::SetHotspotPos(const QModelIndex& camera, int x, int y)
         }
         spot->SetPosition(x, y);
         return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    });
 }
 
 bool EmapModel::GetStreamByIndex(const QModelIndex& camera, CHandle<CStream>& stream)
@@ -891,13 +837,7 @@ bool EmapModel::CreateHotRegion(const QModelIndex& group, const QModelIndex& tar
 
 bool EmapModel::SetHotRegionPos(const QModelIndex& group, unsigned int regionSerial, int x, int y)
 {
-    CheckedGroup checked;
-    try
-    {
-        if (!CheckGroup(group, checked))
-        {
-            return false;
-        }
+    return WithGroup(group, [&](const CheckedGroup& checked) {
         std::vector<CHandle<CHotZone>> zones;
         checked.emap->GetAllHotZones(zones);
         for (const CHandle<CHotZone>& zone : zones)
@@ -908,11 +848,8 @@ bool EmapModel::SetHotRegionPos(const QModelIndex& group, unsigned int regionSer
                 return true;
             }
         }
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return false;
+        return false;
+    });
 }
 
 bool EmapModel::DeleteHotRegion(const QModelIndex& group, CHandle<CHotZone> region)

@@ -206,6 +206,12 @@ private:
     // False at the first failing step; may throw the core's handle exception.
     bool CheckGroup(const QModelIndex& index, CheckedGroup& out) const;
     bool CheckCamera(const QModelIndex& index, CheckedCamera& out) const;
+    // step(checked) on the checked group or camera of the index: false when the check fails or a
+    // core object went meanwhile (its handle exception), else what step returns.
+    template <typename Step>
+    bool WithGroup(const QModelIndex& group, Step step);
+    template <typename Step>
+    bool WithCamera(const QModelIndex& camera, Step step);
     // Whether a group of the group list owns the e-map with that serial number.
     bool IsMapShown(unsigned int serial) const;
     static void FillMapInfo(const Kestrel::CHandle<Kestrel::CEmap>& emap, tagEmapInfo* info);

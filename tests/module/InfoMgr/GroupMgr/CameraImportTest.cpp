@@ -157,6 +157,48 @@ TEST_F(CameraImportTest, ADeviceGoesIntoTheGroupOfItsName)
     EXPECT_TRUE(Groups()->ImportDevice(CHandle<CDevice>()).group.IsEmpty());
 }
 
+// The caller's word once the group is known: told whether the import made it, asked once before any
+// channel; a no imports none and leaves the group standing.
+TEST_F(CameraImportTest, TheCallerDecidesOnceTheGroupIsKnown)
+{
+    CHandle<CDevice> device = AddDevice("nvr", 2);
+    Channel(device, 0)->Enable();
+    Channel(device, 1)->Enable();
+    std::vector<std::pair<CHandle<CGroup>, bool>> asked;
+    const auto decline = [&asked](const CHandle<CGroup>& group, bool created) {
+        asked.emplace_back(group, created);
+        return false;
+    };
+    tagDeviceImportResult declined = Groups()->ImportDevice(device, {}, tagImportLimits(), decline);
+    ASSERT_FALSE(declined.group.IsEmpty());
+    EXPECT_TRUE(declined.created);
+    EXPECT_TRUE(declined.channels.stopped);
+    EXPECT_EQ(0u, declined.group->GetStreamCount());
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(declined.group, asked[0].first);
+    EXPECT_TRUE(asked[0].second);
+
+    int calls = 0;
+    tagDeviceImportResult agreed = Groups()->ImportDevice(
+        device, {}, tagImportLimits(), [&calls, &declined](const CHandle<CGroup>& group, bool created) {
+            ++calls;
+            EXPECT_EQ(declined.group, group);
+            EXPECT_FALSE(created);
+            return true;
+        });
+    EXPECT_EQ(1, calls);
+    EXPECT_FALSE(agreed.channels.stopped);
+    EXPECT_EQ(2u, agreed.channels.imported.size());
+
+    // No group, no question.
+    tagImportLimits limits;
+    limits.groups = 1;
+    CHandle<CDevice> other = AddDevice("other", 1);
+    asked.clear();
+    EXPECT_TRUE(Groups()->ImportDevice(other, {}, limits, decline).group.IsEmpty());
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(CameraImportTest, GroupsWithinTheirLimit)
 {
     tagImportLimits limits;

@@ -1,4 +1,4 @@
-#include "AlarmPanel.h"
+#include "AlarmPanelPlaceholder.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
