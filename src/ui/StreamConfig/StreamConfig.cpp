@@ -123,7 +123,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupPicturePage();
     SetupQualityPage();
     SetupSchedulePage();
-    SetupDisplayPage();
+    m_display.Setup();
     SetupMotionPage();
     SetupAlarmPages();
     SetupConnectionPage();
@@ -399,7 +399,7 @@ void CStreamConfig::ResetCameraData()
     m_ptz.Reset();
     ResetQuality();
     ResetSchedule();
-    ResetDisplay();
+    m_display.Reset();
     ResetMotion();
     ResetAlarmPages();
     ResetConnection();
@@ -826,7 +826,7 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageSchedule:
             return IsSchedulePageChanged();
         case PageDisplay:
-            return IsDisplayPageChanged();
+            return m_display.IsChanged();
         case PageMotion:
             return IsMotionPageChanged();
         case PageTampering:
@@ -887,7 +887,7 @@ void CStreamConfig::RestorePage(int page)
             RestoreSchedulePage();
             break;
         case PageDisplay:
-            RestoreDisplayPage();
+            m_display.Restore();
             break;
         case PageMotion:
             RestoreMotionPage();

@@ -38,6 +38,7 @@
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmRules.h"
 #include "StreamConfigConnectionRules.h"
+#include "StreamConfigDisplayPage.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
@@ -166,8 +167,8 @@ public slots:
     void OnBtnSavePTZ();
 
     // ---- Display page slots (StreamConfigDisplay.cpp) ----
-    void OnBtnSaveDisplay();
-    void SetDateState();
+    void OnBtnSaveDisplay() { m_display.Save(); }
+    void SetDateState() { m_display.SetDateState(); }
     // ---- end of Display page slots ----
 
     // ---- Motion page slots (StreamConfigMotion.cpp) ----
@@ -364,32 +365,17 @@ private:
 
     // ---- Display page (StreamConfigDisplay.cpp) ----
 public:
-    const _tagOSDParameters& OsdWorkingCopy() const { return m_struOSD; }
-    const _tagOSDParameters& OsdDeviceCopy() const { return m_struOSDDevice; }
-    const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_struShowString; }
-    const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_struPrivacy; }
+    const _tagOSDParameters& OsdWorkingCopy() const { return m_display.OsdWorkingCopy(); }
+    const _tagOSDParameters& OsdDeviceCopy() const { return m_display.OsdDeviceCopy(); }
+    const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_display.ShowStringWorkingCopy(); }
+    const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_display.PrivacyWorkingCopy(); }
 
 private:
-    void SetupDisplayPage();
-    void ResetDisplay();
-    void GetStreamConfig_Display();
-    void ShowStreamInfo_Display();
+    friend class KestrelStreamConfig::CDisplayPage;
+    void GetStreamConfig_Display() { m_display.Read(); }
+    void ShowStreamInfo_Display() { m_display.Show(); }
     // Takes the widgets and the drawn rectangles into the working blocks; no device write.
-    bool SavePageDisplay();
-    bool IsDisplayPageChanged();
-    void RestoreDisplayPage();
-    KestrelStreamConfig::DisplayStates DisplayStatesOf() const;
-    // The camera's date formats into the combo box; an unoffered format selects the first item.
-    void ShowDateFormats();
-    void ShowTextLines();
-    // The table's rows and the pane's text frames into the text block.
-    void CollectTextLines();
-    // Gives a text line without a frame in the pane its place: where the camera had it, else a band
-    // that no shown frame covers.
-    void PlaceNewTextLine(int row);
-    // Writes the current camera's blocks that were read; sets the device copy of each one taken.
-    KestrelStreamConfig::DisplayWriteResult WriteDisplayBlocks(const KestrelStreamConfig::DisplayBlocks& writable);
-    static QString DisplayLogText(int type);
+    bool SavePageDisplay() { return m_display.Collect(); }
     // ---- end of Display page ----
 
     // ---- Motion page (StreamConfigMotion.cpp) ----
@@ -522,7 +508,7 @@ public:
     };
     DrawingBlocks DrawingWorkingBlocks()
     {
-        return DrawingBlocks{m_struOSD, m_struShowString, m_struPrivacy, m_struMotion, m_struCover};
+        return DrawingBlocks{m_display.Osd(), m_display.ShowString(), m_display.Privacy(), m_struMotion, m_struCover};
     }
 
 private:
@@ -622,16 +608,7 @@ private:
     bool m_bHolidayEnabled = false;
 
     // ---- Display page state ----
-    // Working and device copies of the page's three blocks, and where each stands.
-    alignas(8) _tagOSDParameters m_struOSD{};
-    alignas(8) _tagOSDParameters m_struOSDDevice{};
-    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowString{};
-    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowStringDevice{};
-    alignas(8) _tagPrivacyParameters m_struPrivacy{};
-    alignas(8) _tagPrivacyParameters m_struPrivacyDevice{};
-    KestrelStreamConfig::BlockState m_osdState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_showStringState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_privacyState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::CDisplayPage m_display{*this, m_ui};
     // ---- end of Display page state ----
 
     // ---- Motion page state ----

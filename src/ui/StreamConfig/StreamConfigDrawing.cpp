@@ -137,7 +137,7 @@ void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keep)
     {
         for (int mask = 0; mask < 4; ++mask)
         {
-            SetPrivacyArea(m_struPrivacy, mask, DeviceArea{});
+            SetPrivacyArea(m_display.Privacy(), mask, DeviceArea{});
         }
     }
     if (m_pPreviewWnd == nullptr)
@@ -147,7 +147,7 @@ void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keep)
     ClearPaneRects();
     for (int mask = 0; mask < 4; ++mask)
     {
-        m_pPreviewWnd->m_areaRects[mask] = PaneRectOfDeviceArea(PrivacyArea(m_struPrivacy, mask));
+        m_pPreviewWnd->m_areaRects[mask] = PaneRectOfDeviceArea(PrivacyArea(m_display.Privacy(), mask));
     }
     DrawAreaOSD();
 }
@@ -158,7 +158,7 @@ void CStreamConfig::DrawAreaOSD()
     {
         return;
     }
-    const std::array<OsdFrame, kOsdFrameCount> frames = OsdFramesOf(m_struOSD, m_struShowString);
+    const std::array<OsdFrame, kOsdFrameCount> frames = OsdFramesOf(m_display.Osd(), m_display.ShowString());
     for (int i = 0; i < kOsdFrameCount; ++i)
     {
         // A frame without text has no position (a null rectangle); a placed one is its top-left point.
