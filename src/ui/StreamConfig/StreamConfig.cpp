@@ -127,7 +127,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupMotionPage();
     SetupAlarmPages();
     SetupConnectionPage();
-    SetupDrawing();
+    m_drawing.Setup();
     // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
     qKestrel::KeepFixedCaptionsFitted(m_ui.stackedWidget);
     qKestrel::KeepFixedCaptionsFitted(m_ui.frame_7);

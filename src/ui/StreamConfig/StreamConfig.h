@@ -37,11 +37,13 @@
 #include "Stream.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmRules.h"
+#include "StreamConfigAlarmShared.h"
 #include "StreamConfigConnectionRules.h"
 #include "StreamConfigDisplayPage.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
+#include "StreamConfigPreviewDrawing.h"
 #include "StreamConfigPtzState.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
@@ -208,12 +210,12 @@ public slots:
     // ---- end of Connection page slots ----
 
     // ---- Drawing slots (StreamConfigDrawing.cpp) ----
-    void OnTamperingCheckStateChanged();
-    void OnBtnWholeArea();
-    void OnBtnDelet();
-    void OnBtnDeletAll();
-    void DrawModeCombChanged(int index);
-    void OnSliderSensitivityValueChanged(int value);
+    void OnTamperingCheckStateChanged() { m_drawing.OnTamperingCheckStateChanged(); }
+    void OnBtnWholeArea() { m_drawing.OnBtnWholeArea(); }
+    void OnBtnDelet() { m_drawing.OnBtnDelet(); }
+    void OnBtnDeletAll() { m_drawing.OnBtnDeletAll(); }
+    void DrawModeCombChanged(int /*index*/) { m_drawing.DrawModeCombChanged(); }
+    void OnSliderSensitivityValueChanged(int value) { m_drawing.OnSliderSensitivityValueChanged(value); }
     // ---- end of Drawing slots ----
 
 signals:
@@ -390,39 +392,8 @@ private:
     KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
     bool MotionFtpOffered() const;
 
-    // Shared by the Motion, Tampering and Video Loss pages (StreamConfigAlarm.cpp).
-    // A checkable table from rows: one row each, its index as item data (Qt::UserRole).
-    static void FillCheckTable(CTableView* table, const std::vector<KestrelStreamConfig::CheckRow>& rows);
-    // The table's rows with the checks as the user left them.
-    static std::vector<KestrelStreamConfig::CheckRow> CollectCheckTable(const CTableView* table);
-    // The rows of the device's alarm outputs (read with the camera), checked from trigger bytes.
-    std::vector<KestrelStreamConfig::CheckRow> AlarmOutputRows(const uint8_t* trigger, size_t count) const;
-    // An alarm-output list is enabled exactly while its "Trigger Alarm Output" box is ticked.
-    static void FollowAlarmOutBox(const QCheckBox* box, QWidget* list);
-    // A detection box changed: the page's controls, the all-day week for a fresh detection, the
-    // drawing set-up. enableField is the working block's enable value.
-    void OnDetectionCheckChanged(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox,
-                                 uint32_t enableField, NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo);
-    // A page being shown: its controls' enabled state for the enable box as it now stands.
-    void ShowDetectionControls(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox);
-    void SetDetectionControls(KestrelStreamConfig::DetectionPage page,
-                              const KestrelStreamConfig::DetectionReaction& reaction);
-    KestrelStreamConfig::DetectionFacts DetectionFactsOf(KestrelStreamConfig::DetectionPage page,
-                                                         const QCheckBox* enableBox, uint32_t enableField) const;
-    // An arming week of an alarm page: the block holding it and its holiday block.
-    struct ArmingWeek
-    {
-        KestrelStreamConfig::DetectionPage page = KestrelStreamConfig::DetectionPage::Motion;
-        void* block = nullptr;
-        size_t size = 0;
-        tagNET_KX_HOLIDAY_HANDLE* holiday = nullptr;
-    };
-    // The name of the template matching the week (and holiday row where shown) into the combo.
-    void ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo);
-    // The template pop-up over the week; an accepted edit goes into the blocks and the combo.
-    void EditArmingWeek(const ArmingWeek& week, QComboBox* combo);
-    // The widget of the form with that object name; null when there is none.
-    QWidget* FormWidget(const char* name) const;
+    // What the three alarm pages share (StreamConfigAlarm.cpp).
+    friend class KestrelStreamConfig::CAlarmPagesShared;
     // ---- end of Motion page ----
 
     // ---- Tampering and Video Loss pages (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp; what
@@ -439,28 +410,8 @@ private:
     bool SavePageVideoLoss();
     bool IsVideoLossPageChanged();
     void RestoreVideoLossPage();
-    // The page's linkage boxes take the flags, its alarm-output table the trigger bytes.
-    void ShowAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t flags, const uint8_t* trigger);
-    // The flags the page's boxes give over those read; the table's checks go into the trigger bytes.
-    uint32_t CollectAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t read, uint8_t* trigger);
-    ArmingWeek CoverWeek();
-    ArmingWeek VideoLossWeek();
-    // One page's save: its blocks' states, its holiday block and the write of its block (which
-    // collects the page first and keeps the device copy when the device took it).
-    struct AlarmPageSave
-    {
-        QString title;
-        int logType = 0;
-        KestrelStreamConfig::BlockState block = KestrelStreamConfig::BlockState::NotRead;
-        KestrelStreamConfig::BlockState holiday = KestrelStreamConfig::BlockState::NotRead;
-        uint32_t holidayCommand = 0;
-        tagNET_KX_HOLIDAY_HANDLE* holidayWorking = nullptr;
-        tagNET_KX_HOLIDAY_HANDLE* holidayDevice = nullptr;
-        std::function<bool()> writeBlock;
-    };
-    // Block, then holiday block, then the log and "Save successful."; the first refusal is told and
-    // ends the save.
-    void SaveAlarmPage(const AlarmPageSave& save);
+    KestrelStreamConfig::ArmingWeek CoverWeek();
+    KestrelStreamConfig::ArmingWeek VideoLossWeek();
     // ---- end of Tampering and Video Loss pages ----
 
     // ---- Connection page (StreamConfigConnection.cpp) ----
@@ -477,24 +428,15 @@ private:
     // ---- end of Connection page ----
 
     // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----
-    void SetupDrawing();
+    friend class KestrelStreamConfig::CPreviewDrawing;
     // Controls, drawing data and mode for the page.
-    void InitDrawFunctionAndControl(int page);
+    void InitDrawFunctionAndControl(int page) { m_drawing.InitDrawFunctionAndControl(page); }
     // The pane's drawing mode for the page; nothing while the pane does not play.
-    void SetDrawFunction(int page);
-    void SetDrawPrivaceAreaAndOSDParam(bool keep);
-    void SetDrawMotionAreaParam(bool keep);
-    void ShowDrawTamperAreaParam(bool keep);
-    void DrawAreaOSD();
-    void ConnectDrawModeCombo(bool on);
-    int DrawModeData() const;
-    // The page's box that gates its drawing (privacy zones, motion, tampering); false elsewhere.
-    bool DrawingBoxTicked(int page) const;
-    void ShowDrawControls(const KestrelStreamConfig::DrawControls& controls);
-    // All 396 rectangles of the pane to 0, 0, 0, 0.
-    void ClearPaneRects();
-    // The pane while it plays a picture; null otherwise (the drawing buttons act only then).
-    CStreamPreviewWnd* PlayingPane() const;
+    void SetDrawFunction(int page) { m_drawing.SetDrawFunction(page); }
+    void SetDrawPrivaceAreaAndOSDParam(bool keep) { m_drawing.SetDrawPrivaceAreaAndOSDParam(keep); }
+    void SetDrawMotionAreaParam(bool keep) { m_drawing.SetDrawMotionAreaParam(keep); }
+    void ShowDrawTamperAreaParam(bool keep) { m_drawing.ShowDrawTamperAreaParam(keep); }
+    void DrawAreaOSD() { m_drawing.DrawAreaOSD(); }
 
 public:
     // The working blocks the drawing hands to the pane, for tests that set them directly.
@@ -618,8 +560,7 @@ private:
     alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHolidayDevice{};
     KestrelStreamConfig::BlockState m_motionState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_motionHolidayState = KestrelStreamConfig::BlockState::NotRead;
-    // The device-wide holiday switch as an alarm page last read it (shown in the schedule editors).
-    bool m_bArmHolidaySwitch = false;
+    KestrelStreamConfig::CAlarmPagesShared m_alarm{*this, m_ui};
     // ---- end of Motion page state ----
 
     // ---- Tampering and Video Loss page state ----
@@ -643,6 +584,7 @@ private:
     // ---- end of Connection page state ----
 
     // ---- Drawing state ----
+    KestrelStreamConfig::CPreviewDrawing m_drawing{*this, m_ui};
     // ---- end of Drawing state ----
 
     // ---- PTZ page state ----

@@ -81,12 +81,12 @@ void CStreamConfig::ShowStreamInfo_Motion()
 {
     const int type = DeviceType();
     const bool holidays = Abilities()->IsSupportHolidaySettings(type);
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_alarm.ReadHolidaySwitch();
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_Motion);
         m_ui.m_pcheckBox_Motion->setChecked(m_struMotion.byEnableHandleMotion != 0);
     }
-    ShowArmingTemplate(
+    m_alarm.ShowArmingTemplate(
         {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
         m_ui.m_pcomboBox_MotionSchedule);
     const LinkageBoxes boxes = LinkageBoxesOf(m_struMotion.dwHandleType);
@@ -102,13 +102,14 @@ void CStreamConfig::ShowStreamInfo_Motion()
     {
         m_ui.m_pPicToFtpMotionCheck->setChecked(boxes.ftp);
     }
-    FillCheckTable(m_ui.m_ptableWidget_Motion_Alarmout,
-                   AlarmOutputRows(m_struMotion.byRelAlarmOut, sizeof m_struMotion.byRelAlarmOut));
+    m_alarm.FillCheckTable(m_ui.m_ptableWidget_Motion_Alarmout,
+                           m_alarm.AlarmOutputRows(m_struMotion.byRelAlarmOut, sizeof m_struMotion.byRelAlarmOut));
     const RecordChannelSource channels{m_struDeviceCfgV40.byChanNum, &m_struIPParaCfgV40, tr("Camera"),
                                        tr("IP Camera")};
-    FillCheckTable(m_ui.m_ptableWidget_Motion_Record,
-                   RecordChannelRowsOf(channels, m_struMotion.byRelRecordChan, sizeof m_struMotion.byRelRecordChan));
-    ShowDetectionControls(DetectionPage::Motion, m_ui.m_pcheckBox_Motion);
+    m_alarm.FillCheckTable(
+        m_ui.m_ptableWidget_Motion_Record,
+        RecordChannelRowsOf(channels, m_struMotion.byRelRecordChan, sizeof m_struMotion.byRelRecordChan));
+    m_alarm.ShowDetectionControls(DetectionPage::Motion, m_ui.m_pcheckBox_Motion);
 }
 
 bool CStreamConfig::SavePageMotion()
@@ -133,9 +134,9 @@ bool CStreamConfig::SavePageMotion()
     boxes.email = m_ui.m_pcheckBox_Motion_Email->isChecked();
     boxes.ftp = m_ui.m_pPicToFtpMotionCheck->isChecked();
     m_struMotion.dwHandleType = CollectLinkageFlags(m_struMotion.dwHandleType, boxes, MotionLinkageScope());
-    StoreRowChecks(CollectCheckTable(m_ui.m_ptableWidget_Motion_Alarmout), m_struMotion.byRelAlarmOut,
+    StoreRowChecks(m_alarm.CollectCheckTable(m_ui.m_ptableWidget_Motion_Alarmout), m_struMotion.byRelAlarmOut,
                    sizeof m_struMotion.byRelAlarmOut);
-    StoreRowChecks(CollectCheckTable(m_ui.m_ptableWidget_Motion_Record), m_struMotion.byRelRecordChan,
+    StoreRowChecks(m_alarm.CollectCheckTable(m_ui.m_ptableWidget_Motion_Record), m_struMotion.byRelRecordChan,
                    sizeof m_struMotion.byRelRecordChan);
     return true;
 }
@@ -205,19 +206,19 @@ void CStreamConfig::OnBtnSaveMotion()
 
 void CStreamConfig::OnMontionCheckStateChanged()
 {
-    OnDetectionCheckChanged(DetectionPage::Motion, m_ui.m_pcheckBox_Motion, m_struMotion.byEnableHandleMotion,
-                            m_struMotion.struAlarmTime, m_ui.m_pcomboBox_MotionSchedule);
+    m_alarm.OnDetectionCheckChanged(DetectionPage::Motion, m_ui.m_pcheckBox_Motion, m_struMotion.byEnableHandleMotion,
+                                    m_struMotion.struAlarmTime, m_ui.m_pcomboBox_MotionSchedule);
 }
 
 void CStreamConfig::SetMotionAlarmOutState()
 {
-    FollowAlarmOutBox(m_ui.m_pcheckBox_Motion_Alarmout, m_ui.m_ptableWidget_Motion_Alarmout);
+    m_alarm.FollowAlarmOutBox(m_ui.m_pcheckBox_Motion_Alarmout, m_ui.m_ptableWidget_Motion_Alarmout);
 }
 
 void CStreamConfig::OnShowMotionTemp()
 {
     const bool holidays = Abilities()->IsSupportHolidaySettings(DeviceType());
-    EditArmingWeek(
+    m_alarm.EditArmingWeek(
         {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
         m_ui.m_pcomboBox_MotionSchedule);
 }

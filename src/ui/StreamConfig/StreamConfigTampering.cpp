@@ -16,7 +16,7 @@ namespace {
 constexpr int kTamperingLogType = 606;
 }  // namespace
 
-CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
+ArmingWeek CStreamConfig::CoverWeek()
 {
     return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover,
             HolidaysKept(DeviceType()) ? &m_struCoverHoliday : nullptr};
@@ -41,14 +41,14 @@ void CStreamConfig::GetStreamConfig_Cover()
 
 void CStreamConfig::ShowStreamInfo_Cover()
 {
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_alarm.ReadHolidaySwitch();
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_Cover);
         m_ui.m_pcheckBox_Cover->setChecked(m_struCover.dwEnableHideAlarm != 0);
     }
-    ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
-    ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
+    m_alarm.ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
+    m_alarm.ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
+    m_alarm.ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
 }
 
 bool CStreamConfig::SavePageCover()
@@ -60,7 +60,7 @@ bool CStreamConfig::SavePageCover()
         SetTamperArea(m_struCover, TamperAreaToSave(TamperArea(m_struCover), m_pPreviewWnd->m_areaRects[0]));
     }
     m_struCover.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
+        m_alarm.CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
     return true;
 }
 
@@ -80,26 +80,27 @@ void CStreamConfig::RestoreCoverPage()
 
 void CStreamConfig::OnBtnSaveCover()
 {
-    SaveAlarmPage({tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
-                   NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
-                       SavePageCover();
-                       return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
-                                          m_struCover, m_struCoverDevice);
-                   }});
+    m_alarm.SaveAlarmPage(
+        {tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
+         NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
+             SavePageCover();
+             return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
+                                m_struCover, m_struCoverDevice);
+         }});
 }
 
 void CStreamConfig::OnCoverCheckStateChanged()
 {
-    OnDetectionCheckChanged(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover, m_struCover.dwEnableHideAlarm,
-                            m_struCover.struAlarmTime, m_ui.m_pcomboBox_CoverSchedule);
+    m_alarm.OnDetectionCheckChanged(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover, m_struCover.dwEnableHideAlarm,
+                                    m_struCover.struAlarmTime, m_ui.m_pcomboBox_CoverSchedule);
 }
 
 void CStreamConfig::SetTamperingAlarmOutState()
 {
-    FollowAlarmOutBox(m_ui.m_pcheckBox_Cover_Alarmout, m_ui.m_ptableWidget_Cover_Alarmout);
+    m_alarm.FollowAlarmOutBox(m_ui.m_pcheckBox_Cover_Alarmout, m_ui.m_ptableWidget_Cover_Alarmout);
 }
 
 void CStreamConfig::OnShowCoverTemp()
 {
-    EditArmingWeek(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
+    m_alarm.EditArmingWeek(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
 }

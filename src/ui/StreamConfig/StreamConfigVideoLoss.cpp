@@ -14,7 +14,7 @@ namespace {
 constexpr int kVideoLossLogType = 607;
 }  // namespace
 
-CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
+ArmingWeek CStreamConfig::VideoLossWeek()
 {
     return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
             HolidaysKept(DeviceType()) ? &m_struVideoLossHoliday : nullptr};
@@ -40,21 +40,21 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
 
 void CStreamConfig::ShowStreamInfo_VideoLoss()
 {
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_alarm.ReadHolidaySwitch();
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_VideoLoss);
         m_ui.m_pcheckBox_VideoLoss->setChecked(m_struVideoLoss.byEnableHandleVILost != 0);
     }
-    ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
-    ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
+    m_alarm.ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
+    m_alarm.ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
 }
 
 bool CStreamConfig::SavePageVideoLoss()
 {
     m_struVideoLoss.byEnableHandleVILost = m_ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
-    m_struVideoLoss.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
+    m_struVideoLoss.dwHandleType = m_alarm.CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType,
+                                                               m_struVideoLoss.byRelAlarmOut);
     return true;
 }
 
@@ -75,7 +75,7 @@ void CStreamConfig::RestoreVideoLossPage()
 
 void CStreamConfig::OnBtnSaveVideoLoss()
 {
-    SaveAlarmPage(
+    m_alarm.SaveAlarmPage(
         {tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState, m_videoLossHolidayState,
          NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday, &m_struVideoLossHolidayDevice, [this] {
              SavePageVideoLoss();
@@ -86,16 +86,17 @@ void CStreamConfig::OnBtnSaveVideoLoss()
 
 void CStreamConfig::OnVideoLossCheckStateChanged()
 {
-    OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss, m_struVideoLoss.byEnableHandleVILost,
-                            m_struVideoLoss.struAlarmTime, m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss,
+                                    m_struVideoLoss.byEnableHandleVILost, m_struVideoLoss.struAlarmTime,
+                                    m_ui.m_pcomboBox_VideoLossSchedule);
 }
 
 void CStreamConfig::SetVideolossAlarmOutState()
 {
-    FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
+    m_alarm.FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
 }
 
 void CStreamConfig::OnShowVideoLossTemp()
 {
-    EditArmingWeek(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.EditArmingWeek(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
 }
