@@ -124,7 +124,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupQualityPage();
     SetupSchedulePage();
     m_display.Setup();
-    SetupMotionPage();
+    m_motion.Setup();
     SetupAlarmPages();
     SetupConnectionPage();
     m_drawing.Setup();
@@ -400,7 +400,7 @@ void CStreamConfig::ResetCameraData()
     ResetQuality();
     ResetSchedule();
     m_display.Reset();
-    ResetMotion();
+    m_motion.Reset();
     ResetAlarmPages();
     ResetConnection();
     m_loadFlags.SetAll();
@@ -828,7 +828,7 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageDisplay:
             return m_display.IsChanged();
         case PageMotion:
-            return IsMotionPageChanged();
+            return m_motion.IsChanged();
         case PageTampering:
             return IsCoverPageChanged();
         case PageVideoLoss:
@@ -890,7 +890,7 @@ void CStreamConfig::RestorePage(int page)
             m_display.Restore();
             break;
         case PageMotion:
-            RestoreMotionPage();
+            m_motion.Restore();
             break;
         case PageTampering:
             RestoreCoverPage();

@@ -41,6 +41,7 @@
 #include "StreamConfigConnectionRules.h"
 #include "StreamConfigDisplayPage.h"
 #include "StreamConfigDisplayRules.h"
+#include "StreamConfigMotionPage.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
 #include "StreamConfigPreviewDrawing.h"
@@ -174,14 +175,14 @@ public slots:
     // ---- end of Display page slots ----
 
     // ---- Motion page slots (StreamConfigMotion.cpp) ----
-    void OnBtnSaveMotion();
-    void OnMontionCheckStateChanged();
-    void SetMotionAlarmOutState();
-    void OnShowMotionTemp();
+    void OnBtnSaveMotion() { m_motion.Save(); }
+    void OnMontionCheckStateChanged() { m_motion.OnCheckStateChanged(); }
+    void SetMotionAlarmOutState() { m_motion.SetAlarmOutState(); }
+    void OnShowMotionTemp() { m_motion.OnShowTemp(); }
 
 public:
-    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_struMotion; }
-    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_struMotionHoliday; }
+    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_motion.Working(); }
+    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_motion.HolidayWorking(); }
 
 public slots:
     // ---- end of Motion page slots ----
@@ -381,16 +382,10 @@ private:
     // ---- end of Display page ----
 
     // ---- Motion page (StreamConfigMotion.cpp) ----
-    void SetupMotionPage();
-    void ResetMotion();
-    void GetStreamConfig_Motion();
-    void ShowStreamInfo_Motion();
-    bool SavePageMotion();
-    bool IsMotionPageChanged();
-    void RestoreMotionPage();
-    bool SaveMotionBlocks();
-    KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
-    bool MotionFtpOffered() const;
+    friend class KestrelStreamConfig::CMotionPage;
+    void GetStreamConfig_Motion() { m_motion.Read(); }
+    void ShowStreamInfo_Motion() { m_motion.Show(); }
+    bool SavePageMotion() { return m_motion.Collect(); }
 
     // What the three alarm pages share (StreamConfigAlarm.cpp).
     friend class KestrelStreamConfig::CAlarmPagesShared;
@@ -450,7 +445,8 @@ public:
     };
     DrawingBlocks DrawingWorkingBlocks()
     {
-        return DrawingBlocks{m_display.Osd(), m_display.ShowString(), m_display.Privacy(), m_struMotion, m_struCover};
+        return DrawingBlocks{m_display.Osd(), m_display.ShowString(), m_display.Privacy(), m_motion.Working(),
+                             m_struCover};
     }
 
 private:
@@ -554,13 +550,8 @@ private:
     // ---- end of Display page state ----
 
     // ---- Motion page state ----
-    alignas(8) NET_KX_MOTION_V30 m_struMotion{};
-    alignas(8) NET_KX_MOTION_V30 m_struMotionDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHolidayDevice{};
-    KestrelStreamConfig::BlockState m_motionState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_motionHolidayState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::CAlarmPagesShared m_alarm{*this, m_ui};
+    KestrelStreamConfig::CMotionPage m_motion{*this, m_ui, m_alarm};
     // ---- end of Motion page state ----
 
     // ---- Tampering and Video Loss page state ----

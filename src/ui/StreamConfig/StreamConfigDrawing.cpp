@@ -186,11 +186,11 @@ void CPreviewDrawing::DrawAreaOSD()
 
 void CPreviewDrawing::SetDrawMotionAreaParam(bool /*keep*/)
 {
-    m_ui.m_pSlider_Sensitivity->setValue(MotionSliderValue(m_view.m_struMotion.byMotionSensitive));
+    m_ui.m_pSlider_Sensitivity->setValue(MotionSliderValue(m_view.m_motion.Working().byMotionSensitive));
     if (m_view.m_pPreviewWnd != nullptr)
     {
         m_view.m_pPreviewWnd->SetMotionCellInfo(
-            MotionCellsOf(m_view.m_struMotion, m_view.m_nMotionGridRows, m_view.m_nMotionGridCols));
+            MotionCellsOf(m_view.m_motion.Working(), m_view.m_nMotionGridRows, m_view.m_nMotionGridCols));
     }
 }
 
