@@ -125,6 +125,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupSchedulePage();
     m_display.Setup();
     m_motion.Setup();
+    m_tampering.Setup();
     SetupAlarmPages();
     SetupConnectionPage();
     m_drawing.Setup();
@@ -401,6 +402,7 @@ void CStreamConfig::ResetCameraData()
     ResetSchedule();
     m_display.Reset();
     m_motion.Reset();
+    m_tampering.Reset();
     ResetAlarmPages();
     ResetConnection();
     m_loadFlags.SetAll();
@@ -830,7 +832,7 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageMotion:
             return m_motion.IsChanged();
         case PageTampering:
-            return IsCoverPageChanged();
+            return m_tampering.IsChanged();
         case PageVideoLoss:
             return IsVideoLossPageChanged();
         case PageConnection:
@@ -893,7 +895,7 @@ void CStreamConfig::RestorePage(int page)
             m_motion.Restore();
             break;
         case PageTampering:
-            RestoreCoverPage();
+            m_tampering.Restore();
             break;
         case PageVideoLoss:
             RestoreVideoLossPage();

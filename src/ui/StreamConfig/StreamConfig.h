@@ -49,6 +49,7 @@
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
 #include "StreamConfigScheduleState.h"
+#include "StreamConfigTamperingPage.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
@@ -188,13 +189,13 @@ public slots:
     // ---- end of Motion page slots ----
 
     // ---- Tampering and Video Loss page slots (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp) ----
-    void OnBtnSaveCover();
+    void OnBtnSaveCover() { m_tampering.Save(); }
     void OnBtnSaveVideoLoss();
-    void OnCoverCheckStateChanged();
+    void OnCoverCheckStateChanged() { m_tampering.OnCheckStateChanged(); }
     void OnVideoLossCheckStateChanged();
-    void SetTamperingAlarmOutState();
+    void SetTamperingAlarmOutState() { m_tampering.SetAlarmOutState(); }
     void SetVideolossAlarmOutState();
-    void OnShowCoverTemp();
+    void OnShowCoverTemp() { m_tampering.OnShowTemp(); }
     void OnShowVideoLossTemp();
     // ---- end of Tampering and Video Loss page slots ----
 
@@ -395,17 +396,15 @@ private:
     // they share in StreamConfigAlarm.cpp) ----
     void SetupAlarmPages();
     void ResetAlarmPages();
-    void GetStreamConfig_Cover();
-    void ShowStreamInfo_Cover();
-    bool SavePageCover();
-    bool IsCoverPageChanged();
-    void RestoreCoverPage();
+    friend class KestrelStreamConfig::CTamperingPage;
+    void GetStreamConfig_Cover() { m_tampering.Read(); }
+    void ShowStreamInfo_Cover() { m_tampering.Show(); }
+    bool SavePageCover() { return m_tampering.Collect(); }
     void GetStreamConfig_VideoLoss();
     void ShowStreamInfo_VideoLoss();
     bool SavePageVideoLoss();
     bool IsVideoLossPageChanged();
     void RestoreVideoLossPage();
-    KestrelStreamConfig::ArmingWeek CoverWeek();
     KestrelStreamConfig::ArmingWeek VideoLossWeek();
     // ---- end of Tampering and Video Loss pages ----
 
@@ -446,7 +445,7 @@ public:
     DrawingBlocks DrawingWorkingBlocks()
     {
         return DrawingBlocks{m_display.Osd(), m_display.ShowString(), m_display.Privacy(), m_motion.Working(),
-                             m_struCover};
+                             m_tampering.Working()};
     }
 
 private:
@@ -555,16 +554,11 @@ private:
     // ---- end of Motion page state ----
 
     // ---- Tampering and Video Loss page state ----
-    alignas(8) NET_KX_HIDEALARM_V30 m_struCover{};
-    alignas(8) NET_KX_HIDEALARM_V30 m_struCoverDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHolidayDevice{};
+    KestrelStreamConfig::CTamperingPage m_tampering{*this, m_ui, m_alarm};
     alignas(8) NET_KX_VILOST_V30 m_struVideoLoss{};
     alignas(8) NET_KX_VILOST_V30 m_struVideoLossDevice{};
     alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHoliday{};
     alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHolidayDevice{};
-    KestrelStreamConfig::BlockState m_coverState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_coverHolidayState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_videoLossState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_videoLossHolidayState = KestrelStreamConfig::BlockState::NotRead;
     // ---- end of Tampering and Video Loss page state ----

@@ -99,30 +99,20 @@ CAlarmPagesShared::CAlarmPagesShared(CStreamConfig& view, KestrelUiForMac::Ui_CS
 
 void CStreamConfig::SetupAlarmPages()
 {
-    connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CStreamConfig::OnCoverCheckStateChanged);
     connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this, &CStreamConfig::OnVideoLossCheckStateChanged);
-    connect(m_ui.m_pcheckBox_Cover_Alarmout, &QCheckBox::stateChanged, this, &CStreamConfig::SetTamperingAlarmOutState);
     connect(m_ui.m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, this,
             &CStreamConfig::SetVideolossAlarmOutState);
-    connect(m_ui.m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowCoverTemp);
     connect(m_ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
             &CStreamConfig::OnShowVideoLossTemp);
-    connect(m_ui.m_pbtnCoverSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveCover);
     connect(m_ui.m_pbtnVideoLossSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
 }
 
 void CStreamConfig::ResetAlarmPages()
 {
-    m_struCover = {};
-    m_struCoverDevice = {};
-    m_struCoverHoliday = {};
-    m_struCoverHolidayDevice = {};
     m_struVideoLoss = {};
     m_struVideoLossDevice = {};
     m_struVideoLossHoliday = {};
     m_struVideoLossHolidayDevice = {};
-    m_coverState = BlockState::NotRead;
-    m_coverHolidayState = BlockState::NotRead;
     m_videoLossState = BlockState::NotRead;
     m_videoLossHolidayState = BlockState::NotRead;
 }

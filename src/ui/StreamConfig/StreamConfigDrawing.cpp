@@ -196,8 +196,8 @@ void CPreviewDrawing::SetDrawMotionAreaParam(bool /*keep*/)
 
 void CPreviewDrawing::ShowDrawTamperAreaParam(bool /*keep*/)
 {
-    m_ui.m_pSlider_Sensitivity->setValue(TamperSliderValue(m_view.m_struCover.dwEnableHideAlarm));
-    const DeviceArea area = TamperArea(m_view.m_struCover);
+    m_ui.m_pSlider_Sensitivity->setValue(TamperSliderValue(m_view.m_tampering.Working().dwEnableHideAlarm));
+    const DeviceArea area = TamperArea(m_view.m_tampering.Working());
     if (m_view.m_pPreviewWnd != nullptr)
     {
         ClearPaneRects();
