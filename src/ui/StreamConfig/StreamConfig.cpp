@@ -126,7 +126,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     m_display.Setup();
     m_motion.Setup();
     m_tampering.Setup();
-    SetupAlarmPages();
+    m_videoLoss.Setup();
     SetupConnectionPage();
     m_drawing.Setup();
     // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
@@ -403,7 +403,7 @@ void CStreamConfig::ResetCameraData()
     m_display.Reset();
     m_motion.Reset();
     m_tampering.Reset();
-    ResetAlarmPages();
+    m_videoLoss.Reset();
     ResetConnection();
     m_loadFlags.SetAll();
 }
@@ -834,7 +834,7 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageTampering:
             return m_tampering.IsChanged();
         case PageVideoLoss:
-            return IsVideoLossPageChanged();
+            return m_videoLoss.IsChanged();
         case PageConnection:
             return IsConnectionPageChanged();
         case PagePtz:
@@ -898,7 +898,7 @@ void CStreamConfig::RestorePage(int page)
             m_tampering.Restore();
             break;
         case PageVideoLoss:
-            RestoreVideoLossPage();
+            m_videoLoss.Restore();
             break;
         case PageConnection:
             RestoreConnectionPage();

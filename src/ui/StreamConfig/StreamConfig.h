@@ -49,6 +49,7 @@
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
 #include "StreamConfigScheduleState.h"
+#include "StreamConfigVideoLossPage.h"
 #include "StreamConfigTamperingPage.h"
 #include "ui_CStreamConfig.h"
 
@@ -190,13 +191,13 @@ public slots:
 
     // ---- Tampering and Video Loss page slots (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp) ----
     void OnBtnSaveCover() { m_tampering.Save(); }
-    void OnBtnSaveVideoLoss();
+    void OnBtnSaveVideoLoss() { m_videoLoss.Save(); }
     void OnCoverCheckStateChanged() { m_tampering.OnCheckStateChanged(); }
-    void OnVideoLossCheckStateChanged();
+    void OnVideoLossCheckStateChanged() { m_videoLoss.OnCheckStateChanged(); }
     void SetTamperingAlarmOutState() { m_tampering.SetAlarmOutState(); }
-    void SetVideolossAlarmOutState();
+    void SetVideolossAlarmOutState() { m_videoLoss.SetAlarmOutState(); }
     void OnShowCoverTemp() { m_tampering.OnShowTemp(); }
-    void OnShowVideoLossTemp();
+    void OnShowVideoLossTemp() { m_videoLoss.OnShowTemp(); }
     // ---- end of Tampering and Video Loss page slots ----
 
     // ---- Connection page slots (StreamConfigConnection.cpp) ----
@@ -394,18 +395,14 @@ private:
 
     // ---- Tampering and Video Loss pages (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp; what
     // they share in StreamConfigAlarm.cpp) ----
-    void SetupAlarmPages();
-    void ResetAlarmPages();
     friend class KestrelStreamConfig::CTamperingPage;
     void GetStreamConfig_Cover() { m_tampering.Read(); }
     void ShowStreamInfo_Cover() { m_tampering.Show(); }
     bool SavePageCover() { return m_tampering.Collect(); }
-    void GetStreamConfig_VideoLoss();
-    void ShowStreamInfo_VideoLoss();
-    bool SavePageVideoLoss();
-    bool IsVideoLossPageChanged();
-    void RestoreVideoLossPage();
-    KestrelStreamConfig::ArmingWeek VideoLossWeek();
+    friend class KestrelStreamConfig::CVideoLossPage;
+    void GetStreamConfig_VideoLoss() { m_videoLoss.Read(); }
+    void ShowStreamInfo_VideoLoss() { m_videoLoss.Show(); }
+    bool SavePageVideoLoss() { return m_videoLoss.Collect(); }
     // ---- end of Tampering and Video Loss pages ----
 
     // ---- Connection page (StreamConfigConnection.cpp) ----
@@ -555,12 +552,7 @@ private:
 
     // ---- Tampering and Video Loss page state ----
     KestrelStreamConfig::CTamperingPage m_tampering{*this, m_ui, m_alarm};
-    alignas(8) NET_KX_VILOST_V30 m_struVideoLoss{};
-    alignas(8) NET_KX_VILOST_V30 m_struVideoLossDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHolidayDevice{};
-    KestrelStreamConfig::BlockState m_videoLossState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_videoLossHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::CVideoLossPage m_videoLoss{*this, m_ui, m_alarm};
     // ---- end of Tampering and Video Loss page state ----
 
     // ---- Connection page state ----

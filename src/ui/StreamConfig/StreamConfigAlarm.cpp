@@ -1,6 +1,6 @@
 // What the alarm pages share: for Motion, Tampering and Video Loss the alarm-output tables, the
-// detection boxes and the arming-week templates; for Tampering and Video Loss their set-up and
-// reset, their linkage boxes and their save.
+// detection boxes and the arming-week templates; for Tampering and Video Loss their linkage boxes
+// and their save.
 #include "StreamConfigAlarmShared.h"
 
 #include <QCheckBox>
@@ -95,26 +95,6 @@ std::unique_ptr<ScheduleWidget> ArmingEditor(const CScheduleConversion& conversi
 CAlarmPagesShared::CAlarmPagesShared(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui)
     : m_view(view), m_ui(ui)
 {
-}
-
-void CStreamConfig::SetupAlarmPages()
-{
-    connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this, &CStreamConfig::OnVideoLossCheckStateChanged);
-    connect(m_ui.m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, this,
-            &CStreamConfig::SetVideolossAlarmOutState);
-    connect(m_ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowVideoLossTemp);
-    connect(m_ui.m_pbtnVideoLossSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
-}
-
-void CStreamConfig::ResetAlarmPages()
-{
-    m_struVideoLoss = {};
-    m_struVideoLossDevice = {};
-    m_struVideoLossHoliday = {};
-    m_struVideoLossHolidayDevice = {};
-    m_videoLossState = BlockState::NotRead;
-    m_videoLossHolidayState = BlockState::NotRead;
 }
 
 // ---- what both pages share ----
