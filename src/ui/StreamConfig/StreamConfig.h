@@ -14,6 +14,10 @@
 // Loss pages share, StreamConfigDrawing.cpp the drawing over the preview;
 // a page's data and device calls may live in a small class of its own (StreamConfigPtzState.h,
 // StreamConfigScheduleState.h).
+// The Display, Motion, Tampering and Video Loss pages and the drawing over the preview are classes
+// of their own that the view holds (StreamConfigDisplayPage.h, StreamConfigMotionPage.h,
+// StreamConfigTamperingPage.h, StreamConfigVideoLossPage.h, StreamConfigPreviewDrawing.h; what the
+// alarm pages share in StreamConfigAlarmShared.h); the view keeps their slots and loads by name.
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
