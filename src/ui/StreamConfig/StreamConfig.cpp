@@ -119,11 +119,12 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     m_picture.Setup();
     m_quality.Setup();
     m_schedule.Setup();
-    SetupDisplayPage();
-    SetupMotionPage();
-    SetupAlarmPages();
+    m_display.Setup();
+    m_motion.Setup();
+    m_tampering.Setup();
+    m_videoLoss.Setup();
     m_connection.Setup();
-    SetupDrawing();
+    m_drawing.Setup();
     // Captions of a fixed width show whole, or cut with the whole text in their tool tip.
     qKestrel::KeepFixedCaptionsFitted(m_ui.stackedWidget);
     qKestrel::KeepFixedCaptionsFitted(m_ui.frame_7);
@@ -396,9 +397,10 @@ void CStreamConfig::ResetCameraData()
     m_ptz.Reset();
     m_quality.Reset();
     m_schedule.Reset();
-    ResetDisplay();
-    ResetMotion();
-    ResetAlarmPages();
+    m_display.Reset();
+    m_motion.Reset();
+    m_tampering.Reset();
+    m_videoLoss.Reset();
     m_connection.Reset();
     m_loadFlags.SetAll();
 }
@@ -823,13 +825,13 @@ bool CStreamConfig::IsPageChanged(int page)
         case PageSchedule:
             return IsSchedulePageChanged();
         case PageDisplay:
-            return IsDisplayPageChanged();
+            return m_display.IsChanged();
         case PageMotion:
-            return IsMotionPageChanged();
+            return m_motion.IsChanged();
         case PageTampering:
-            return IsCoverPageChanged();
+            return m_tampering.IsChanged();
         case PageVideoLoss:
-            return IsVideoLossPageChanged();
+            return m_videoLoss.IsChanged();
         case PageConnection:
             return m_connection.IsChanged();
         case PagePtz:
@@ -883,16 +885,16 @@ void CStreamConfig::RestorePage(int page)
             m_schedule.Restore();
             break;
         case PageDisplay:
-            RestoreDisplayPage();
+            m_display.Restore();
             break;
         case PageMotion:
-            RestoreMotionPage();
+            m_motion.Restore();
             break;
         case PageTampering:
-            RestoreCoverPage();
+            m_tampering.Restore();
             break;
         case PageVideoLoss:
-            RestoreVideoLossPage();
+            m_videoLoss.Restore();
             break;
         case PageConnection:
             m_connection.Restore();

@@ -14,6 +14,10 @@
 // Loss pages share, StreamConfigDrawing.cpp the drawing over the preview;
 // a page's data and device calls may live in a small class of its own (StreamConfigPtzState.h,
 // StreamConfigScheduleState.h).
+// The Display, Motion, Tampering and Video Loss pages and the drawing over the preview are classes
+// of their own that the view holds (StreamConfigDisplayPage.h, StreamConfigMotionPage.h,
+// StreamConfigTamperingPage.h, StreamConfigVideoLossPage.h, StreamConfigPreviewDrawing.h; what the
+// alarm pages share in StreamConfigAlarmShared.h); the view keeps their slots and loads by name.
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
@@ -37,16 +41,22 @@
 #include "Stream.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmRules.h"
+#include "StreamConfigAlarmShared.h"
 #include "StreamConfigConnectionPage.h"
+#include "StreamConfigDisplayPage.h"
 #include "StreamConfigDisplayRules.h"
 #include "StreamConfigDrawingRules.h"
+#include "StreamConfigMotionPage.h"
 #include "StreamConfigPicturePage.h"
 #include "StreamConfigPictureRules.h"
+#include "StreamConfigPreviewDrawing.h"
 #include "StreamConfigPtzPage.h"
 #include "StreamConfigQualityPage.h"
 #include "StreamConfigRules.h"
-#include "StreamConfigScheduleRules.h"
 #include "StreamConfigSchedulePage.h"
+#include "StreamConfigScheduleRules.h"
+#include "StreamConfigTamperingPage.h"
+#include "StreamConfigVideoLossPage.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
@@ -166,32 +176,32 @@ public slots:
     void OnBtnSavePTZ() { m_ptz.Save(); }
 
     // ---- Display page slots (StreamConfigDisplay.cpp) ----
-    void OnBtnSaveDisplay();
-    void SetDateState();
+    void OnBtnSaveDisplay() { m_display.Save(); }
+    void SetDateState() { m_display.SetDateState(); }
     // ---- end of Display page slots ----
 
     // ---- Motion page slots (StreamConfigMotion.cpp) ----
-    void OnBtnSaveMotion();
-    void OnMontionCheckStateChanged();
-    void SetMotionAlarmOutState();
-    void OnShowMotionTemp();
+    void OnBtnSaveMotion() { m_motion.Save(); }
+    void OnMontionCheckStateChanged() { m_motion.OnCheckStateChanged(); }
+    void SetMotionAlarmOutState() { m_motion.SetAlarmOutState(); }
+    void OnShowMotionTemp() { m_motion.OnShowTemp(); }
 
 public:
-    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_struMotion; }
-    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_struMotionHoliday; }
+    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_motion.Working(); }
+    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_motion.HolidayWorking(); }
 
 public slots:
     // ---- end of Motion page slots ----
 
     // ---- Tampering and Video Loss page slots (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp) ----
-    void OnBtnSaveCover();
-    void OnBtnSaveVideoLoss();
-    void OnCoverCheckStateChanged();
-    void OnVideoLossCheckStateChanged();
-    void SetTamperingAlarmOutState();
-    void SetVideolossAlarmOutState();
-    void OnShowCoverTemp();
-    void OnShowVideoLossTemp();
+    void OnBtnSaveCover() { m_tampering.Save(); }
+    void OnBtnSaveVideoLoss() { m_videoLoss.Save(); }
+    void OnCoverCheckStateChanged() { m_tampering.OnCheckStateChanged(); }
+    void OnVideoLossCheckStateChanged() { m_videoLoss.OnCheckStateChanged(); }
+    void SetTamperingAlarmOutState() { m_tampering.SetAlarmOutState(); }
+    void SetVideolossAlarmOutState() { m_videoLoss.SetAlarmOutState(); }
+    void OnShowCoverTemp() { m_tampering.OnShowTemp(); }
+    void OnShowVideoLossTemp() { m_videoLoss.OnShowTemp(); }
     // ---- end of Tampering and Video Loss page slots ----
 
     // ---- Connection page slots (StreamConfigConnection.cpp) ----
@@ -205,12 +215,12 @@ public slots:
     // ---- end of Connection page slots ----
 
     // ---- Drawing slots (StreamConfigDrawing.cpp) ----
-    void OnTamperingCheckStateChanged();
-    void OnBtnWholeArea();
-    void OnBtnDelet();
-    void OnBtnDeletAll();
-    void DrawModeCombChanged(int index);
-    void OnSliderSensitivityValueChanged(int value);
+    void OnTamperingCheckStateChanged() { m_drawing.OnTamperingCheckStateChanged(); }
+    void OnBtnWholeArea() { m_drawing.OnBtnWholeArea(); }
+    void OnBtnDelet() { m_drawing.OnBtnDelet(); }
+    void OnBtnDeletAll() { m_drawing.OnBtnDeletAll(); }
+    void DrawModeCombChanged(int /*index*/) { m_drawing.DrawModeCombChanged(); }
+    void OnSliderSensitivityValueChanged(int value) { m_drawing.OnSliderSensitivityValueChanged(value); }
     // ---- end of Drawing slots ----
 
 signals:
@@ -350,117 +360,39 @@ private:
 
     // ---- Display page (StreamConfigDisplay.cpp) ----
 public:
-    const _tagOSDParameters& OsdWorkingCopy() const { return m_struOSD; }
-    const _tagOSDParameters& OsdDeviceCopy() const { return m_struOSDDevice; }
-    const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_struShowString; }
-    const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_struPrivacy; }
+    const _tagOSDParameters& OsdWorkingCopy() const { return m_display.OsdWorkingCopy(); }
+    const _tagOSDParameters& OsdDeviceCopy() const { return m_display.OsdDeviceCopy(); }
+    const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_display.ShowStringWorkingCopy(); }
+    const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_display.PrivacyWorkingCopy(); }
 
 private:
-    void SetupDisplayPage();
-    void ResetDisplay();
-    void GetStreamConfig_Display();
-    void ShowStreamInfo_Display();
+    friend class KestrelStreamConfig::CDisplayPage;
+    void GetStreamConfig_Display() { m_display.Read(); }
+    void ShowStreamInfo_Display() { m_display.Show(); }
     // Takes the widgets and the drawn rectangles into the working blocks; no device write.
-    bool SavePageDisplay();
-    bool IsDisplayPageChanged();
-    void RestoreDisplayPage();
-    KestrelStreamConfig::DisplayStates DisplayStatesOf() const;
-    // The camera's date formats into the combo box; an unoffered format selects the first item.
-    void ShowDateFormats();
-    void ShowTextLines();
-    // The table's rows and the pane's text frames into the text block.
-    void CollectTextLines();
-    // Gives a text line without a frame in the pane its place: where the camera had it, else a band
-    // that no shown frame covers.
-    void PlaceNewTextLine(int row);
-    // Writes the current camera's blocks that were read; sets the device copy of each one taken.
-    KestrelStreamConfig::DisplayWriteResult WriteDisplayBlocks(const KestrelStreamConfig::DisplayBlocks& writable);
-    static QString DisplayLogText(int type);
+    bool SavePageDisplay() { return m_display.Collect(); }
     // ---- end of Display page ----
 
     // ---- Motion page (StreamConfigMotion.cpp) ----
-    void SetupMotionPage();
-    void ResetMotion();
-    void GetStreamConfig_Motion();
-    void ShowStreamInfo_Motion();
-    bool SavePageMotion();
-    bool IsMotionPageChanged();
-    void RestoreMotionPage();
-    bool SaveMotionBlocks();
-    KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
-    bool MotionFtpOffered() const;
+    friend class KestrelStreamConfig::CMotionPage;
+    void GetStreamConfig_Motion() { m_motion.Read(); }
+    void ShowStreamInfo_Motion() { m_motion.Show(); }
+    bool SavePageMotion() { return m_motion.Collect(); }
 
-    // Shared by the Motion, Tampering and Video Loss pages (StreamConfigAlarm.cpp).
-    // A checkable table from rows: one row each, its index as item data (Qt::UserRole).
-    static void FillCheckTable(CTableView* table, const std::vector<KestrelStreamConfig::CheckRow>& rows);
-    // The table's rows with the checks as the user left them.
-    static std::vector<KestrelStreamConfig::CheckRow> CollectCheckTable(const CTableView* table);
-    // The rows of the device's alarm outputs (read with the camera), checked from trigger bytes.
-    std::vector<KestrelStreamConfig::CheckRow> AlarmOutputRows(const uint8_t* trigger, size_t count) const;
-    // An alarm-output list is enabled exactly while its "Trigger Alarm Output" box is ticked.
-    static void FollowAlarmOutBox(const QCheckBox* box, QWidget* list);
-    // A detection box changed: the page's controls, the all-day week for a fresh detection, the
-    // drawing set-up. enableField is the working block's enable value.
-    void OnDetectionCheckChanged(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox,
-                                 uint32_t enableField, NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo);
-    // A page being shown: its controls' enabled state for the enable box as it now stands.
-    void ShowDetectionControls(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox);
-    void SetDetectionControls(KestrelStreamConfig::DetectionPage page,
-                              const KestrelStreamConfig::DetectionReaction& reaction);
-    KestrelStreamConfig::DetectionFacts DetectionFactsOf(KestrelStreamConfig::DetectionPage page,
-                                                         const QCheckBox* enableBox, uint32_t enableField) const;
-    // An arming week of an alarm page: the block holding it and its holiday block.
-    struct ArmingWeek
-    {
-        KestrelStreamConfig::DetectionPage page = KestrelStreamConfig::DetectionPage::Motion;
-        void* block = nullptr;
-        size_t size = 0;
-        tagNET_KX_HOLIDAY_HANDLE* holiday = nullptr;
-    };
-    // The name of the template matching the week (and holiday row where shown) into the combo.
-    void ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo);
-    // The template pop-up over the week; an accepted edit goes into the blocks and the combo.
-    void EditArmingWeek(const ArmingWeek& week, QComboBox* combo);
-    // The widget of the form with that object name; null when there is none.
-    QWidget* FormWidget(const char* name) const;
+    // What the three alarm pages share (StreamConfigAlarm.cpp).
+    friend class KestrelStreamConfig::CAlarmPagesShared;
     // ---- end of Motion page ----
 
     // ---- Tampering and Video Loss pages (StreamConfigTampering.cpp, StreamConfigVideoLoss.cpp; what
     // they share in StreamConfigAlarm.cpp) ----
-    void SetupAlarmPages();
-    void ResetAlarmPages();
-    void GetStreamConfig_Cover();
-    void ShowStreamInfo_Cover();
-    bool SavePageCover();
-    bool IsCoverPageChanged();
-    void RestoreCoverPage();
-    void GetStreamConfig_VideoLoss();
-    void ShowStreamInfo_VideoLoss();
-    bool SavePageVideoLoss();
-    bool IsVideoLossPageChanged();
-    void RestoreVideoLossPage();
-    // The page's linkage boxes take the flags, its alarm-output table the trigger bytes.
-    void ShowAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t flags, const uint8_t* trigger);
-    // The flags the page's boxes give over those read; the table's checks go into the trigger bytes.
-    uint32_t CollectAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t read, uint8_t* trigger);
-    ArmingWeek CoverWeek();
-    ArmingWeek VideoLossWeek();
-    // One page's save: its blocks' states, its holiday block and the write of its block (which
-    // collects the page first and keeps the device copy when the device took it).
-    struct AlarmPageSave
-    {
-        QString title;
-        int logType = 0;
-        KestrelStreamConfig::BlockState block = KestrelStreamConfig::BlockState::NotRead;
-        KestrelStreamConfig::BlockState holiday = KestrelStreamConfig::BlockState::NotRead;
-        uint32_t holidayCommand = 0;
-        tagNET_KX_HOLIDAY_HANDLE* holidayWorking = nullptr;
-        tagNET_KX_HOLIDAY_HANDLE* holidayDevice = nullptr;
-        std::function<bool()> writeBlock;
-    };
-    // Block, then holiday block, then the log and "Save successful."; the first refusal is told and
-    // ends the save.
-    void SaveAlarmPage(const AlarmPageSave& save);
+    friend class KestrelStreamConfig::CTamperingPage;
+    void GetStreamConfig_Cover() { m_tampering.Read(); }
+    void ShowStreamInfo_Cover() { m_tampering.Show(); }
+    bool SavePageCover() { return m_tampering.Collect(); }
+    friend class KestrelStreamConfig::CVideoLossPage;
+    void GetStreamConfig_VideoLoss() { m_videoLoss.Read(); }
+    void ShowStreamInfo_VideoLoss() { m_videoLoss.Show(); }
+    bool SavePageVideoLoss() { return m_videoLoss.Collect(); }
     // ---- end of Tampering and Video Loss pages ----
 
     // ---- Connection page (CConnectionPage, StreamConfigConnectionPage.h) ----
@@ -472,24 +404,15 @@ private:
     // ---- end of Connection page ----
 
     // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----
-    void SetupDrawing();
+    friend class KestrelStreamConfig::CPreviewDrawing;
     // Controls, drawing data and mode for the page.
-    void InitDrawFunctionAndControl(int page);
+    void InitDrawFunctionAndControl(int page) { m_drawing.InitDrawFunctionAndControl(page); }
     // The pane's drawing mode for the page; nothing while the pane does not play.
-    void SetDrawFunction(int page);
-    void SetDrawPrivaceAreaAndOSDParam(bool keep);
-    void SetDrawMotionAreaParam(bool keep);
-    void ShowDrawTamperAreaParam(bool keep);
-    void DrawAreaOSD();
-    void ConnectDrawModeCombo(bool on);
-    int DrawModeData() const;
-    // The page's box that gates its drawing (privacy zones, motion, tampering); false elsewhere.
-    bool DrawingBoxTicked(int page) const;
-    void ShowDrawControls(const KestrelStreamConfig::DrawControls& controls);
-    // All 396 rectangles of the pane to 0, 0, 0, 0.
-    void ClearPaneRects();
-    // The pane while it plays a picture; null otherwise (the drawing buttons act only then).
-    CStreamPreviewWnd* PlayingPane() const;
+    void SetDrawFunction(int page) { m_drawing.SetDrawFunction(page); }
+    void SetDrawPrivaceAreaAndOSDParam(bool keep) { m_drawing.SetDrawPrivaceAreaAndOSDParam(keep); }
+    void SetDrawMotionAreaParam(bool keep) { m_drawing.SetDrawMotionAreaParam(keep); }
+    void ShowDrawTamperAreaParam(bool keep) { m_drawing.ShowDrawTamperAreaParam(keep); }
+    void DrawAreaOSD() { m_drawing.DrawAreaOSD(); }
 
 public:
     // The working blocks the drawing hands to the pane, for tests that set them directly.
@@ -503,7 +426,8 @@ public:
     };
     DrawingBlocks DrawingWorkingBlocks()
     {
-        return DrawingBlocks{m_struOSD, m_struShowString, m_struPrivacy, m_struMotion, m_struCover};
+        return DrawingBlocks{m_display.Osd(), m_display.ShowString(), m_display.Privacy(), m_motion.Working(),
+                             m_tampering.Working()};
     }
 
 private:
@@ -570,42 +494,17 @@ private:
     KestrelStreamConfig::CSchedulePage m_schedule{*this, m_ui};
 
     // ---- Display page state ----
-    // Working and device copies of the page's three blocks, and where each stands.
-    alignas(8) _tagOSDParameters m_struOSD{};
-    alignas(8) _tagOSDParameters m_struOSDDevice{};
-    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowString{};
-    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowStringDevice{};
-    alignas(8) _tagPrivacyParameters m_struPrivacy{};
-    alignas(8) _tagPrivacyParameters m_struPrivacyDevice{};
-    KestrelStreamConfig::BlockState m_osdState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_showStringState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_privacyState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::CDisplayPage m_display{*this, m_ui};
     // ---- end of Display page state ----
 
     // ---- Motion page state ----
-    alignas(8) NET_KX_MOTION_V30 m_struMotion{};
-    alignas(8) NET_KX_MOTION_V30 m_struMotionDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHolidayDevice{};
-    KestrelStreamConfig::BlockState m_motionState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_motionHolidayState = KestrelStreamConfig::BlockState::NotRead;
-    // The device-wide holiday switch as an alarm page last read it (shown in the schedule editors).
-    bool m_bArmHolidaySwitch = false;
+    KestrelStreamConfig::CAlarmPagesShared m_alarm{*this, m_ui};
+    KestrelStreamConfig::CMotionPage m_motion{*this, m_ui, m_alarm};
     // ---- end of Motion page state ----
 
     // ---- Tampering and Video Loss page state ----
-    alignas(8) NET_KX_HIDEALARM_V30 m_struCover{};
-    alignas(8) NET_KX_HIDEALARM_V30 m_struCoverDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHolidayDevice{};
-    alignas(8) NET_KX_VILOST_V30 m_struVideoLoss{};
-    alignas(8) NET_KX_VILOST_V30 m_struVideoLossDevice{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHoliday{};
-    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHolidayDevice{};
-    KestrelStreamConfig::BlockState m_coverState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_coverHolidayState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_videoLossState = KestrelStreamConfig::BlockState::NotRead;
-    KestrelStreamConfig::BlockState m_videoLossHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::CTamperingPage m_tampering{*this, m_ui, m_alarm};
+    KestrelStreamConfig::CVideoLossPage m_videoLoss{*this, m_ui, m_alarm};
     // ---- end of Tampering and Video Loss page state ----
 
     // ---- Connection page state ----
@@ -613,6 +512,7 @@ private:
     // ---- end of Connection page state ----
 
     // ---- Drawing state ----
+    KestrelStreamConfig::CPreviewDrawing m_drawing{*this, m_ui};
     // ---- end of Drawing state ----
 
     // ---- PTZ page state ----

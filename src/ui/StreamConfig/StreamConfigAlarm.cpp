@@ -1,7 +1,7 @@
 // What the alarm pages share: for Motion, Tampering and Video Loss the alarm-output tables, the
-// detection boxes and the arming-week templates; for Tampering and Video Loss their set-up and
-// reset, their linkage boxes and their save.
-#include "StreamConfig.h"
+// detection boxes and the arming-week templates; for Tampering and Video Loss their linkage boxes
+// and their save.
+#include "StreamConfigAlarmShared.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -19,6 +19,7 @@
 #include "ScheduleWidget.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfig.h"
 #include "StreamConfigAlarmPages.h"
 #include "StreamConfigAlarmPagesRules.h"
 #include "StreamPreviewWnd.h"
@@ -91,43 +92,18 @@ std::unique_ptr<ScheduleWidget> ArmingEditor(const CScheduleConversion& conversi
 }
 }  // namespace
 
-void CStreamConfig::SetupAlarmPages()
+CAlarmPagesShared::CAlarmPagesShared(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui)
+    : m_view(view), m_ui(ui)
 {
-    connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CStreamConfig::OnCoverCheckStateChanged);
-    connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this, &CStreamConfig::OnVideoLossCheckStateChanged);
-    connect(m_ui.m_pcheckBox_Cover_Alarmout, &QCheckBox::stateChanged, this, &CStreamConfig::SetTamperingAlarmOutState);
-    connect(m_ui.m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, this,
-            &CStreamConfig::SetVideolossAlarmOutState);
-    connect(m_ui.m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowCoverTemp);
-    connect(m_ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowVideoLossTemp);
-    connect(m_ui.m_pbtnCoverSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveCover);
-    connect(m_ui.m_pbtnVideoLossSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
-}
-
-void CStreamConfig::ResetAlarmPages()
-{
-    m_struCover = {};
-    m_struCoverDevice = {};
-    m_struCoverHoliday = {};
-    m_struCoverHolidayDevice = {};
-    m_struVideoLoss = {};
-    m_struVideoLossDevice = {};
-    m_struVideoLossHoliday = {};
-    m_struVideoLossHolidayDevice = {};
-    m_coverState = BlockState::NotRead;
-    m_coverHolidayState = BlockState::NotRead;
-    m_videoLossState = BlockState::NotRead;
-    m_videoLossHolidayState = BlockState::NotRead;
 }
 
 // ---- what both pages share ----
 
-void CStreamConfig::ShowAlarmLinkage(DetectionPage page, uint32_t flags, const uint8_t* trigger)
+void CAlarmPagesShared::ShowAlarmLinkage(DetectionPage page, uint32_t flags, const uint8_t* trigger)
 {
     const LinkageWidgets widgets = LinkageWidgetsOf(m_ui, page);
     const LinkageBoxes boxes = LinkageBoxesOf(flags);
-    widgets.monitor->setVisible(DeviceType() != kDeviceTypePcNvr);
+    widgets.monitor->setVisible(m_view.DeviceType() != kDeviceTypePcNvr);
     widgets.monitor->setChecked(boxes.monitor);
     widgets.audio->setChecked(boxes.audio);
     widgets.center->setChecked(boxes.center);
@@ -137,7 +113,7 @@ void CStreamConfig::ShowAlarmLinkage(DetectionPage page, uint32_t flags, const u
     FollowAlarmOutBox(widgets.alarmOut, widgets.outputs);
 }
 
-uint32_t CStreamConfig::CollectAlarmLinkage(DetectionPage page, uint32_t read, uint8_t* trigger)
+uint32_t CAlarmPagesShared::CollectAlarmLinkage(DetectionPage page, uint32_t read, uint8_t* trigger)
 {
     const LinkageWidgets widgets = LinkageWidgetsOf(m_ui, page);
     LinkageBoxes boxes;
@@ -147,47 +123,48 @@ uint32_t CStreamConfig::CollectAlarmLinkage(DetectionPage page, uint32_t read, u
     boxes.alarmOut = widgets.alarmOut->isChecked();
     boxes.email = widgets.email->isChecked();
     StoreRowChecks(CollectCheckTable(widgets.outputs), trigger, NET_KX_MAX_TRIGGER_OUT);
-    return CollectLinkageFlags(read, boxes, AlarmPageLinkageScope(page, DeviceType()));
+    return CollectLinkageFlags(read, boxes, AlarmPageLinkageScope(page, m_view.DeviceType()));
 }
 
-void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
+void CAlarmPagesShared::SaveAlarmPage(const AlarmPageSave& save)
 {
-    if (!CanSaveCurrent())
+    if (!m_view.CanSaveCurrent())
     {
         return;
     }
     if (!MayWriteBlock(save.block))
     {
-        Notify(ReadFailedText());
+        m_view.Notify(CStreamConfig::ReadFailedText());
         return;
     }
     const QString failed = save.title + QLatin1Char(' ') + tr("Save failed!");
     if (!save.writeBlock())
     {
-        Notify(failed);
+        m_view.Notify(failed);
         return;
     }
     AlarmPageBlocks blocks;
     blocks.block = save.block;
     blocks.holiday = save.holiday;
-    blocks.holidaySupported = HolidaysKept(DeviceType());
+    blocks.holidaySupported = HolidaysKept(m_view.DeviceType());
     if (HolidayWritable(blocks))
     {
-        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand,
+        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_view.m_nUserID, m_view.m_nChannelNo, save.holidayCommand,
                                                            save.holidayWorking) != 0)
         {
-            Notify(failed);
+            m_view.Notify(failed);
             return;
         }
         *save.holidayDevice = *save.holidayWorking;
     }
-    SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
-    ReportSave(true, tr("Save successful."), save.title, QString());
+    CStreamConfig::SaveStreamConfigOperLog(m_view.m_hCurStream,
+                                           static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
+    m_view.ReportSave(true, tr("Save successful."), save.title, QString());
 }
 
 // ---- shared by the three alarm pages ----
 
-void CStreamConfig::FillCheckTable(CTableView* table, const std::vector<CheckRow>& rows)
+void CAlarmPagesShared::FillCheckTable(CTableView* table, const std::vector<CheckRow>& rows)
 {
     table->Clear();
     for (const CheckRow& row : rows)
@@ -203,7 +180,7 @@ void CStreamConfig::FillCheckTable(CTableView* table, const std::vector<CheckRow
     }
 }
 
-std::vector<CheckRow> CStreamConfig::CollectCheckTable(const CTableView* table)
+std::vector<CheckRow> CAlarmPagesShared::CollectCheckTable(const CTableView* table)
 {
     std::vector<CheckRow> rows;
     for (int line = 0; line < table->GetRowCount(); ++line)
@@ -217,42 +194,43 @@ std::vector<CheckRow> CStreamConfig::CollectCheckTable(const CTableView* table)
     return rows;
 }
 
-std::vector<CheckRow> CStreamConfig::AlarmOutputRows(const uint8_t* trigger, size_t count) const
+std::vector<CheckRow> CAlarmPagesShared::AlarmOutputRows(const uint8_t* trigger, size_t count) const
 {
     AlarmOutputSource source;
-    source.analog = m_struAlarmOutCfg;
-    source.ip = &m_struIPAlarmOutCfg;
-    source.ipConfig = &m_struIPParaCfgV40;
-    source.pcNvr = DeviceType() == kDeviceTypePcNvr;
+    source.analog = m_view.m_struAlarmOutCfg;
+    source.ip = &m_view.m_struIPAlarmOutCfg;
+    source.ipConfig = &m_view.m_struIPParaCfgV40;
+    source.pcNvr = m_view.DeviceType() == kDeviceTypePcNvr;
     return AlarmOutputRowsOf(source, trigger, count);
 }
 
-void CStreamConfig::FollowAlarmOutBox(const QCheckBox* box, QWidget* list)
+void CAlarmPagesShared::FollowAlarmOutBox(const QCheckBox* box, QWidget* list)
 {
     list->setEnabled(box->isChecked());
 }
 
-QWidget* CStreamConfig::FormWidget(const char* name) const
+QWidget* CAlarmPagesShared::FormWidget(const char* name) const
 {
-    return findChild<QWidget*>(QLatin1String(name));
+    return m_view.findChild<QWidget*>(QLatin1String(name));
 }
 
-DetectionFacts CStreamConfig::DetectionFactsOf(DetectionPage page, const QCheckBox* enableBox,
-                                               uint32_t enableField) const
+DetectionFacts CAlarmPagesShared::DetectionFactsOf(DetectionPage page, const QCheckBox* enableBox,
+                                                   uint32_t enableField) const
 {
     const auto* alarmOutBox = qobject_cast<const QCheckBox*>(FormWidget(DetectionWidgetsOf(page).alarmOutBox));
     DetectionFacts facts;
     facts.ticked = enableBox->isChecked();
     facts.alarmOutTicked = alarmOutBox != nullptr && alarmOutBox->isChecked();
     facts.enableField = enableField;
-    facts.matrixEncoder = Abilities()->IsMatrixEncDev(static_cast<unsigned short>(DeviceType()));
+    facts.matrixEncoder = Abilities()->IsMatrixEncDev(static_cast<unsigned short>(m_view.DeviceType()));
     if (!facts.ticked)
     {
         return facts;
     }
     try
     {
-        const CHandle<CChannel> channel = m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_hCurStream->GetChannel();
+        const CHandle<CChannel> channel =
+            m_view.m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_view.m_hCurStream->GetChannel();
         facts.devicePresent = !channel.IsEmpty() && !CSingleton<CDeviceMgr>::Instance()->FindDevice(channel).IsEmpty();
     }
     catch (const CHandleException&)
@@ -262,7 +240,7 @@ DetectionFacts CStreamConfig::DetectionFactsOf(DetectionPage page, const QCheckB
     return facts;
 }
 
-void CStreamConfig::SetDetectionControls(DetectionPage page, const DetectionReaction& reaction)
+void CAlarmPagesShared::SetDetectionControls(DetectionPage page, const DetectionReaction& reaction)
 {
     const DetectionWidgets& widgets = DetectionWidgetsOf(page);
     for (const char* name : widgets.alwaysEnabled)
@@ -285,15 +263,15 @@ void CStreamConfig::SetDetectionControls(DetectionPage page, const DetectionReac
     }
 }
 
-void CStreamConfig::ShowDetectionControls(DetectionPage page, const QCheckBox* enableBox)
+void CAlarmPagesShared::ShowDetectionControls(DetectionPage page, const QCheckBox* enableBox)
 {
     DetectionFacts facts = DetectionFactsOf(page, enableBox, 1);
     facts.devicePresent = true;
     SetDetectionControls(page, DetectionReactionOf(facts));
 }
 
-void CStreamConfig::OnDetectionCheckChanged(DetectionPage page, const QCheckBox* enableBox, uint32_t enableField,
-                                            NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo)
+void CAlarmPagesShared::OnDetectionCheckChanged(DetectionPage page, const QCheckBox* enableBox, uint32_t enableField,
+                                                NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo)
 {
     const DetectionReaction reaction = DetectionReactionOf(DetectionFactsOf(page, enableBox, enableField));
     if (reaction.changesNothing)
@@ -303,20 +281,26 @@ void CStreamConfig::OnDetectionCheckChanged(DetectionPage page, const QCheckBox*
     SetDetectionControls(page, reaction);
     if (reaction.armAllDay)
     {
-        const CScheduleConversion conversion(ScheduleKindOf(page), DeviceType());
-        ShowOnlyItem(scheduleCombo,
-                     ArmingEditor(conversion, m_bArmHolidaySwitch, DeviceType(), this)->GetTempTextByIndex(0));
+        const CScheduleConversion conversion(ScheduleKindOf(page), m_view.DeviceType());
+        ShowOnlyItem(
+            scheduleCombo,
+            ArmingEditor(conversion, m_bArmHolidaySwitch, m_view.DeviceType(), &m_view)->GetTempTextByIndex(0));
         SetAllDayArming(week);
     }
     if (reaction.redraw)
     {
-        InitDrawFunctionAndControl(m_nCurPage);
+        m_view.InitDrawFunctionAndControl(m_view.m_nCurPage);
     }
 }
 
-void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
+void CAlarmPagesShared::ReadHolidaySwitch()
 {
-    const int type = DeviceType();
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_view.m_nUserID);
+}
+
+void CAlarmPagesShared::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
+{
+    const int type = m_view.DeviceType();
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
     const bool holidayRow =
         week.holiday != nullptr &&
@@ -328,15 +312,15 @@ void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
                  editor->GetTempTextByIndex(TemplateNumberOf(editor->CompareRecordParameters(ToEditorWeek(spans)))));
 }
 
-void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
+void CAlarmPagesShared::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
 {
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
-    const int type = DeviceType();
+    ReadHolidaySwitch();
+    const int type = m_view.DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
     const bool holidayRow =
         week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
-    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, this);
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, &m_view);
     editor->SetRecordParameters(ToEditorWeek(conversion.ToWeek(
         week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE))));
     if (editor->exec() != QDialog::Accepted)

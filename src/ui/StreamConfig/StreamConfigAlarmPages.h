@@ -1,5 +1,5 @@
 #pragma once
-// What the sources of the Tampering and Video Loss pages share beside the view's methods: whether
+// What the sources of the Tampering and Video Loss pages share beside their classes: whether
 // the device keeps holiday rows, the device copy of a block the device took, and a page's blocks as
 // the unsaved-changes check reads them.
 //

@@ -1,5 +1,5 @@
 // The Display page: name, date and text display and the privacy masks.
-#include "StreamConfig.h"
+#include "StreamConfigDisplayPage.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,6 +10,7 @@
 
 #include "DeviceAbilityMgr.h"
 #include "Singleton.h"
+#include "StreamConfig.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigValueLists.h"
 #include "StreamPreviewWnd.h"
@@ -74,16 +75,18 @@ void CopyField(uint8_t* field, size_t size, const QByteArray& bytes)
 }
 }  // namespace
 
-void CStreamConfig::SetupDisplayPage()
+CDisplayPage::CDisplayPage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui) : m_view(view), m_ui(ui) {}
+
+void CDisplayPage::Setup()
 {
     CTableView* table = m_ui.m_ptableWidgetString;
     table->SetColumnCount(1);
     table->header()->hide();
-    connect(m_ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
-    connect(m_ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    QObject::connect(m_ui.m_pbtnDisplaySave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveDisplay);
+    QObject::connect(m_ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, &m_view, &CStreamConfig::SetDateState);
 }
 
-void CStreamConfig::ResetDisplay()
+void CDisplayPage::Reset()
 {
     m_struOSD = {};
     m_struOSDDevice = {};
@@ -96,14 +99,14 @@ void CStreamConfig::ResetDisplay()
     m_privacyState = BlockState::NotRead;
 }
 
-void CStreamConfig::GetStreamConfig_Display()
+void CDisplayPage::Read()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    const int login = m_nUserID;
-    const int channel = m_nChannelNo;
+    const int login = m_view.m_nUserID;
+    const int channel = m_view.m_nChannelNo;
     m_osdState =
         SettleRead(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD, m_struOSDDevice);
     m_showStringState = SettleRead(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
@@ -112,14 +115,14 @@ void CStreamConfig::GetStreamConfig_Display()
                                 m_struPrivacy, m_struPrivacyDevice);
 }
 
-DisplayStates CStreamConfig::DisplayStatesOf() const
+DisplayStates CDisplayPage::StatesOf() const
 {
     return {m_osdState, m_showStringState, m_privacyState};
 }
 
-void CStreamConfig::ShowStreamInfo_Display()
+void CDisplayPage::Show()
 {
-    const int type = DeviceType();
+    const int type = m_view.DeviceType();
     const bool masks = Abilities()->IsSupportMASK(type);
     m_ui.m_pcheckBox_Tampering->setVisible(masks);
     m_ui.m_pcomboBox_DrawMode->setEnabled(masks);
@@ -140,29 +143,29 @@ void CStreamConfig::ShowStreamInfo_Display()
         StreamConfigLists::SelectByCode(m_ui.m_pComboOSDFontSize, m_struOSD.byFontSize);
     }
     ShowTextLines();
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() &&
+    if (m_view.m_pPreviewWnd != nullptr && m_view.m_pPreviewWnd->IsPreviewing() &&
         m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
     {
-        DrawAreaOSD();
+        m_view.DrawAreaOSD();
     }
     m_ui.m_pcheckBox_Tampering->setChecked(m_struPrivacy.dwEnableHide != 0);
 }
 
-void CStreamConfig::ShowDateFormats()
+void CDisplayPage::ShowDateFormats()
 {
     QComboBox* box = m_ui.m_pcomboBox_DateFormat;
-    const OSDAbility& osd = m_videoPicAbility.osd;
+    const OSDAbility& osd = m_view.m_videoPicAbility.osd;
     const std::vector<int> offered = OfferedDateFormats(osd.bDateFormats, osd.dateFormats);
     // A camera that lists none gets the page's own list back (another camera may have replaced it).
     StreamConfigLists::FillCombo(box, offered.empty()
-                                          ? StreamConfigLists::FixedValueList(box->objectName(), m_nLanguageNo)
+                                          ? StreamConfigLists::FixedValueList(box->objectName(), m_view.m_nLanguageNo)
                                           : DateFormatList(offered));
     const DateFormatChoice choice = DateFormatChoiceOf(CodesOf(box), m_struOSD.byOSDType);
     box->setCurrentIndex(choice.index);
     m_struOSDDevice.byOSDType = static_cast<uint8_t>(choice.deviceCode);
 }
 
-void CStreamConfig::ShowTextLines()
+void CDisplayPage::ShowTextLines()
 {
     CTableView* table = m_ui.m_ptableWidgetString;
     table->setEnabled(MayWriteBlock(m_showStringState));
@@ -178,7 +181,7 @@ void CStreamConfig::ShowTextLines()
     }
 }
 
-bool CStreamConfig::SavePageDisplay()
+bool CDisplayPage::Collect()
 {
     _tagOSDParameters& osd = m_struOSD;
     osd.dwShowChanName = m_ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
@@ -190,41 +193,41 @@ bool CStreamConfig::SavePageDisplay()
     osd.byOSDType = static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_DateFormat, osd.byOSDType));
     osd.byHourOSDType =
         static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_TimeFormat, osd.byHourOSDType));
-    if (Abilities()->IsSupportSetOSDSize(DeviceType()))
+    if (Abilities()->IsSupportSetOSDSize(m_view.DeviceType()))
     {
         osd.byFontSize = static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pComboOSDFontSize, osd.byFontSize));
     }
-    if (m_pPreviewWnd == nullptr)
+    if (m_view.m_pPreviewWnd == nullptr)
     {
         return true;
     }
-    m_pPreviewWnd->SetRectDisplay(kNameFrame, osd.dwShowChanName == 1);
-    m_pPreviewWnd->SetRectDisplay(kDateFrame, osd.dwShowOsd == 1);
+    m_view.m_pPreviewWnd->SetRectDisplay(kNameFrame, osd.dwShowChanName == 1);
+    m_view.m_pPreviewWnd->SetRectDisplay(kDateFrame, osd.dwShowOsd == 1);
     if (MayWriteBlock(m_showStringState))
     {
         CollectTextLines();
     }
     if (osd.dwShowChanName == 1)
     {
-        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kNameFrame].topLeft());
+        const DevicePoint at = DevicePointOfPanePoint(m_view.m_pPreviewWnd->m_osdRects[kNameFrame].topLeft());
         osd.wShowNameTopLeftX = at.x;
         osd.wShowNameTopLeftY = at.y;
     }
     if (osd.dwShowOsd == 1)
     {
-        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kDateFrame].topLeft());
+        const DevicePoint at = DevicePointOfPanePoint(m_view.m_pPreviewWnd->m_osdRects[kDateFrame].topLeft());
         osd.wOSDTopLeftX = at.x;
         osd.wOSDTopLeftY = at.y;
     }
     if (m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
     {
-        DrawAreaOSD();
+        m_view.DrawAreaOSD();
     }
-    CollectPrivacyMasks(m_pPreviewWnd->m_areaRects, m_struPrivacy);
+    CollectPrivacyMasks(m_view.m_pPreviewWnd->m_areaRects, m_struPrivacy);
     return true;
 }
 
-void CStreamConfig::PlaceNewTextLine(int row)
+void CDisplayPage::PlaceNewTextLine(int row)
 {
     // A line shown before keeps its place; a new one goes where no shown frame is.
     const NET_KX_SHOWSTRINGINFO& stored = m_struShowStringDevice.struStringInfo[row];
@@ -238,17 +241,18 @@ void CStreamConfig::PlaceNewTextLine(int row)
         std::vector<QPoint> shown;
         for (int frame = 0; frame < kOsdFrameCount; ++frame)
         {
-            if (frame != row && m_pPreviewWnd->OsdDisplay(frame) && !m_pPreviewWnd->m_osdRects[frame].isNull())
+            if (frame != row && m_view.m_pPreviewWnd->OsdDisplay(frame) &&
+                !m_view.m_pPreviewWnd->m_osdRects[frame].isNull())
             {
-                shown.push_back(m_pPreviewWnd->m_osdRects[frame].topLeft());
+                shown.push_back(m_view.m_pPreviewWnd->m_osdRects[frame].topLeft());
             }
         }
-        at = FreeTextPlace(shown, QFontMetrics(CTextFrame::GetTextFont()).height() + 8, m_pPreviewWnd->height());
+        at = FreeTextPlace(shown, QFontMetrics(CTextFrame::GetTextFont()).height() + 8, m_view.m_pPreviewWnd->height());
     }
-    m_pPreviewWnd->m_osdRects[row].setCoords(at.x(), at.y(), at.x(), at.y());
+    m_view.m_pPreviewWnd->m_osdRects[row].setCoords(at.x(), at.y(), at.x(), at.y());
 }
 
-void CStreamConfig::CollectTextLines()
+void CDisplayPage::CollectTextLines()
 {
     CTableView* table = m_ui.m_ptableWidgetString;
     for (int row = 0; row < kTextLines; ++row)
@@ -256,46 +260,46 @@ void CStreamConfig::CollectTextLines()
         TextRow text;
         text.text = DeviceTextCut(table->GetText(row, 0), kTextLineBytes);
         text.checked = table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
-        if (!text.text.isEmpty() && m_pPreviewWnd->m_osdRects[row].isNull())
+        if (!text.text.isEmpty() && m_view.m_pPreviewWnd->m_osdRects[row].isNull())
         {
             PlaceNewTextLine(row);
         }
-        text.panePos = m_pPreviewWnd->m_osdRects[row].topLeft();
+        text.panePos = m_view.m_pPreviewWnd->m_osdRects[row].topLeft();
         text.hadText = m_struShowStringDevice.struStringInfo[row].sString[0] != 0;
         const CollectedLine line = CollectTextLine(text);
         m_struShowString.struStringInfo[row] = line.entry;
         if (line.removeFrame)
         {
-            m_pPreviewWnd->m_osdRects[row] = QRect();
+            m_view.m_pPreviewWnd->m_osdRects[row] = QRect();
         }
-        m_pPreviewWnd->SetRectDisplay(row, line.entry.wShowString == 1);
+        m_view.m_pPreviewWnd->SetRectDisplay(row, line.entry.wShowString == 1);
     }
 }
 
-bool CStreamConfig::IsDisplayPageChanged()
+bool CDisplayPage::IsChanged()
 {
-    SavePageDisplay();
+    Collect();
     DisplayBlocks differs;
     differs.display = BlocksDiffer(&m_struOSD, &m_struOSDDevice, sizeof m_struOSD);
     differs.text = TextLinesDiffer(m_struShowString, m_struShowStringDevice);
     differs.privacy = PrivacyDiffers(m_struPrivacy, m_struPrivacyDevice);
-    return IsDisplayChanged(WritableDisplayBlocks(DisplayStatesOf()), differs);
+    return IsDisplayChanged(WritableDisplayBlocks(StatesOf()), differs);
 }
 
-void CStreamConfig::RestoreDisplayPage()
+void CDisplayPage::Restore()
 {
     m_struOSD = m_struOSDDevice;
     m_struShowString = m_struShowStringDevice;
     m_struPrivacy = m_struPrivacyDevice;
-    ShowStreamInfo_Display();
+    Show();
 }
 
-DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writable)
+DisplayWriteResult CDisplayPage::WriteBlocks(const DisplayBlocks& writable)
 {
     DisplayWriteResult result;
     result.written = writable;
-    const int login = m_nUserID;
-    const int channel = m_nChannelNo;
+    const int login = m_view.m_nUserID;
+    const int channel = m_view.m_nChannelNo;
     if (writable.display)
     {
         // The current camera takes its edited name, "Copy to" pending or not.
@@ -307,7 +311,7 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         }
         else
         {
-            NoteRefusal();
+            m_view.NoteRefusal();
         }
     }
     if (writable.text)
@@ -320,7 +324,7 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         }
         else
         {
-            NoteRefusal();
+            m_view.NoteRefusal();
         }
     }
     if (writable.privacy)
@@ -333,13 +337,13 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         }
         else
         {
-            NoteRefusal();
+            m_view.NoteRefusal();
         }
     }
     return result;
 }
 
-QString CStreamConfig::DisplayLogText(int type)
+QString CDisplayPage::LogText(int type)
 {
     switch (type)
     {
@@ -354,37 +358,38 @@ QString CStreamConfig::DisplayLogText(int type)
     }
 }
 
-void CStreamConfig::OnBtnSaveDisplay()
+void CDisplayPage::Save()
 {
-    if (!CanSaveCurrent())
+    if (!m_view.CanSaveCurrent())
     {
         return;
     }
-    const DisplayBlocks writable = WritableDisplayBlocks(DisplayStatesOf());
+    const DisplayBlocks writable = WritableDisplayBlocks(StatesOf());
     if (!writable.Any())
     {
-        Notify(ReadFailedText());
+        m_view.Notify(CStreamConfig::ReadFailedText());
         return;
     }
-    SavePageDisplay();
-    const DisplayWriteResult result = WriteDisplayBlocks(writable);
+    Collect();
+    const DisplayWriteResult result = WriteBlocks(writable);
     for (const int type : DisplayLogTypes(result))
     {
-        SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(type), DisplayLogText(type));
+        CStreamConfig::SaveStreamConfigOperLog(m_view.m_hCurStream, static_cast<enum tagOperationLog::LogType>(type),
+                                               LogText(type));
     }
     QString failed;
     const bool saved = !DisplayWriteFailed(result);
     if (!saved)
     {
-        SetFailedStreamInfo(failed, m_hCurStream);
+        CStreamConfig::SetFailedStreamInfo(failed, m_view.m_hCurStream);
     }
-    const QString osdText = DisplayLogText(kOsdLogType);
+    const QString osdText = LogText(kOsdLogType);
     bool copied = true;
     if (writable.display)
     {
         // The chosen cameras get the name and date display only, and keep their own names.
         const _tagOSDParameters chosen = m_struOSD;
-        copied = SaveToChosenCameras(
+        copied = m_view.SaveToChosenCameras(
             CopyDisplay,
             [&chosen](const CHandle<CStream>&, int login, int channel) {
                 _tagOSDParameters copy = chosen;
@@ -395,12 +400,12 @@ void CStreamConfig::OnBtnSaveDisplay()
     else
     {
         // Nothing read to copy: the choice is dropped.
-        m_copySelection.Take(CopyDisplay);
+        m_view.m_copySelection.Take(CopyDisplay);
     }
-    ReportSave(saved && copied, tr("Save successful."), osdText, failed);
+    m_view.ReportSave(saved && copied, tr("Save successful."), osdText, failed);
 }
 
-void CStreamConfig::SetDateState()
+void CDisplayPage::SetDateState()
 {
     const bool on = m_ui.m_pcheckBox_DisplayDate->isChecked();
     for (QWidget* date : std::initializer_list<QWidget*>{m_ui.label_18, m_ui.label_32, m_ui.m_pcheckBox_DisplayWeek,

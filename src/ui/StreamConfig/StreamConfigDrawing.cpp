@@ -8,39 +8,48 @@
 #include <iterator>
 
 #include "StreamConfig.h"
+#include "StreamConfigPreviewDrawing.h"
 #include "StreamPreviewWnd.h"
 
 using namespace KestrelStreamConfig;
 
-void CStreamConfig::SetupDrawing()
+CPreviewDrawing::CPreviewDrawing(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui)
+    : m_view(view), m_ui(ui)
 {
-    connect(m_ui.m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
-    connect(m_ui.m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
-    connect(m_ui.m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
-    ConnectDrawModeCombo(true);
-    connect(m_ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this, &CStreamConfig::OnSliderSensitivityValueChanged);
-    connect(m_ui.m_pcheckBox_Tampering, &QCheckBox::stateChanged, this, &CStreamConfig::OnTamperingCheckStateChanged);
 }
 
-void CStreamConfig::ConnectDrawModeCombo(bool on)
+void CPreviewDrawing::Setup()
+{
+    QObject::connect(m_ui.m_pbtnWhole, &QAbstractButton::clicked, &m_view, &CStreamConfig::OnBtnWholeArea);
+    QObject::connect(m_ui.m_pbtnDelete, &QAbstractButton::clicked, &m_view, &CStreamConfig::OnBtnDelet);
+    QObject::connect(m_ui.m_pbtnDeleteAll, &QAbstractButton::clicked, &m_view, &CStreamConfig::OnBtnDeletAll);
+    ConnectDrawModeCombo(true);
+    QObject::connect(m_ui.m_pSlider_Sensitivity, &QSlider::valueChanged, &m_view,
+                     &CStreamConfig::OnSliderSensitivityValueChanged);
+    QObject::connect(m_ui.m_pcheckBox_Tampering, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::OnTamperingCheckStateChanged);
+}
+
+void CPreviewDrawing::ConnectDrawModeCombo(bool on)
 {
     if (on)
     {
-        connect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this, &CStreamConfig::DrawModeCombChanged);
+        QObject::connect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, &m_view,
+                         &CStreamConfig::DrawModeCombChanged);
     }
     else
     {
-        disconnect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
-                   &CStreamConfig::DrawModeCombChanged);
+        QObject::disconnect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, &m_view,
+                            &CStreamConfig::DrawModeCombChanged);
     }
 }
 
-int CStreamConfig::DrawModeData() const
+int CPreviewDrawing::DrawModeData() const
 {
     return m_ui.m_pcomboBox_DrawMode->currentData().toInt();
 }
 
-bool CStreamConfig::DrawingBoxTicked(int page) const
+bool CPreviewDrawing::DrawingBoxTicked(int page) const
 {
     switch (page)
     {
@@ -55,7 +64,7 @@ bool CStreamConfig::DrawingBoxTicked(int page) const
     }
 }
 
-void CStreamConfig::ShowDrawControls(const DrawControls& controls)
+void CPreviewDrawing::ShowDrawControls(const DrawControls& controls)
 {
     m_ui.m_pcomboBox_DrawMode->setVisible(controls.drawMode);
     m_ui.m_plabel_Sensitivity->setVisible(controls.sensitivity);
@@ -65,7 +74,7 @@ void CStreamConfig::ShowDrawControls(const DrawControls& controls)
     m_ui.m_pbtnDeleteAll->setVisible(controls.deleteAll);
 }
 
-void CStreamConfig::InitDrawFunctionAndControl(int page)
+void CPreviewDrawing::InitDrawFunctionAndControl(int page)
 {
     const DrawSetup setup = DrawSetupOf(page, DrawingBoxTicked(page), DrawModeData());
     if (setup.forceTextMode)
@@ -83,9 +92,9 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     {
         m_ui.m_pSlider_Sensitivity->setRange(setup.range.minimum, setup.range.maximum);
     }
-    if (m_pPreviewWnd != nullptr)
+    if (m_view.m_pPreviewWnd != nullptr)
     {
-        m_pPreviewWnd->m_bEditEnabled = setup.editEnabled;
+        m_view.m_pPreviewWnd->m_bEditEnabled = setup.editEnabled;
     }
     switch (setup.data)
     {
@@ -104,7 +113,7 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     SetDrawFunction(page);
 }
 
-void CStreamConfig::SetDrawFunction(int page)
+void CPreviewDrawing::SetDrawFunction(int page)
 {
     CStreamPreviewWnd* pane = PlayingPane();
     if (pane == nullptr)
@@ -113,52 +122,53 @@ void CStreamConfig::SetDrawFunction(int page)
     }
     const PaneMode mode = PaneModeOfPage(page, DrawModeData());
     pane->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
-    if (mode == PaneMode::Osd && !isVisible())
+    if (mode == PaneMode::Osd && !m_view.isVisible())
     {
         pane->EndDrawOSD();
     }
 }
 
-void CStreamConfig::ClearPaneRects()
+void CPreviewDrawing::ClearPaneRects()
 {
-    if (m_pPreviewWnd == nullptr)
+    if (m_view.m_pPreviewWnd == nullptr)
     {
         return;
     }
-    for (QRect& rect : m_pPreviewWnd->m_areaRects)
+    for (QRect& rect : m_view.m_pPreviewWnd->m_areaRects)
     {
         rect = EmptyPaneRect();
     }
 }
 
-void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keep)
+void CPreviewDrawing::SetDrawPrivaceAreaAndOSDParam(bool keep)
 {
     if (!keep)
     {
         for (int mask = 0; mask < 4; ++mask)
         {
-            SetPrivacyArea(m_struPrivacy, mask, DeviceArea{});
+            SetPrivacyArea(m_view.m_display.Privacy(), mask, DeviceArea{});
         }
     }
-    if (m_pPreviewWnd == nullptr)
+    if (m_view.m_pPreviewWnd == nullptr)
     {
         return;
     }
     ClearPaneRects();
     for (int mask = 0; mask < 4; ++mask)
     {
-        m_pPreviewWnd->m_areaRects[mask] = PaneRectOfDeviceArea(PrivacyArea(m_struPrivacy, mask));
+        m_view.m_pPreviewWnd->m_areaRects[mask] = PaneRectOfDeviceArea(PrivacyArea(m_view.m_display.Privacy(), mask));
     }
     DrawAreaOSD();
 }
 
-void CStreamConfig::DrawAreaOSD()
+void CPreviewDrawing::DrawAreaOSD()
 {
-    if (m_pPreviewWnd == nullptr)
+    if (m_view.m_pPreviewWnd == nullptr)
     {
         return;
     }
-    const std::array<OsdFrame, kOsdFrameCount> frames = OsdFramesOf(m_struOSD, m_struShowString);
+    const std::array<OsdFrame, kOsdFrameCount> frames =
+        OsdFramesOf(m_view.m_display.Osd(), m_view.m_display.ShowString());
     for (int i = 0; i < kOsdFrameCount; ++i)
     {
         // A frame without text has no position (a null rectangle); a placed one is its top-left point.
@@ -168,50 +178,52 @@ void CStreamConfig::DrawAreaOSD()
             const QPoint at = frames[i].topLeft;
             position.setCoords(at.x(), at.y(), at.x(), at.y());
         }
-        m_pPreviewWnd->m_osdRects[i] = position;
-        std::memcpy(m_pPreviewWnd->m_osdTexts[i], frames[i].text.data(), kOsdTextBytes);
-        m_pPreviewWnd->SetRectDisplay(i, frames[i].visible);
+        m_view.m_pPreviewWnd->m_osdRects[i] = position;
+        std::memcpy(m_view.m_pPreviewWnd->m_osdTexts[i], frames[i].text.data(), kOsdTextBytes);
+        m_view.m_pPreviewWnd->SetRectDisplay(i, frames[i].visible);
     }
 }
 
-void CStreamConfig::SetDrawMotionAreaParam(bool /*keep*/)
+void CPreviewDrawing::SetDrawMotionAreaParam(bool /*keep*/)
 {
-    m_ui.m_pSlider_Sensitivity->setValue(MotionSliderValue(m_struMotion.byMotionSensitive));
-    if (m_pPreviewWnd != nullptr)
+    m_ui.m_pSlider_Sensitivity->setValue(MotionSliderValue(m_view.m_motion.Working().byMotionSensitive));
+    if (m_view.m_pPreviewWnd != nullptr)
     {
-        m_pPreviewWnd->SetMotionCellInfo(MotionCellsOf(m_struMotion, m_nMotionGridRows, m_nMotionGridCols));
+        m_view.m_pPreviewWnd->SetMotionCellInfo(
+            MotionCellsOf(m_view.m_motion.Working(), m_view.m_nMotionGridRows, m_view.m_nMotionGridCols));
     }
 }
 
-void CStreamConfig::ShowDrawTamperAreaParam(bool /*keep*/)
+void CPreviewDrawing::ShowDrawTamperAreaParam(bool /*keep*/)
 {
-    m_ui.m_pSlider_Sensitivity->setValue(TamperSliderValue(m_struCover.dwEnableHideAlarm));
-    const DeviceArea area = TamperArea(m_struCover);
-    if (m_pPreviewWnd != nullptr)
+    m_ui.m_pSlider_Sensitivity->setValue(TamperSliderValue(m_view.m_tampering.Working().dwEnableHideAlarm));
+    const DeviceArea area = TamperArea(m_view.m_tampering.Working());
+    if (m_view.m_pPreviewWnd != nullptr)
     {
         ClearPaneRects();
-        m_pPreviewWnd->m_areaRects[0] = PaneRectOfDeviceArea(area);
+        m_view.m_pPreviewWnd->m_areaRects[0] = PaneRectOfDeviceArea(area);
     }
     qDebug() << "tamper area" << area.x << area.y << area.width << area.height;
 }
 
-void CStreamConfig::OnTamperingCheckStateChanged()
+void CPreviewDrawing::OnTamperingCheckStateChanged()
 {
     // The drawing set-up redraws the text frames from the blocks: a frame moved and not saved yet
     // keeps the place it was moved to.
     std::array<QRect, kOsdFrameCount> moved{};
-    if (m_pPreviewWnd != nullptr)
+    if (m_view.m_pPreviewWnd != nullptr)
     {
-        std::copy(std::begin(m_pPreviewWnd->m_osdRects), std::end(m_pPreviewWnd->m_osdRects), moved.begin());
+        std::copy(std::begin(m_view.m_pPreviewWnd->m_osdRects), std::end(m_view.m_pPreviewWnd->m_osdRects),
+                  moved.begin());
     }
-    InitDrawFunctionAndControl(m_nCurPage);
-    if (m_pPreviewWnd == nullptr || m_nCurPage != PageDisplay)
+    InitDrawFunctionAndControl(m_view.m_nCurPage);
+    if (m_view.m_pPreviewWnd == nullptr || m_view.m_nCurPage != PageDisplay)
     {
         return;
     }
     for (int frame = 0; frame < kOsdFrameCount; ++frame)
     {
-        QRect& now = m_pPreviewWnd->m_osdRects[frame];
+        QRect& now = m_view.m_pPreviewWnd->m_osdRects[frame];
         if (!now.isNull() && !moved[static_cast<size_t>(frame)].isNull())
         {
             now.moveTopLeft(moved[static_cast<size_t>(frame)].topLeft());
@@ -219,19 +231,19 @@ void CStreamConfig::OnTamperingCheckStateChanged()
     }
 }
 
-CStreamPreviewWnd* CStreamConfig::PlayingPane() const
+CStreamPreviewWnd* CPreviewDrawing::PlayingPane() const
 {
-    return m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() ? m_pPreviewWnd : nullptr;
+    return m_view.m_pPreviewWnd != nullptr && m_view.m_pPreviewWnd->IsPreviewing() ? m_view.m_pPreviewWnd : nullptr;
 }
 
-void CStreamConfig::OnBtnWholeArea()
+void CPreviewDrawing::OnBtnWholeArea()
 {
     CStreamPreviewWnd* pane = PlayingPane();
     if (pane == nullptr)
     {
         return;
     }
-    if (DrawsMotionCells(m_nCurPage))
+    if (DrawsMotionCells(m_view.m_nCurPage))
     {
         pane->SetAllMotionCellEnable(true);
         return;
@@ -242,7 +254,7 @@ void CStreamConfig::OnBtnWholeArea()
     pane->m_nSelectedArea = 0;
 }
 
-void CStreamConfig::OnBtnDelet()
+void CPreviewDrawing::OnBtnDelet()
 {
     CStreamPreviewWnd* pane = PlayingPane();
     if (pane == nullptr || pane->m_nSelectedArea < 0 || pane->m_nSelectedArea >= CStreamPreviewWnd::kAreaCount)
@@ -253,14 +265,14 @@ void CStreamConfig::OnBtnDelet()
     pane->m_nSelectedArea = -1;
 }
 
-void CStreamConfig::OnBtnDeletAll()
+void CPreviewDrawing::OnBtnDeletAll()
 {
     CStreamPreviewWnd* pane = PlayingPane();
     if (pane == nullptr)
     {
         return;
     }
-    if (DrawsMotionCells(m_nCurPage))
+    if (DrawsMotionCells(m_view.m_nCurPage))
     {
         pane->SetAllMotionCellEnable(false);
         return;
@@ -269,13 +281,13 @@ void CStreamConfig::OnBtnDeletAll()
     pane->m_nSelectedArea = -1;
 }
 
-void CStreamConfig::DrawModeCombChanged(int /*index*/)
+void CPreviewDrawing::DrawModeCombChanged()
 {
-    SavePageDisplay();
-    InitDrawFunctionAndControl(m_nCurPage);
+    m_view.SavePageDisplay();
+    InitDrawFunctionAndControl(m_view.m_nCurPage);
 }
 
-void CStreamConfig::OnSliderSensitivityValueChanged(int value)
+void CPreviewDrawing::OnSliderSensitivityValueChanged(int value)
 {
     m_ui.m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
 }

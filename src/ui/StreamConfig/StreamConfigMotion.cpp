@@ -1,9 +1,11 @@
 // The Motion page: detection grid, sensitivity, arming schedule and linkage.
-#include "StreamConfig.h"
+#include "StreamConfigMotionPage.h"
 
 #include "DeviceAbilityMgr.h"
 #include "ScheduleFrame.h"
 #include "Singleton.h"
+#include "StreamCfgBusiness.h"
+#include "StreamConfig.h"
 #include "StreamPreviewWnd.h"
 
 #include <QSignalBlocker>
@@ -24,15 +26,23 @@ constexpr uint32_t kMotionHolidayRead = NET_KX_GET_MOTION_HOLIDAY_HANDLE;
 constexpr uint32_t kMotionHolidayWrite = NET_KX_SET_MOTION_HOLIDAY_HANDLE;
 }  // namespace
 
-void CStreamConfig::SetupMotionPage()
+CMotionPage::CMotionPage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui, CAlarmPagesShared& shared)
+    : m_view(view), m_ui(ui), m_alarm(shared)
 {
-    connect(m_ui.m_pcheckBox_Motion, &QCheckBox::stateChanged, this, &CStreamConfig::OnMontionCheckStateChanged);
-    connect(m_ui.m_pcheckBox_Motion_Alarmout, &QCheckBox::stateChanged, this, &CStreamConfig::SetMotionAlarmOutState);
-    connect(m_ui.m_pcomboBox_MotionSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowMotionTemp);
-    connect(m_ui.m_pbtnMotionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveMotion);
 }
 
-void CStreamConfig::ResetMotion()
+void CMotionPage::Setup()
+{
+    QObject::connect(m_ui.m_pcheckBox_Motion, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::OnMontionCheckStateChanged);
+    QObject::connect(m_ui.m_pcheckBox_Motion_Alarmout, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::SetMotionAlarmOutState);
+    QObject::connect(m_ui.m_pcomboBox_MotionSchedule, &CScheduleComBoBox::ShowDialog, &m_view,
+                     &CStreamConfig::OnShowMotionTemp);
+    QObject::connect(m_ui.m_pbtnMotionSave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveMotion);
+}
+
+void CMotionPage::Reset()
 {
     m_struMotion = {};
     m_struMotionDevice = {};
@@ -42,18 +52,18 @@ void CStreamConfig::ResetMotion()
     m_motionHolidayState = BlockState::NotRead;
 }
 
-void CStreamConfig::GetStreamConfig_Motion()
+void CMotionPage::Read()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    const int login = m_nUserID;
-    const int channel = m_nChannelNo;
+    const int login = m_view.m_nUserID;
+    const int channel = m_view.m_nChannelNo;
     m_motionState = ReadBlock(m_struMotion, m_struMotionDevice, [&](NET_KX_MOTION_V30* block) {
         return CStreamCfgBusiness::GetMotionParameters(login, channel, block);
     });
-    if (Abilities()->IsSupportHolidaySettings(DeviceType()))
+    if (Abilities()->IsSupportHolidaySettings(m_view.DeviceType()))
     {
         m_motionHolidayState =
             ReadBlock(m_struMotionHoliday, m_struMotionHolidayDevice, [&](tagNET_KX_HOLIDAY_HANDLE* block) {
@@ -62,31 +72,31 @@ void CStreamConfig::GetStreamConfig_Motion()
     }
 }
 
-bool CStreamConfig::MotionFtpOffered() const
+bool CMotionPage::MotionFtpOffered() const
 {
-    const SoftwareCapability& software = m_basicCapability.softwareCapability;
-    return FtpBoxOffered(m_basicCapability.bPresent && software.bPresent, software.UploadFTP == 1,
-                         Abilities()->IsSupportSnapshotLinkage(DeviceType()));
+    const SoftwareCapability& software = m_view.m_basicCapability.softwareCapability;
+    return FtpBoxOffered(m_view.m_basicCapability.bPresent && software.bPresent, software.UploadFTP == 1,
+                         Abilities()->IsSupportSnapshotLinkage(m_view.DeviceType()));
 }
 
-LinkageScope CStreamConfig::MotionLinkageScope() const
+LinkageScope CMotionPage::MotionLinkageScope() const
 {
     LinkageScope scope;
-    scope.monitorForcedOff = DeviceType() == kDeviceTypePcNvr;
+    scope.monitorForcedOff = m_view.DeviceType() == kDeviceTypePcNvr;
     scope.ftpOffered = MotionFtpOffered();
     return scope;
 }
 
-void CStreamConfig::ShowStreamInfo_Motion()
+void CMotionPage::Show()
 {
-    const int type = DeviceType();
+    const int type = m_view.DeviceType();
     const bool holidays = Abilities()->IsSupportHolidaySettings(type);
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_alarm.ReadHolidaySwitch();
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_Motion);
         m_ui.m_pcheckBox_Motion->setChecked(m_struMotion.byEnableHandleMotion != 0);
     }
-    ShowArmingTemplate(
+    m_alarm.ShowArmingTemplate(
         {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
         m_ui.m_pcomboBox_MotionSchedule);
     const LinkageBoxes boxes = LinkageBoxesOf(m_struMotion.dwHandleType);
@@ -102,27 +112,28 @@ void CStreamConfig::ShowStreamInfo_Motion()
     {
         m_ui.m_pPicToFtpMotionCheck->setChecked(boxes.ftp);
     }
-    FillCheckTable(m_ui.m_ptableWidget_Motion_Alarmout,
-                   AlarmOutputRows(m_struMotion.byRelAlarmOut, sizeof m_struMotion.byRelAlarmOut));
-    const RecordChannelSource channels{m_struDeviceCfgV40.byChanNum, &m_struIPParaCfgV40, tr("Camera"),
+    m_alarm.FillCheckTable(m_ui.m_ptableWidget_Motion_Alarmout,
+                           m_alarm.AlarmOutputRows(m_struMotion.byRelAlarmOut, sizeof m_struMotion.byRelAlarmOut));
+    const RecordChannelSource channels{m_view.m_struDeviceCfgV40.byChanNum, &m_view.m_struIPParaCfgV40, tr("Camera"),
                                        tr("IP Camera")};
-    FillCheckTable(m_ui.m_ptableWidget_Motion_Record,
-                   RecordChannelRowsOf(channels, m_struMotion.byRelRecordChan, sizeof m_struMotion.byRelRecordChan));
-    ShowDetectionControls(DetectionPage::Motion, m_ui.m_pcheckBox_Motion);
+    m_alarm.FillCheckTable(
+        m_ui.m_ptableWidget_Motion_Record,
+        RecordChannelRowsOf(channels, m_struMotion.byRelRecordChan, sizeof m_struMotion.byRelRecordChan));
+    m_alarm.ShowDetectionControls(DetectionPage::Motion, m_ui.m_pcheckBox_Motion);
 }
 
-bool CStreamConfig::SavePageMotion()
+bool CMotionPage::Collect()
 {
     m_struMotion.byEnableHandleMotion = m_ui.m_pcheckBox_Motion->isChecked() ? 1 : 0;
     // The slider and the pane's cells hold this page's values only while it is the current page.
-    if (m_nCurPage == PageMotion)
+    if (m_view.m_nCurPage == PageMotion)
     {
         m_struMotion.byMotionSensitive = MotionSensitivityToDevice(m_ui.m_pSlider_Sensitivity->value());
-        if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing())
+        if (m_view.m_pPreviewWnd != nullptr && m_view.m_pPreviewWnd->IsPreviewing())
         {
             QVector<bool> cells;
-            m_pPreviewWnd->GetMotionCellInfo(cells);
-            StoreMotionCells(cells, m_nMotionGridRows, m_nMotionGridCols, m_struMotion);
+            m_view.m_pPreviewWnd->GetMotionCellInfo(cells);
+            StoreMotionCells(cells, m_view.m_nMotionGridRows, m_view.m_nMotionGridCols, m_struMotion);
         }
     }
     LinkageBoxes boxes;
@@ -133,33 +144,33 @@ bool CStreamConfig::SavePageMotion()
     boxes.email = m_ui.m_pcheckBox_Motion_Email->isChecked();
     boxes.ftp = m_ui.m_pPicToFtpMotionCheck->isChecked();
     m_struMotion.dwHandleType = CollectLinkageFlags(m_struMotion.dwHandleType, boxes, MotionLinkageScope());
-    StoreRowChecks(CollectCheckTable(m_ui.m_ptableWidget_Motion_Alarmout), m_struMotion.byRelAlarmOut,
+    StoreRowChecks(m_alarm.CollectCheckTable(m_ui.m_ptableWidget_Motion_Alarmout), m_struMotion.byRelAlarmOut,
                    sizeof m_struMotion.byRelAlarmOut);
-    StoreRowChecks(CollectCheckTable(m_ui.m_ptableWidget_Motion_Record), m_struMotion.byRelRecordChan,
+    StoreRowChecks(m_alarm.CollectCheckTable(m_ui.m_ptableWidget_Motion_Record), m_struMotion.byRelRecordChan,
                    sizeof m_struMotion.byRelRecordChan);
     return true;
 }
 
-bool CStreamConfig::IsMotionPageChanged()
+bool CMotionPage::IsChanged()
 {
-    SavePageMotion();
+    Collect();
     bool changed =
         MayWriteBlock(m_motionState) && BlocksDiffer(&m_struMotion, &m_struMotionDevice, sizeof m_struMotion);
-    if (Abilities()->IsSupportHolidaySettings(DeviceType()) && MayWriteBlock(m_motionHolidayState))
+    if (Abilities()->IsSupportHolidaySettings(m_view.DeviceType()) && MayWriteBlock(m_motionHolidayState))
     {
         changed = changed || BlocksDiffer(&m_struMotionHoliday, &m_struMotionHolidayDevice, sizeof m_struMotionHoliday);
     }
     return changed;
 }
 
-void CStreamConfig::RestoreMotionPage()
+void CMotionPage::Restore()
 {
     m_struMotion = m_struMotionDevice;
     m_struMotionHoliday = m_struMotionHolidayDevice;
-    ShowStreamInfo_Motion();
+    Show();
 }
 
-bool CStreamConfig::SaveMotionBlocks()
+bool CMotionPage::SaveBlocks()
 {
     // A block whose read failed holds zeros: writing it would wipe the camera's settings.
     if (!MayWriteBlock(m_motionState))
@@ -167,15 +178,17 @@ bool CStreamConfig::SaveMotionBlocks()
         return false;
     }
     NET_KX_MOTION_V30 motion = m_struMotion;
-    if (CStreamCfgBusiness::SetMotionParameters(m_nUserID, m_nChannelNo, &motion) != 0)
+    if (CStreamCfgBusiness::SetMotionParameters(m_view.m_nUserID, m_view.m_nChannelNo, &motion) != 0)
     {
         return false;
     }
-    const bool holiday = Abilities()->IsSupportHolidaySettings(DeviceType()) && MayWriteBlock(m_motionHolidayState);
+    const bool holiday =
+        Abilities()->IsSupportHolidaySettings(m_view.DeviceType()) && MayWriteBlock(m_motionHolidayState);
     if (holiday)
     {
         tagNET_KX_HOLIDAY_HANDLE block = m_struMotionHoliday;
-        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, kMotionHolidayWrite, &block) != 0)
+        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_view.m_nUserID, m_view.m_nChannelNo, kMotionHolidayWrite,
+                                                           &block) != 0)
         {
             // The page stays changed until both blocks are on the camera.
             return false;
@@ -186,38 +199,39 @@ bool CStreamConfig::SaveMotionBlocks()
     return true;
 }
 
-void CStreamConfig::OnBtnSaveMotion()
+void CMotionPage::Save()
 {
-    if (!CanSaveCurrent())
+    if (!m_view.CanSaveCurrent())
     {
         return;
     }
-    SavePageMotion();
+    Collect();
     const QString title = tr("Motion Detection configuration");
-    if (!SaveMotionBlocks())
+    if (!SaveBlocks())
     {
-        Notify(title + QLatin1Char(' ') + tr("Save failed!"));
+        m_view.Notify(title + QLatin1Char(' ') + tr("Save failed!"));
         return;
     }
-    SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(kMotionLogType), title);
-    ReportSave(true, tr("Save successful."), title, QString());
+    CStreamConfig::SaveStreamConfigOperLog(m_view.m_hCurStream,
+                                           static_cast<enum tagOperationLog::LogType>(kMotionLogType), title);
+    m_view.ReportSave(true, tr("Save successful."), title, QString());
 }
 
-void CStreamConfig::OnMontionCheckStateChanged()
+void CMotionPage::OnCheckStateChanged()
 {
-    OnDetectionCheckChanged(DetectionPage::Motion, m_ui.m_pcheckBox_Motion, m_struMotion.byEnableHandleMotion,
-                            m_struMotion.struAlarmTime, m_ui.m_pcomboBox_MotionSchedule);
+    m_alarm.OnDetectionCheckChanged(DetectionPage::Motion, m_ui.m_pcheckBox_Motion, m_struMotion.byEnableHandleMotion,
+                                    m_struMotion.struAlarmTime, m_ui.m_pcomboBox_MotionSchedule);
 }
 
-void CStreamConfig::SetMotionAlarmOutState()
+void CMotionPage::SetAlarmOutState()
 {
-    FollowAlarmOutBox(m_ui.m_pcheckBox_Motion_Alarmout, m_ui.m_ptableWidget_Motion_Alarmout);
+    m_alarm.FollowAlarmOutBox(m_ui.m_pcheckBox_Motion_Alarmout, m_ui.m_ptableWidget_Motion_Alarmout);
 }
 
-void CStreamConfig::OnShowMotionTemp()
+void CMotionPage::OnShowTemp()
 {
-    const bool holidays = Abilities()->IsSupportHolidaySettings(DeviceType());
-    EditArmingWeek(
+    const bool holidays = Abilities()->IsSupportHolidaySettings(m_view.DeviceType());
+    m_alarm.EditArmingWeek(
         {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
         m_ui.m_pcomboBox_MotionSchedule);
 }

@@ -1,10 +1,13 @@
 // The Video Loss page: detection, arming schedule and linkage.
-#include "StreamConfig.h"
+#include "StreamConfigVideoLossPage.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 
+#include "PathComboBox.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfig.h"
 #include "StreamConfigAlarmPages.h"
 
 using namespace Kestrel;
@@ -14,88 +17,117 @@ namespace {
 constexpr int kVideoLossLogType = 607;
 }  // namespace
 
-CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
+CVideoLossPage::CVideoLossPage(CStreamConfig& view, KestrelUiForMac::Ui_CStreamConfigClass& ui,
+                               CAlarmPagesShared& shared)
+    : m_view(view), m_ui(ui), m_alarm(shared)
 {
-    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
-            HolidaysKept(DeviceType()) ? &m_struVideoLossHoliday : nullptr};
 }
 
-void CStreamConfig::GetStreamConfig_VideoLoss()
+void CVideoLossPage::Setup()
 {
-    if (GetUserID(m_hCurStream) < 0)
+    QObject::connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::OnVideoLossCheckStateChanged);
+    QObject::connect(m_ui.m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, &m_view,
+                     &CStreamConfig::SetVideolossAlarmOutState);
+    QObject::connect(m_ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, &m_view,
+                     &CStreamConfig::OnShowVideoLossTemp);
+    QObject::connect(m_ui.m_pbtnVideoLossSave, &QPushButton::clicked, &m_view, &CStreamConfig::OnBtnSaveVideoLoss);
+}
+
+void CVideoLossPage::Reset()
+{
+    m_struVideoLoss = {};
+    m_struVideoLossDevice = {};
+    m_struVideoLossHoliday = {};
+    m_struVideoLossHolidayDevice = {};
+    m_videoLossState = BlockState::NotRead;
+    m_videoLossHolidayState = BlockState::NotRead;
+}
+
+ArmingWeek CVideoLossPage::Week()
+{
+    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
+            HolidaysKept(m_view.DeviceType()) ? &m_struVideoLossHoliday : nullptr};
+}
+
+void CVideoLossPage::Read()
+{
+    if (m_view.GetUserID(m_view.m_hCurStream) < 0)
     {
         return;
     }
-    m_videoLossState =
-        SettleRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss) == 0,
-                   m_struVideoLoss, m_struVideoLossDevice);
-    if (HolidaysKept(DeviceType()))
+    m_videoLossState = SettleRead(
+        CStreamCfgBusiness::GetVideoLossParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struVideoLoss) == 0,
+        m_struVideoLoss, m_struVideoLossDevice);
+    if (HolidaysKept(m_view.DeviceType()))
     {
-        m_videoLossHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                           m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday) == 0,
-                       m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
+        m_videoLossHolidayState = SettleRead(
+            CStreamCfgBusiness::GetMotionHolidayParameters(
+                m_view.m_nUserID, m_view.m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday) == 0,
+            m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
     }
 }
 
-void CStreamConfig::ShowStreamInfo_VideoLoss()
+void CVideoLossPage::Show()
 {
-    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    m_alarm.ReadHolidaySwitch();
     {
         const QSignalBlocker blocker(m_ui.m_pcheckBox_VideoLoss);
         m_ui.m_pcheckBox_VideoLoss->setChecked(m_struVideoLoss.byEnableHandleVILost != 0);
     }
-    ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
-    ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
+    m_alarm.ShowArmingTemplate(Week(), m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
+    m_alarm.ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
 }
 
-bool CStreamConfig::SavePageVideoLoss()
+bool CVideoLossPage::Collect()
 {
     m_struVideoLoss.byEnableHandleVILost = m_ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
-    m_struVideoLoss.dwHandleType =
-        CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
+    m_struVideoLoss.dwHandleType = m_alarm.CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType,
+                                                               m_struVideoLoss.byRelAlarmOut);
     return true;
 }
 
-bool CStreamConfig::IsVideoLossPageChanged()
+bool CVideoLossPage::IsChanged()
 {
-    SavePageVideoLoss();
+    Collect();
     return IsAlarmPageChanged(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice,
                                        m_videoLossHolidayState, m_struVideoLossHoliday, m_struVideoLossHolidayDevice,
-                                       DeviceType()));
+                                       m_view.DeviceType()));
 }
 
-void CStreamConfig::RestoreVideoLossPage()
+void CVideoLossPage::Restore()
 {
     m_struVideoLoss = m_struVideoLossDevice;
     m_struVideoLossHoliday = m_struVideoLossHolidayDevice;
-    ShowStreamInfo_VideoLoss();
+    Show();
 }
 
-void CStreamConfig::OnBtnSaveVideoLoss()
+void CVideoLossPage::Save()
 {
-    SaveAlarmPage(
+    m_alarm.SaveAlarmPage(
         {tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState, m_videoLossHolidayState,
          NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday, &m_struVideoLossHolidayDevice, [this] {
-             SavePageVideoLoss();
-             return KeepWritten(CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
-                                m_struVideoLoss, m_struVideoLossDevice);
+             Collect();
+             return KeepWritten(
+                 CStreamCfgBusiness::SetVideoLossParameters(m_view.m_nUserID, m_view.m_nChannelNo, &m_struVideoLoss),
+                 m_struVideoLoss, m_struVideoLossDevice);
          }});
 }
 
-void CStreamConfig::OnVideoLossCheckStateChanged()
+void CVideoLossPage::OnCheckStateChanged()
 {
-    OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss, m_struVideoLoss.byEnableHandleVILost,
-                            m_struVideoLoss.struAlarmTime, m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss,
+                                    m_struVideoLoss.byEnableHandleVILost, m_struVideoLoss.struAlarmTime,
+                                    m_ui.m_pcomboBox_VideoLossSchedule);
 }
 
-void CStreamConfig::SetVideolossAlarmOutState()
+void CVideoLossPage::SetAlarmOutState()
 {
-    FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
+    m_alarm.FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
 }
 
-void CStreamConfig::OnShowVideoLossTemp()
+void CVideoLossPage::OnShowTemp()
 {
-    EditArmingWeek(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+    m_alarm.EditArmingWeek(Week(), m_ui.m_pcomboBox_VideoLossSchedule);
 }
