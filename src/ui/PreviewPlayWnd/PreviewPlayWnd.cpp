@@ -90,14 +90,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     setMouseTracking(true);
 
     m_pPreviewFrame = new CVideoSurface(this);
-    m_pPreviewFrame->move(m_nMarginX, m_nMarginY);
+    m_pPreviewFrame->move(CPlayWndLayout::kMarginX, CPlayWndLayout::kMarginY);
     m_pPreviewFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPreviewFrame->installEventFilter(this);
     m_pPreviewFrame->setMouseTracking(true);
     m_hPreviewWnd = m_pPreviewFrame->Handle();
 
     m_pPlaybackFrame = new CVideoSurface(this);
-    m_pPlaybackFrame->move(m_nMarginX, m_nMarginY);
+    m_pPlaybackFrame->move(CPlayWndLayout::kMarginX, CPlayWndLayout::kMarginY);
     m_pPlaybackFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPlaybackFrame->installEventFilter(this);
     m_pPreviewFrame->raise();
@@ -231,7 +231,7 @@ bool CPreviewPlayWnd::IsEnableRecord() const
 
 void CPreviewPlayWnd::SetScaleType(int scaleType)
 {
-    m_nScaleType = scaleType;
+    m_layout.SetScaleType(scaleType);
     LayoutSurfaces();
 }
 
@@ -264,18 +264,15 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 
 void CPreviewPlayWnd::LayoutSurfaces()
 {
-    const QRect view = qKestrel::PlaySurfaceGeometry(size(), m_nScaleType, m_nMarginX, m_nMarginY);
-    m_nViewX = view.x();
-    m_nViewY = view.y();
-    m_nViewWidth = view.width();
-    m_nViewHeight = view.height();
+    const QRect view = m_layout.Fit(size());
     m_pPreviewFrame->setGeometry(view);
     m_pPlaybackFrame->setGeometry(view);
     const int w = width();
     const int h = height();
-    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * m_nMarginX), kBarHeight);
-    m_pPlayBottom->move(mapToGlobal(QPoint(m_nMarginX, h - 1 - m_nMarginY - kBarHeight)));
-    m_pSpeedLabel->setGeometry(QRect(mapToGlobal(QPoint(w - 2 * m_nMarginX - 44, m_nMarginY)), QSize(44, 28)));
+    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * CPlayWndLayout::kMarginX), kBarHeight);
+    m_pPlayBottom->move(mapToGlobal(QPoint(CPlayWndLayout::kMarginX, h - 1 - CPlayWndLayout::kMarginY - kBarHeight)));
+    m_pSpeedLabel->setGeometry(
+        QRect(mapToGlobal(QPoint(w - 2 * CPlayWndLayout::kMarginX - 44, CPlayWndLayout::kMarginY)), QSize(44, 28)));
 }
 
 void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
@@ -566,9 +563,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         {
             const bool open = int(state) == CObservablePreview::STATE_SOUND_OPENED;
             m_pPlayBottom->ApplySoundOpen(open);
-            actSound->setIcon(MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                                            : QStringLiteral(":/images/public/Volume/CloseSound.png")));
-            actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
+            m_menus.actSound->setIcon(
+                CPlayWndMenus::MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                                             : QStringLiteral(":/images/public/Volume/CloseSound.png")));
+            m_menus.actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
             break;
         }
         default:
@@ -582,8 +580,9 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
 
 void CPreviewPlayWnd::SetLiveEntriesEnabled(bool enabled)
 {
-    for (QAction* action : {actRecord, actSnapshot, actPTZ, actZoom, actCameraState, actSyncTime, actCameraConfig,
-                            actPlayback, actSound, actStopPreview})
+    for (QAction* action :
+         {m_menus.actRecord, m_menus.actSnapshot, m_menus.actPTZ, m_menus.actZoom, m_menus.actCameraState,
+          m_menus.actSyncTime, m_menus.actCameraConfig, m_menus.actPlayback, m_menus.actSound, m_menus.actStopPreview})
     {
         action->setEnabled(enabled);
     }
@@ -603,7 +602,7 @@ void CPreviewPlayWnd::DisableMissingPtzPanel()
 {
     if (!HasPtzPanel())
     {
-        actPTZ->setEnabled(false);
+        m_menus.actPTZ->setEnabled(false);
         m_pPlayBottom->preview_pBtnPTZ->setEnabled(false);
     }
 }
@@ -630,7 +629,7 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& camera)
     emit SignalPreviewWndEnableUpdate(0);
     if (m_pMainView != nullptr && m_pMainView->IsMultiCyclePreview())
     {
-        actStopPreview->setEnabled(false);
+        m_menus.actStopPreview->setEnabled(false);
         m_pPlayBottom->ApplyPreviewStarted(false);
     }
     emit PreviewStartSig(key);
@@ -729,10 +728,11 @@ void CPreviewPlayWnd::InitUi()
     {
         emit SignalResetCalenderStatus();
     }
-    actPbStart->setIcon(MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
-    actPbStart->setText(tr("Play"));
-    for (QAction* action : {actPbStop, actPbFast, actPbSlow, actPbFrame, actPbSound, actPbRecord, actPbSnapshot,
-                            actQuickTag, actCustomTag})
+    m_menus.actPbStart->setIcon(CPlayWndMenus::MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_menus.actPbStart->setText(tr("Play"));
+    for (QAction* action :
+         {m_menus.actPbStop, m_menus.actPbFast, m_menus.actPbSlow, m_menus.actPbFrame, m_menus.actPbSound,
+          m_menus.actPbRecord, m_menus.actPbSnapshot, m_menus.actQuickTag, m_menus.actCustomTag})
     {
         action->setEnabled(false);
     }
@@ -743,7 +743,8 @@ void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera
 {
     const bool zero = StreamIsZeroChannel(camera);
     m_pPlayBottom->ApplyChannelType(zero);
-    for (QAction* action : {actSnapshot, actPTZ, actCameraState, actPlayback, actSound})
+    for (QAction* action :
+         {m_menus.actSnapshot, m_menus.actPTZ, m_menus.actCameraState, m_menus.actPlayback, m_menus.actSound})
     {
         action->setEnabled(!zero);
     }

@@ -392,14 +392,14 @@ void CPreviewPlayWnd::SetZoomOpen(bool open)
     m_pPlayBottom->ApplyZoomOpen(open);
     if (open)
     {
-        actZoom->setText(tr("Close Zoom"));
+        m_menus.actZoom->setText(tr("Close Zoom"));
         emit SignalOpenEZoom();
     }
     else
     {
         // Any region whose left is not less than its right shows the whole picture.
         m_pPreviewStream->SetDisplayRegion(2, 2, 1, 1);
-        actZoom->setText(tr("Open Zoom"));
+        m_menus.actZoom->setText(tr("Open Zoom"));
     }
     SetPTZMouse(-1);
 }
