@@ -4,6 +4,10 @@
 
 QRect CPlayWndLayout::Fit(const QSize& window)
 {
-    m_view = qKestrel::PlaySurfaceGeometry(window, m_nScaleType, kMarginX, kMarginY);
-    return m_view;
+    const QRect view = qKestrel::PlaySurfaceGeometry(window, m_nScaleType, m_nMarginX, m_nMarginY);
+    m_nViewX = view.x();
+    m_nViewY = view.y();
+    m_nViewWidth = view.width();
+    m_nViewHeight = view.height();
+    return view;
 }

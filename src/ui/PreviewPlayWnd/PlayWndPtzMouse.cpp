@@ -14,19 +14,19 @@ int CPlayWndPtzMouse::ZoneCommand(const QRect& view, const QPoint& pos)
 
 void CPlayWndPtzMouse::BeginPress(bool left)
 {
-    m_bInPress = left;
-    m_bRefusalTold = false;
+    m_bInPtzPress = left;
+    m_bPtzRefusalTold = false;
 }
 
 void CPlayWndPtzMouse::BeginSteering()
 {
-    m_nZone = -1;
+    m_nMousePtzZone = -1;
     m_bAutoPanToggled = false;
 }
 
 void CPlayWndPtzMouse::Steer(int zone, bool autoTurning, const Sender& send)
 {
-    m_nZone = zone;
+    m_nMousePtzZone = zone;
     if (zone == kAuto)
     {
         if (m_bAutoPanToggled)
@@ -38,29 +38,29 @@ void CPlayWndPtzMouse::Steer(int zone, bool autoTurning, const Sender& send)
         return;
     }
     send(zone, 0);
-    m_nCommand = zone;
+    m_nMousePtzCmd = zone;
 }
 
 void CPlayWndPtzMouse::EndPress(bool stopLast, const Sender& send)
 {
     if (stopLast)
     {
-        if (m_nCommand >= 0 && m_nCommand != kAuto)
+        if (m_nMousePtzCmd >= 0 && m_nMousePtzCmd != kAuto)
         {
-            send(m_nCommand, 1);
+            send(m_nMousePtzCmd, 1);
         }
-        m_nCommand = -1;
+        m_nMousePtzCmd = -1;
     }
-    m_bActive = false;
-    m_nZone = -1;
+    m_bMousePtzActive = false;
+    m_nMousePtzZone = -1;
     m_bAutoPanToggled = false;
-    m_bInPress = false;
+    m_bInPtzPress = false;
 }
 
 void CPlayWndPtzMouse::NoteRefusalTold()
 {
-    if (m_bInPress)
+    if (m_bInPtzPress)
     {
-        m_bRefusalTold = true;
+        m_bPtzRefusalTold = true;
     }
 }

@@ -37,25 +37,25 @@ public:
     void BeginPress(bool left);
     // The press steers from here on: no zone given yet, automatic pan not toggled.
     void BeginSteering();
-    void SetSteering(bool active) { m_bActive = active; }
+    void SetSteering(bool active) { m_bMousePtzActive = active; }
     // A held button over zone gives a new command.
-    bool ChangesZone(int zone) const { return m_bActive && zone != m_nZone; }
+    bool ChangesZone(int zone) const { return m_bMousePtzActive && zone != m_nMousePtzZone; }
     // Gives the command of zone; automatic pan is toggled (to stop when autoTurning) once a press.
     void Steer(int zone, bool autoTurning, const Sender& send);
     // The press ends; stopLast stops the running command first.
     void EndPress(bool stopLast, const Sender& send);
 
     // Whether a refusal is to be told now (tell: the caller would tell one), and that it was.
-    bool TellsRefusal(bool tell) const { return tell && !(m_bInPress && m_bRefusalTold); }
+    bool TellsRefusal(bool tell) const { return tell && !(m_bInPtzPress && m_bPtzRefusalTold); }
     void NoteRefusalTold();
 
 private:
-    int m_nCommand = -1;
-    bool m_bActive = false;
+    int m_nMousePtzCmd = -1;
+    bool m_bMousePtzActive = false;
     // The zone last started by the running press, and whether automatic pan was toggled by it.
-    int m_nZone = -1;
+    int m_nMousePtzZone = -1;
     bool m_bAutoPanToggled = false;
     // A left press on the window is going on, and it was told the PTZ refusal.
-    bool m_bInPress = false;
-    bool m_bRefusalTold = false;
+    bool m_bInPtzPress = false;
+    bool m_bPtzRefusalTold = false;
 };

@@ -4,8 +4,8 @@
 
 void CPlayWndRectangle::SetCorners(const QPoint& start, const QPoint& end)
 {
-    m_ptStart = start;
-    m_ptEnd = end;
+    m_ptRectStart = start;
+    m_ptRectEnd = end;
     m_corners.Store(start, end);
 }
 

@@ -5,7 +5,7 @@
 //
 // Threads: the GUI thread calls every method but DrawFun3D and Draw, which run where the surface
 // draws the picture (the GUI thread as well) and read the corners through m_corners only.
-// m_ptStart and m_ptEnd are the GUI thread's; m_corners mirrors them for the draw callback and
+// m_ptRectStart and m_ptRectEnd are the GUI thread's; m_corners mirrors them for the draw callback and
 // guards itself.
 
 #include <QPoint>
@@ -23,11 +23,11 @@ public:
     void Draw(const CVideoDrawContext& context) const;
 
     void SetCorners(const QPoint& start, const QPoint& end);
-    QPoint Start() const { return m_ptStart; }
-    QPoint End() const { return m_ptEnd; }
+    QPoint Start() const { return m_ptRectStart; }
+    QPoint End() const { return m_ptRectEnd; }
 
 private:
-    QPoint m_ptStart;
-    QPoint m_ptEnd;
-    CAtomicCorners m_corners;
+    QPoint m_ptRectStart;
+    QPoint m_ptRectEnd;
+    CAtomicCorners m_corners;  // m_ptRectStart and m_ptRectEnd for the draw callback
 };

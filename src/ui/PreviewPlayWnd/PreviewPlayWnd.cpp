@@ -16,6 +16,7 @@
 #include "OperationLogRow.h"
 #include "PlaySurfaceGeometry.h"
 #include "PlaybackRemote.h"
+#include "PlayWndCameraFacts.h"
 #include "PlayWrappers.h"
 #include "PreviewCycle.h"
 #include "PrivilegeCheck.h"
@@ -90,14 +91,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     setMouseTracking(true);
 
     m_pPreviewFrame = new CVideoSurface(this);
-    m_pPreviewFrame->move(CPlayWndLayout::kMarginX, CPlayWndLayout::kMarginY);
+    m_pPreviewFrame->move(CPlayWndLayout::m_nMarginX, CPlayWndLayout::m_nMarginY);
     m_pPreviewFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPreviewFrame->installEventFilter(this);
     m_pPreviewFrame->setMouseTracking(true);
     m_hPreviewWnd = m_pPreviewFrame->Handle();
 
     m_pPlaybackFrame = new CVideoSurface(this);
-    m_pPlaybackFrame->move(CPlayWndLayout::kMarginX, CPlayWndLayout::kMarginY);
+    m_pPlaybackFrame->move(CPlayWndLayout::m_nMarginX, CPlayWndLayout::m_nMarginY);
     m_pPlaybackFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPlaybackFrame->installEventFilter(this);
     m_pPreviewFrame->raise();
@@ -269,10 +270,11 @@ void CPreviewPlayWnd::LayoutSurfaces()
     m_pPlaybackFrame->setGeometry(view);
     const int w = width();
     const int h = height();
-    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * CPlayWndLayout::kMarginX), kBarHeight);
-    m_pPlayBottom->move(mapToGlobal(QPoint(CPlayWndLayout::kMarginX, h - 1 - CPlayWndLayout::kMarginY - kBarHeight)));
+    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * CPlayWndLayout::m_nMarginX), kBarHeight);
+    m_pPlayBottom->move(
+        mapToGlobal(QPoint(CPlayWndLayout::m_nMarginX, h - 1 - CPlayWndLayout::m_nMarginY - kBarHeight)));
     m_pSpeedLabel->setGeometry(
-        QRect(mapToGlobal(QPoint(w - 2 * CPlayWndLayout::kMarginX - 44, CPlayWndLayout::kMarginY)), QSize(44, 28)));
+        QRect(mapToGlobal(QPoint(w - 2 * CPlayWndLayout::m_nMarginX - 44, CPlayWndLayout::m_nMarginY)), QSize(44, 28)));
 }
 
 void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
@@ -367,50 +369,6 @@ void CPreviewPlayWnd::ConnectPtzControl(bool bind)
 
 // ---- Live preview ---------------------------------------------------------------------------
 
-QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
-{
-    try
-    {
-        if (camera.IsEmpty())
-        {
-            return QString();
-        }
-        return qKestrel::ConvertToUnicode(camera->GetName().c_str(), false);
-    }
-    catch (const CHandleException&)
-    {
-        return QString();
-    }
-}
-
-uint64_t CPreviewPlayWnd::DeviceLoginError(const CHandle<CStream>& camera, QString* deviceName) const
-{
-    try
-    {
-        const CHandle<CChannel> channel = camera.IsEmpty() ? CHandle<CChannel>() : camera->GetChannel();
-        const CDevice* device = channel.IsEmpty() ? nullptr : channel->GetDevice();
-        if (device != nullptr && !device->IsLogin() && device->GetLastErrorCode() != 0)
-        {
-            if (deviceName != nullptr)
-            {
-                const tagDeviceData data = device->GetDeviceData();
-                *deviceName = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
-            }
-            return device->GetLastErrorCode();
-        }
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return 0;
-}
-
-uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
-{
-    const uint64_t error = DeviceLoginError(camera);
-    return error != 0 ? error : m_pPreviewStream->GetLastErrorCode();
-}
-
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
 {
     if (IsPreviewing())
@@ -423,7 +381,7 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     {
         // The pane says why it stays dark, as the event list does.
         QString device;
-        const uint64_t error = DeviceLoginError(camera, &device);
+        const uint64_t error = PlayWndCamera::DeviceLoginError(camera, &device);
         if (error != 0)
         {
             m_pPreviewFrame->SetNotice(
@@ -436,7 +394,7 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     CHandle<CStream> stream = camera;
     if (!g_VerifyPrivilege_NoInfo(static_cast<tagPermissionData::PermissionType>(kPreviewRight), stream))
     {
-        const QString name = CameraName(stream);
+        const QString name = PlayWndCamera::Name(stream);
         if (!name.isNull())
         {
             emit SignalShowMessage(tr("Information"), name + QLatin1Char(' ') + tr("No preview privilege."));
@@ -500,7 +458,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         case CObservablePreview::STATE_STREAM_REFUSED:
         {
             // The reason under the notice, as the event list has it.
-            const uint64_t error = LossError(camera);
+            const uint64_t error = PlayWndCamera::LossError(camera, *m_pPreviewStream);
             const QString reason = CErrorInfoMgr::Instance()->GetLoginErrorInfo(
                 static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu));
             m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect.") +
@@ -538,7 +496,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             break;
         case CObservablePreview::STATE_STREAM_CONNECTED:
         {
-            const QString name = CameraName(camera);
+            const QString name = PlayWndCamera::Name(camera);
             if (!name.isNull())
             {
                 Facade()->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + tr("Reconnect successful."), this);
@@ -548,10 +506,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         case CObservablePreview::STATE_STREAM_FAILED:
         case CObservablePreview::STATE_STREAM_REFUSED:
         {
-            const QString name = CameraName(camera);
+            const QString name = PlayWndCamera::Name(camera);
             if (!name.isNull())
             {
-                const uint64_t error = LossError(camera);
+                const uint64_t error = PlayWndCamera::LossError(camera, *m_pPreviewStream);
                 Facade()->ShowLoginErrorInfo(static_cast<unsigned>(error >> 32),
                                              static_cast<unsigned>(error & 0xFFFFFFFFu), name,
                                              tr("Get stream failed, begin reconnect."), this);

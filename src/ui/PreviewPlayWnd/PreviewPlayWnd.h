@@ -228,13 +228,6 @@ protected:
 private:
     void RunPlayback(IInstantPlayback::Action action);
     void LayoutSurfaces();
-    QString CameraName(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
-    // Why the camera's stream is lost, as an error code: the refused login of its device when the
-    // device is logged out by one (a wrong password, a locked user), else the preview's last error.
-    uint64_t LossError(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
-    // The last error of the camera's device while its login is refused (0 when it is logged in or
-    // has none), with the device's name.
-    uint64_t DeviceLoginError(const Kestrel::CHandle<Kestrel::CStream>& camera, QString* deviceName = nullptr) const;
     void SetLiveEntriesEnabled(bool enabled);
     void DisableMissingPtzPanel();
     bool Is3DPosition() const;

@@ -14,6 +14,7 @@
 #include "DragSource.h"
 #include "KXRecords.h"
 #include "MainviewGroupView.h"
+#include "PlayWndCameraFacts.h"
 #include "PreviewPlayWnd.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -321,7 +322,7 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
                 if (!m_pPreviewStream->RegisterDrawFun(&CPlayWndRectangle::DrawFun3D,
                                                        reinterpret_cast<intptr_t>(&m_rectangle)))
                 {
-                    Facade()->ShowLastErrorInfo(m_pPreviewStream, CameraName(GetHStream()),
+                    Facade()->ShowLastErrorInfo(m_pPreviewStream, PlayWndCamera::Name(GetHStream()),
                                                 tr("start 3D position failed."), this);
                 }
             }
@@ -362,10 +363,10 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
                 {
                     m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
                     NET_KX_POINT_FRAME frame{};
-                    frame.xTop = (m_rectangle.Start().x() - CPlayWndLayout::kMarginX) * 255 / w;
-                    frame.yTop = (m_rectangle.Start().y() - CPlayWndLayout::kMarginY) * 255 / h;
-                    frame.xBottom = (m_rectangle.End().x() - CPlayWndLayout::kMarginX) * 255 / w;
-                    frame.yBottom = (m_rectangle.End().y() - CPlayWndLayout::kMarginY) * 255 / h;
+                    frame.xTop = (m_rectangle.Start().x() - CPlayWndLayout::m_nMarginX) * 255 / w;
+                    frame.yTop = (m_rectangle.Start().y() - CPlayWndLayout::m_nMarginY) * 255 / h;
+                    frame.xBottom = (m_rectangle.End().x() - CPlayWndLayout::m_nMarginX) * 255 / w;
+                    frame.yBottom = (m_rectangle.End().y() - CPlayWndLayout::m_nMarginY) * 255 / h;
                     frame.bCounter = 0;
                     m_pPTZWnd->PTZSelZoomIn(frame);
                 }
