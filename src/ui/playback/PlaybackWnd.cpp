@@ -227,12 +227,6 @@ QString CPlaybackWnd::CameraName() const
     }
 }
 
-bool CPlaybackWnd::Permitted(int right) const
-{
-    return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(right,
-                                                                                   static_cast<unsigned>(m_nStreamLSH));
-}
-
 void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
 {
     Kestrel::CPlaybackRemote* remote = Remote();
@@ -260,8 +254,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
             const QString name = qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
             const int key = static_cast<int>(stream->GetLSH());
             m_title.SetCamera(groupName, name);
-            m_nStreamLSH = key;
-            m_nGroupLSH = static_cast<int>(group.LSH);
+            m_camera.Set(key, static_cast<int>(group.LSH));
         }
         catch (const CHandleException&)
         {
@@ -277,8 +270,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
     m_controls.playActionEnabled = false;
     ShowControls();
     m_title.ClearCamera();
-    m_nStreamLSH = -1;
-    m_nGroupLSH = -1;
+    m_camera.Clear();
     m_pPrivate->m_pTagBtn->setEnabled(false);
     ClearTagState();
     m_pVideoSurface->SetIdleBackground(true);
@@ -336,7 +328,8 @@ void CPlaybackWnd::Update()
         return;
     }
     const qKestrel::CPlaybackRemoteEvent event = m_pPrivate->m_pWidgetPrivate->GetPlaybackRemoteEvent(
-        static_cast<int>(m_nIndex), static_cast<unsigned>(m_nGroupLSH), static_cast<unsigned>(m_nStreamLSH));
+        static_cast<int>(m_nIndex), static_cast<unsigned>(m_camera.GroupLSH()),
+        static_cast<unsigned>(m_camera.StreamLSH()));
     emit SignalPlaybackRemoteEvent(event);
     emit SignalPlaybackDownLoadEvent(event);
 }
@@ -367,7 +360,7 @@ void CPlaybackWnd::OnPlay()
     {
         return;
     }
-    if (!Permitted(kRemotePlaybackRight))
+    if (!m_camera.Permitted(kRemotePlaybackRight))
     {
         if (Facade() != nullptr)
         {
@@ -621,7 +614,7 @@ void CPlaybackWnd::OnDownLoad()
     {
         return;
     }
-    if (!Permitted(kRemoteDownloadRight))
+    if (!m_camera.Permitted(kRemoteDownloadRight))
     {
         if (Facade() != nullptr)
         {
@@ -696,7 +689,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     ShowControls();
     m_title.UpdateTitleName();
 
-    WriteStateLog(effects.logType, event);
+    m_camera.WriteStateLog(effects.logType, event);
     TellStateNotice(effects.notice, event);
     if (effects.clearClipSpaceError)
     {
@@ -774,27 +767,6 @@ void CPlaybackWnd::ApplySurfaceEffects(const CStateEffects& effects)
     else if (!m_controls.osdRunning)
     {
         m_pOSDTimer->stop();
-    }
-}
-
-void CPlaybackWnd::WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event)
-{
-    switch (type)
-    {
-        case 800:
-            WriteLog(800, QObject::tr("Start Remote Playback"));
-            break;
-        case 801:
-            WriteLog(801, QObject::tr("Stop Remote Playback"));
-            break;
-        case 802:
-            WriteLog(802, QObject::tr("Remote Start Recording"));
-            break;
-        case 803:
-            WriteLog(803, QObject::tr("Remote Stop Recording"), true, event.m_struClipData.LSH);
-            break;
-        default:
-            break;
     }
 }
 
@@ -924,16 +896,6 @@ void CPlaybackWnd::UpdateTagToolBar()
     }
     m_pPrivate->m_pWidgetPrivate->SetVoiceState(m_nIndex, remote->GetPlayer().GetPlayStream().IsSoundOpen());
     UpdateTagState(remote);
-}
-
-void CPlaybackWnd::WriteLog(int type, const QString& text, bool clip, unsigned int clipLSH)
-{
-    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
-    row.GroupLSH = static_cast<unsigned>(m_nGroupLSH);
-    row.StreamLSH = static_cast<unsigned>(m_nStreamLSH);
-    row.IsClip = clip;
-    row.ClipFileLSH = clipLSH;
-    BusinessLog::AddRow(row);
 }
 
 void CPlaybackWnd::SetViewWindowSize(int width, int height)

@@ -25,6 +25,7 @@
 #include "PlayFrame.h"
 #include "PlaybackSmartRules.h"
 #include "PlaybackWndActions.h"
+#include "PlaybackWndCamera.h"
 #include "PlaybackWndArea.h"
 #include "PlaybackWndTitle.h"
 #include "PlaybackToolsRules.h"
@@ -75,8 +76,8 @@ public:
     QString TimeText() const;
     QString SpeedText() const;
     QString StateText() const { return m_title.StateText(); }
-    int StreamLSH() const { return m_nStreamLSH; }
-    int GroupLSH() const { return m_nGroupLSH; }
+    int StreamLSH() const { return m_camera.StreamLSH(); }
+    int GroupLSH() const { return m_camera.GroupLSH(); }
     const KestrelPlayback::CPlaybackControls& Controls() const { return m_controls; }
     QToolButton* Button(const char* objectName) const;
     QAction* PlayAction() const { return m_actions.m_pActPlay; }
@@ -159,7 +160,6 @@ private:
     Kestrel::CPlaybackRemote* Remote() const;
     bool IsOpen() const;
     QString CameraName() const;
-    bool Permitted(int right) const;
     void ShowSpeedText();
     void UpdateTagToolBar();
     void ShowControls();
@@ -167,12 +167,9 @@ private:
     void ApplyPageEffects(const KestrelPlayback::CStateEffects& effects);
     // Whether the surface paints its idle background, and the OSD clock running with the controls.
     void ApplySurfaceEffects(const KestrelPlayback::CStateEffects& effects);
-    // The operation-log row of a reported state (800..803; 0 writes none).
-    void WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event);
     // The notice of a reported state, when the page has its facade.
     void TellStateNotice(KestrelPlayback::StateNotice notice, const qKestrel::CPlaybackRemoteEvent& event);
     void SetViewWindowSize(int width, int height);
-    void WriteLog(int type, const QString& text, bool clip = false, unsigned int clipLSH = unsigned(-1));
     KestrelPlayback::CStateContext Context() const;
     bool AcceptsDrag(const QMimeData* data, QObject* source) const;
 
@@ -181,8 +178,7 @@ private:
     unsigned int m_nIndex = 0;
     CPlaybackWndTitle m_title;
     CPlaybackWndActions m_actions;
-    int m_nStreamLSH = -1;
-    int m_nGroupLSH = -1;
+    CPlaybackWndCamera m_camera;
     CPlaybackWndArea m_area;
     bool m_bMousePressed = false;
     bool m_bZoomCursor = false;

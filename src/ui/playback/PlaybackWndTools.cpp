@@ -191,7 +191,7 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool CPlaybackWnd::HasToolRight(int right, const QString& refusal)
 {
-    if (Permitted(right))
+    if (m_camera.Permitted(right))
     {
         return true;
     }
@@ -228,10 +228,7 @@ void CPlaybackWnd::OnSnapshot()
         return;
     }
     const Kestrel::tagSnapshotFileData shot = remote->GetPlayer().GetLastSnapshot();
-    Kestrel::tagOperationLog row = BusinessLog::NewRow(
-        static_cast<enum Kestrel::tagOperationLog::LogType>(kRemoteCaptureLog), tr("Remote Capture"));
-    row.GroupLSH = static_cast<unsigned>(m_nGroupLSH);
-    row.StreamLSH = static_cast<unsigned>(m_nStreamLSH);
+    Kestrel::tagOperationLog row = m_camera.NewLogRow(kRemoteCaptureLog, tr("Remote Capture"));
     row.HappenTime = shot.CreateTime;
     row.IsSnapshot = true;
     row.SnapShotFileLSH = shot.LSH;
