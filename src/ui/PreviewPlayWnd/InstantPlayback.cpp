@@ -48,7 +48,7 @@ void SetEntry(QAction* action, const char* icon, const QString& text)
 {
     if (action != nullptr)
     {
-        action->setIcon(CPreviewPlayWnd::MenuIcon(QString::fromLatin1(icon)));
+        action->setIcon(CPlayWndMenus::MenuIcon(QString::fromLatin1(icon)));
         action->setText(text);
     }
 }
@@ -201,7 +201,8 @@ void CInstantPlayback::SwitchPlayState()
         const bool tags = Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
             GetPreviewStreamDeviceType());
         bar->SetPlayState(CPreviewPlayBottom::StatePlayback, tags);
-        for (QAction* action : {m_pWnd->actQuickTag, m_pWnd->actCustomTag, m_pWnd->actDownloadTag})
+        for (QAction* action :
+             {m_pWnd->Menus().actQuickTag, m_pWnd->Menus().actCustomTag, m_pWnd->Menus().actDownloadTag})
         {
             if (action != nullptr)
             {
@@ -498,7 +499,7 @@ void CInstantPlayback::OnSlotUpdateSwitchFile()
     // Network-disk files take tags too: nothing marks their disk as refusing them.
     const bool allowed = kind >= 1 && kind <= 4;
     m_pWnd->PlayBottom()->ApplyTagsAllowed(allowed);
-    SetEnabled({m_pWnd->actQuickTag, m_pWnd->actCustomTag}, allowed);
+    SetEnabled({m_pWnd->Menus().actQuickTag, m_pWnd->Menus().actCustomTag}, allowed);
 }
 
 void CInstantPlayback::UpdatePlaybackTime()
@@ -518,17 +519,18 @@ void CInstantPlayback::UpdatePlaybackTime()
 
 void CInstantPlayback::SetRunningEntriesEnabled(bool enabled)
 {
-    SetEnabled({m_pWnd->actPbStop, m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbFrame, m_pWnd->actPbSound,
-                m_pWnd->actPbRecord, m_pWnd->actPbSnapshot},
-               enabled);
+    SetEnabled(
+        {m_pWnd->Menus().actPbStop, m_pWnd->Menus().actPbFast, m_pWnd->Menus().actPbSlow, m_pWnd->Menus().actPbFrame,
+         m_pWnd->Menus().actPbSound, m_pWnd->Menus().actPbRecord, m_pWnd->Menus().actPbSnapshot},
+        enabled);
 }
 
 void CInstantPlayback::SetStopPlaybackState(const CHandle<CStream>& camera, uint key)
 {
     m_pWnd->PlayBottom()->ApplyPlaybackStopped();
-    SetEntry(m_pWnd->actPbStart, kPlayIcon, tr("Play"));
+    SetEntry(m_pWnd->Menus().actPbStart, kPlayIcon, tr("Play"));
     SetRunningEntriesEnabled(false);
-    SetEnabled({m_pWnd->actQuickTag, m_pWnd->actCustomTag}, false);
+    SetEnabled({m_pWnd->Menus().actQuickTag, m_pWnd->Menus().actCustomTag}, false);
     // The surface keeps drawing the picture; only its idle look follows playback.
     m_pWnd->PlaybackSurface()->SetIdleBackground(true);
     m_nPlaybackState = 5;
@@ -556,15 +558,15 @@ void CInstantPlayback::ShowReaction(const KestrelInstantPlayback::Reaction& reac
     if (reaction.start != StartEntry::Keep)
     {
         const bool pause = reaction.start == StartEntry::Pause;
-        SetEntry(m_pWnd->actPbStart, pause ? kPauseIcon : kPlayIcon, pause ? tr("Pause") : tr("Normal Play"));
+        SetEntry(m_pWnd->Menus().actPbStart, pause ? kPauseIcon : kPlayIcon, pause ? tr("Pause") : tr("Normal Play"));
     }
     if (reaction.steps != StepEntries::Keep)
     {
         const bool on = reaction.steps == StepEntries::On;
-        SetEnabled({m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbSnapshot}, on);
+        SetEnabled({m_pWnd->Menus().actPbFast, m_pWnd->Menus().actPbSlow, m_pWnd->Menus().actPbSnapshot}, on);
         if (reaction.steps != StepEntries::OffButFrame)
         {
-            SetEnabled({m_pWnd->actPbFrame}, on);
+            SetEnabled({m_pWnd->Menus().actPbFrame}, on);
         }
     }
     if (reaction.running)
@@ -586,7 +588,7 @@ void CInstantPlayback::ShowReaction(const KestrelInstantPlayback::Reaction& reac
     if (reaction.record != ToggleEntry::Keep)
     {
         const bool recording = reaction.record == ToggleEntry::Running;
-        SetEntry(m_pWnd->actPbRecord, recording ? kRecordingIcon : kRecordIcon,
+        SetEntry(m_pWnd->Menus().actPbRecord, recording ? kRecordingIcon : kRecordIcon,
                  recording ? tr("Stop Recording") : tr("Start Recording"));
     }
     if (reaction.spaceWatchStops)
@@ -596,7 +598,7 @@ void CInstantPlayback::ShowReaction(const KestrelInstantPlayback::Reaction& reac
     if (reaction.sound != ToggleEntry::Keep)
     {
         const bool sounding = reaction.sound == ToggleEntry::Running;
-        SetEntry(m_pWnd->actPbSound, sounding ? kSoundOpenIcon : kSoundClosedIcon,
+        SetEntry(m_pWnd->Menus().actPbSound, sounding ? kSoundOpenIcon : kSoundClosedIcon,
                  sounding ? tr("Close Voice") : tr("Open Sound"));
     }
     if (reaction.download && m_pDownloadDlg != nullptr)

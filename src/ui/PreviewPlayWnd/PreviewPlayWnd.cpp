@@ -16,6 +16,7 @@
 #include "OperationLogRow.h"
 #include "PlaySurfaceGeometry.h"
 #include "PlaybackRemote.h"
+#include "PlayWndCameraFacts.h"
 #include "PlayWrappers.h"
 #include "PreviewCycle.h"
 #include "PrivilegeCheck.h"
@@ -96,14 +97,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     setMouseTracking(true);
 
     m_pPreviewFrame = new CVideoSurface(this);
-    m_pPreviewFrame->move(m_nMarginX, m_nMarginY);
+    m_pPreviewFrame->move(CPlayWndLayout::m_nMarginX, CPlayWndLayout::m_nMarginY);
     m_pPreviewFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPreviewFrame->installEventFilter(this);
     m_pPreviewFrame->setMouseTracking(true);
     m_hPreviewWnd = m_pPreviewFrame->Handle();
 
     m_pPlaybackFrame = new CVideoSurface(this);
-    m_pPlaybackFrame->move(m_nMarginX, m_nMarginY);
+    m_pPlaybackFrame->move(CPlayWndLayout::m_nMarginX, CPlayWndLayout::m_nMarginY);
     m_pPlaybackFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPlaybackFrame->installEventFilter(this);
     m_pPreviewFrame->raise();
@@ -237,7 +238,7 @@ bool CPreviewPlayWnd::IsEnableRecord() const
 
 void CPreviewPlayWnd::SetScaleType(int scaleType)
 {
-    m_nScaleType = scaleType;
+    m_layout.SetScaleType(scaleType);
     LayoutSurfaces();
 }
 
@@ -270,18 +271,16 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 
 void CPreviewPlayWnd::LayoutSurfaces()
 {
-    const QRect view = qKestrel::PlaySurfaceGeometry(size(), m_nScaleType, m_nMarginX, m_nMarginY);
-    m_nViewX = view.x();
-    m_nViewY = view.y();
-    m_nViewWidth = view.width();
-    m_nViewHeight = view.height();
+    const QRect view = m_layout.Fit(size());
     m_pPreviewFrame->setGeometry(view);
     m_pPlaybackFrame->setGeometry(view);
     const int w = width();
     const int h = height();
-    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * m_nMarginX), kBarHeight);
-    m_pPlayBottom->move(mapToGlobal(QPoint(m_nMarginX, h - 1 - m_nMarginY - kBarHeight)));
-    m_pSpeedLabel->setGeometry(QRect(mapToGlobal(QPoint(w - 2 * m_nMarginX - 44, m_nMarginY)), QSize(44, 28)));
+    m_pPlayBottom->setFixedSize(std::max(0, w - 2 * CPlayWndLayout::m_nMarginX), kBarHeight);
+    m_pPlayBottom->move(
+        mapToGlobal(QPoint(CPlayWndLayout::m_nMarginX, h - 1 - CPlayWndLayout::m_nMarginY - kBarHeight)));
+    m_pSpeedLabel->setGeometry(
+        QRect(mapToGlobal(QPoint(w - 2 * CPlayWndLayout::m_nMarginX - 44, CPlayWndLayout::m_nMarginY)), QSize(44, 28)));
 }
 
 void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
@@ -376,50 +375,6 @@ void CPreviewPlayWnd::ConnectPtzControl(bool bind)
 
 // ---- Live preview ---------------------------------------------------------------------------
 
-QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
-{
-    try
-    {
-        if (camera.IsEmpty())
-        {
-            return QString();
-        }
-        return qKestrel::ConvertToUnicode(camera->GetName().c_str(), false);
-    }
-    catch (const CHandleException&)
-    {
-        return QString();
-    }
-}
-
-uint64_t CPreviewPlayWnd::DeviceLoginError(const CHandle<CStream>& camera, QString* deviceName) const
-{
-    try
-    {
-        const CHandle<CChannel> channel = camera.IsEmpty() ? CHandle<CChannel>() : camera->GetChannel();
-        const CDevice* device = channel.IsEmpty() ? nullptr : channel->GetDevice();
-        if (device != nullptr && !device->IsLogin() && device->GetLastErrorCode() != 0)
-        {
-            if (deviceName != nullptr)
-            {
-                const tagDeviceData data = device->GetDeviceData();
-                *deviceName = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
-            }
-            return device->GetLastErrorCode();
-        }
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return 0;
-}
-
-uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
-{
-    const uint64_t error = DeviceLoginError(camera);
-    return error != 0 ? error : m_pPreviewStream->GetLastErrorCode();
-}
-
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
 {
     if (IsPreviewing())
@@ -432,7 +387,7 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     {
         // The pane says why it stays dark, as the event list does.
         QString device;
-        const uint64_t error = DeviceLoginError(camera, &device);
+        const uint64_t error = PlayWndCamera::DeviceLoginError(camera, &device);
         if (error != 0)
         {
             m_pPreviewFrame->SetNotice(
@@ -445,7 +400,7 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     CHandle<CStream> stream = camera;
     if (!g_VerifyPrivilege_NoInfo(static_cast<tagPermissionData::PermissionType>(kPreviewRight), stream))
     {
-        const QString name = CameraName(stream);
+        const QString name = PlayWndCamera::Name(stream);
         if (!name.isNull())
         {
             emit SignalShowMessage(tr("Information"), name + QLatin1Char(' ') + tr("No preview privilege."));
@@ -509,7 +464,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         case CObservablePreview::STATE_STREAM_REFUSED:
         {
             // The reason under the notice, as the event list has it.
-            const uint64_t error = LossError(camera);
+            const uint64_t error = PlayWndCamera::LossError(camera, *m_pPreviewStream);
             const QString reason = CErrorInfoMgr::Instance()->GetLoginErrorInfo(
                 static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu));
             m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect.") +
@@ -547,7 +502,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             break;
         case CObservablePreview::STATE_STREAM_CONNECTED:
         {
-            const QString name = CameraName(camera);
+            const QString name = PlayWndCamera::Name(camera);
             if (!name.isNull())
             {
                 Facade()->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + tr("Reconnect successful."), this);
@@ -557,10 +512,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         case CObservablePreview::STATE_STREAM_FAILED:
         case CObservablePreview::STATE_STREAM_REFUSED:
         {
-            const QString name = CameraName(camera);
+            const QString name = PlayWndCamera::Name(camera);
             if (!name.isNull())
             {
-                const uint64_t error = LossError(camera);
+                const uint64_t error = PlayWndCamera::LossError(camera, *m_pPreviewStream);
                 Facade()->ShowLoginErrorInfo(static_cast<unsigned>(error >> 32),
                                              static_cast<unsigned>(error & 0xFFFFFFFFu), name,
                                              tr("Get stream failed, begin reconnect."), this);
@@ -572,9 +527,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
         {
             const bool open = int(state) == CObservablePreview::STATE_SOUND_OPENED;
             m_pPlayBottom->ApplySoundOpen(open);
-            actSound->setIcon(MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                                            : QStringLiteral(":/images/public/Volume/CloseSound.png")));
-            actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
+            m_menus.actSound->setIcon(
+                CPlayWndMenus::MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                                             : QStringLiteral(":/images/public/Volume/CloseSound.png")));
+            m_menus.actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
             break;
         }
         default:
@@ -588,8 +544,9 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
 
 void CPreviewPlayWnd::SetLiveEntriesEnabled(bool enabled)
 {
-    for (QAction* action : {actRecord, actSnapshot, actPTZ, actZoom, actCameraState, actSyncTime, actCameraConfig,
-                            actPlayback, actSound, actStopPreview})
+    for (QAction* action :
+         {m_menus.actRecord, m_menus.actSnapshot, m_menus.actPTZ, m_menus.actZoom, m_menus.actCameraState,
+          m_menus.actSyncTime, m_menus.actCameraConfig, m_menus.actPlayback, m_menus.actSound, m_menus.actStopPreview})
     {
         action->setEnabled(enabled);
     }
@@ -609,7 +566,7 @@ void CPreviewPlayWnd::DisableMissingPtzPanel()
 {
     if (!HasPtzPanel())
     {
-        actPTZ->setEnabled(false);
+        m_menus.actPTZ->setEnabled(false);
         m_pPlayBottom->preview_pBtnPTZ->setEnabled(false);
     }
 }
@@ -636,7 +593,7 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& camera)
     emit SignalPreviewWndEnableUpdate(0);
     if (m_pMainView != nullptr && m_pMainView->IsMultiCyclePreview())
     {
-        actStopPreview->setEnabled(false);
+        m_menus.actStopPreview->setEnabled(false);
         m_pPlayBottom->ApplyPreviewStarted(false);
     }
     emit PreviewStartSig(key);
@@ -735,10 +692,11 @@ void CPreviewPlayWnd::InitUi()
     {
         emit SignalResetCalenderStatus();
     }
-    actPbStart->setIcon(MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
-    actPbStart->setText(tr("Play"));
-    for (QAction* action : {actPbStop, actPbFast, actPbSlow, actPbFrame, actPbSound, actPbRecord, actPbSnapshot,
-                            actQuickTag, actCustomTag})
+    m_menus.actPbStart->setIcon(CPlayWndMenus::MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_menus.actPbStart->setText(tr("Play"));
+    for (QAction* action :
+         {m_menus.actPbStop, m_menus.actPbFast, m_menus.actPbSlow, m_menus.actPbFrame, m_menus.actPbSound,
+          m_menus.actPbRecord, m_menus.actPbSnapshot, m_menus.actQuickTag, m_menus.actCustomTag})
     {
         action->setEnabled(false);
     }
@@ -749,7 +707,8 @@ void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera
 {
     const bool zero = StreamIsZeroChannel(camera);
     m_pPlayBottom->ApplyChannelType(zero);
-    for (QAction* action : {actSnapshot, actPTZ, actCameraState, actPlayback, actSound})
+    for (QAction* action :
+         {m_menus.actSnapshot, m_menus.actPTZ, m_menus.actCameraState, m_menus.actPlayback, m_menus.actSound})
     {
         action->setEnabled(!zero);
     }

@@ -9,8 +9,7 @@
 //
 // Both surfaces are CVideoSurface widgets; the player finds the live one by m_hPreviewWnd.
 //
-// Threads: GUI thread only, but DrawFun3D, which runs where the surface draws the picture (the GUI
-// thread) and reads the rectangle corners through m_corners only.
+// Threads: GUI thread only (every method and member); the rectangle's draw callback is its part's.
 
 #include <QFrame>
 #include <QIcon>
@@ -23,6 +22,10 @@
 #include "BasePreviewPlayFrame.h"
 #include "Group.h"
 #include "Handle.h"
+#include "PlayWndLayout.h"
+#include "PlayWndMenus.h"
+#include "PlayWndPtzMouse.h"
+#include "PlayWndRectangle.h"
 #include "PlayWndSeams.h"
 #include "PreviewPlayBottom.h"
 #include "Stream.h"
@@ -88,10 +91,12 @@ public:
     CSpeedLabel* SpeedLabel() const { return m_pSpeedLabel; }
     CVideoSurface* PreviewSurface() const { return m_pPreviewFrame; }
     CVideoSurface* PlaybackSurface() const { return m_pPlaybackFrame; }
-    QMenu* PreviewMenu() const { return m_pPreviewMenu; }
-    QMenu* PlaybackMenu() const { return m_pPlaybackMenu; }
+    QMenu* PreviewMenu() const { return m_menus.PreviewMenu(); }
+    QMenu* PlaybackMenu() const { return m_menus.PlaybackMenu(); }
+    // The entries of the two context menus.
+    CPlayWndMenus& Menus() { return m_menus; }
     // The picture's rectangle inside the window.
-    QRect ViewRect() const { return QRect(m_nViewX, m_nViewY, m_nViewWidth, m_nViewHeight); }
+    QRect ViewRect() const { return m_layout.View(); }
     bool IsZoomOpen() const { return m_bZoomOpen; }
 
     // Selection.
@@ -147,13 +152,7 @@ public:
     bool VerifyPtzRight(bool tell);
     void PTZControl(int command, int stop, int speed);
     void SetPTZMouse(int command);
-    // The draw callback registered with the preview object while a rectangle is drawn.
-    static void DrawFun3D(int port, void* context, intptr_t user);
-    void DrawRectWithOpenGL(const CVideoDrawContext& context) const;
 
-    // A picture as a menu entry shows it: the light glyphs of the pictures made for the dark bars
-    // turn dark, so that they show on the light menu; coloured parts stay.
-    static QIcon MenuIcon(const QString& path);
     // The notice of an entry whose screen is not registered yet.
     // A PTZ panel was handed to the window; without one its PTZ entry and button are disabled.
     bool HasPtzPanel() const;
@@ -229,36 +228,16 @@ protected:
 private:
     void RunPlayback(IInstantPlayback::Action action);
     void LayoutSurfaces();
-    QString CameraName(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
-    // Why the camera's stream is lost, as an error code: the refused login of its device when the
-    // device is logged out by one (a wrong password, a locked user), else the preview's last error.
-    uint64_t LossError(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
-    // The last error of the camera's device while its login is refused (0 when it is logged in or
-    // has none), with the device's name.
-    uint64_t DeviceLoginError(const Kestrel::CHandle<Kestrel::CStream>& camera, QString* deviceName = nullptr) const;
     void SetLiveEntriesEnabled(bool enabled);
     void DisableMissingPtzPanel();
     bool Is3DPosition() const;
+    CPlayWndPtzMouse::Sender PtzSender();
     // The rectangle on the live surface (its event filter).
     bool FilterPreviewSurface(QEvent* event);
-    void SetRectCorners(const QPoint& start, const QPoint& end);
     bool HidesBarOnLeave(const QPoint& cursor) const;
-    QAction* AddEntry(QMenu* menu, const char* icon, const QString& text, bool enabled);
 
-    int m_nMousePtzCmd = -1;
-    bool m_bMousePtzActive = false;
-    // The zone last started by the running press, and whether automatic pan was toggled by it.
-    int m_nMousePtzZone = -1;
-    bool m_bAutoPanToggled = false;
-    // A left press on the window is going on, and it was told the PTZ refusal.
-    bool m_bInPtzPress = false;
-    bool m_bPtzRefusalTold = false;
-    int m_nMarginX = 1;
-    int m_nMarginY = 1;
-    int m_nViewWidth = 0;
-    int m_nViewHeight = 0;
-    int m_nViewX = 0;
-    int m_nViewY = 0;
+    CPlayWndPtzMouse m_ptzMouse;
+    CPlayWndLayout m_layout;
     bool m_bSelected = false;
     CPreviewPlayBottom* m_pPlayBottom = nullptr;
     CSpeedLabel* m_pSpeedLabel = nullptr;
@@ -268,44 +247,15 @@ private:
     QPointer<QWidget> m_pMainViewWidget;
     IPlayWndPage* m_pMainView = nullptr;
     int m_nWndNo;
-    QMenu* m_pPreviewMenu = nullptr;
     // The user who asked for the running stop (-1: none asked, the stop came from the stream).
     unsigned m_uStopUserKey = static_cast<unsigned>(-1);
 
-public:
-    QAction* actRecord = nullptr;
-    QAction* actFullScreen = nullptr;
-    QAction* actSnapshot = nullptr;
-    QAction* actPTZ = nullptr;
-    QAction* actZoom = nullptr;
-    QAction* actCameraState = nullptr;
-    QAction* actCameraConfig = nullptr;
-    QAction* actPlayback = nullptr;
-    QAction* actSound = nullptr;
-    QAction* actSyncTime = nullptr;
-    QAction* actStopPreview = nullptr;
-    QAction* actQuickTag = nullptr;
-    QAction* actCustomTag = nullptr;
-    QAction* actDownloadTag = nullptr;
-    QAction* actPbSnapshot = nullptr;
-    QAction* actPbStart = nullptr;
-    QAction* actPbStop = nullptr;
-    QAction* actPbFast = nullptr;
-    QAction* actPbSlow = nullptr;
-    QAction* actPbFrame = nullptr;
-    QAction* actPbSound = nullptr;
-    QAction* actPbRecord = nullptr;
-    QAction* actPreview = nullptr;
-
-private:
     void* m_hPreviewWnd = nullptr;
-    QMenu* m_pPlaybackMenu = nullptr;
-    QPoint m_ptRectStart;
+    CPlayWndMenus m_menus;
+    // Where the running left press began (a drag to another window starts from there).
     QPoint m_ptPress;
-    QPoint m_ptRectEnd;
-    CAtomicCorners m_corners;  // m_ptRectStart and m_ptRectEnd for the draw callback
+    CPlayWndRectangle m_rectangle;
     bool m_bZoomOpen = false;
-    int m_nScaleType = -1;
     Kestrel::CPreviewStream* m_pPreviewStream = nullptr;
     std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
     IPtzPanel* m_pPTZWnd = nullptr;

@@ -16,6 +16,7 @@
 #include "PageShell.h"
 #include "PlayWrappers.h"
 #include "PlaybackRemote.h"
+#include "PlayWndCameraFacts.h"
 #include "PreviewPlayWnd.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -114,7 +115,8 @@ bool CPreviewPlayWnd::UiStartLocalRecord(const CHandle<CStream>& camera)
         emit LocalRecordSignal();
         return true;
     }
-    Facade()->ShowLastErrorInfo(m_pPreviewStream, CameraName(GetHStream()), tr("start recording failed."), this);
+    Facade()->ShowLastErrorInfo(m_pPreviewStream, PlayWndCamera::Name(GetHStream()), tr("start recording failed."),
+                                this);
     return false;
 }
 
@@ -205,15 +207,15 @@ bool CPreviewPlayWnd::OpenVoice()
         {
             return true;
         }
-        Facade()->ShowLastErrorInfo(playback, CameraName(GetHStream()), tr("Open sound failed."), this);
+        Facade()->ShowLastErrorInfo(playback, PlayWndCamera::Name(GetHStream()), tr("Open sound failed."), this);
         return false;
     }
     if (m_pPreviewStream->m_playStream.OpenSound())
     {
         return true;
     }
-    Facade()->ShowLastErrorInfo(&m_pPreviewStream->m_playStream, CameraName(GetHStream()), tr("Open sound failed."),
-                                this);
+    Facade()->ShowLastErrorInfo(&m_pPreviewStream->m_playStream, PlayWndCamera::Name(GetHStream()),
+                                tr("Open sound failed."), this);
     return false;
 }
 
@@ -257,7 +259,7 @@ void CPreviewPlayWnd::VoiceCtrl()
     {
         if (!m_pPreviewStream->m_playStream.OpenSound())
         {
-            Facade()->ShowLastErrorInfo(&m_pPreviewStream->m_playStream, CameraName(GetHStream()),
+            Facade()->ShowLastErrorInfo(&m_pPreviewStream->m_playStream, PlayWndCamera::Name(GetHStream()),
                                         tr("Open sound failed."), this);
         }
         button->setProperty("vp", false);
@@ -392,14 +394,14 @@ void CPreviewPlayWnd::SetZoomOpen(bool open)
     m_pPlayBottom->ApplyZoomOpen(open);
     if (open)
     {
-        actZoom->setText(tr("Close Zoom"));
+        m_menus.actZoom->setText(tr("Close Zoom"));
         emit SignalOpenEZoom();
     }
     else
     {
         // Any region whose left is not less than its right shows the whole picture.
         m_pPreviewStream->SetDisplayRegion(2, 2, 1, 1);
-        actZoom->setText(tr("Open Zoom"));
+        m_menus.actZoom->setText(tr("Open Zoom"));
     }
     SetPTZMouse(-1);
 }

@@ -14,6 +14,7 @@
 #include "DragSource.h"
 #include "KXRecords.h"
 #include "MainviewGroupView.h"
+#include "PlayWndCameraFacts.h"
 #include "PreviewPlayWnd.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -48,16 +49,12 @@ bool CPreviewPlayWnd::Is3DPosition() const
 
 int CPreviewPlayWnd::MouseEventToPtzCommand(const QPoint& pos) const
 {
-    const int left = m_nViewX + m_nViewWidth / 3;
-    const int right = left + m_nViewWidth / 3;
-    const int top = m_nViewY + m_nViewHeight / 3;
-    const int bottom = top + m_nViewHeight / 3;
-    const int column = pos.x() < left ? 0 : (pos.x() <= right ? 1 : 2);
-    const int row = pos.y() < top ? 0 : (pos.y() <= bottom ? 1 : 2);
-    static const int zones[3][3] = {{PTZ_UP_LEFT, PTZ_UP, PTZ_UP_RIGHT},
-                                    {PTZ_LEFT, PTZ_AUTO, PTZ_RIGHT},
-                                    {PTZ_DOWN_LEFT, PTZ_DOWN, PTZ_DOWN_RIGHT}};
-    return zones[row][column];
+    return CPlayWndPtzMouse::ZoneCommand(ViewRect(), pos);
+}
+
+CPlayWndPtzMouse::Sender CPreviewPlayWnd::PtzSender()
+{
+    return [this](int command, int stop) { PTZControl(command, stop, 0); };
 }
 
 void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
@@ -78,13 +75,13 @@ void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
 bool CPreviewPlayWnd::VerifyPtzRight(bool tell)
 {
     // One press is told its refusal once, however many commands it starts.
-    const bool notice = tell && !(m_bInPtzPress && m_bPtzRefusalTold);
+    const bool notice = m_ptzMouse.TellsRefusal(tell);
     const bool allowed =
         g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), GetHStream(), this,
                           notice ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE : qKestrel::SHOW_NO_PRIVILEGE_NONE);
-    if (!allowed && notice && m_bInPtzPress)
+    if (!allowed && notice)
     {
-        m_bPtzRefusalTold = true;
+        m_ptzMouse.NoteRefusalTold();
     }
     return allowed;
 }
@@ -95,20 +92,7 @@ void CPreviewPlayWnd::PTZControlByMouse(int command)
     {
         return;
     }
-    m_nMousePtzZone = command;
-    if (command == PTZ_AUTO)
-    {
-        // Automatic pan toggles once per press.
-        if (m_bAutoPanToggled)
-        {
-            return;
-        }
-        m_bAutoPanToggled = true;
-        PTZControl(PTZ_AUTO, PTZ_IsAutoTurn(m_pPreviewStream) ? 1 : 0, 0);
-        return;
-    }
-    PTZControl(command, 0, 0);
-    m_nMousePtzCmd = command;
+    m_ptzMouse.Steer(command, command == PTZ_AUTO && PTZ_IsAutoTurn(m_pPreviewStream), PtzSender());
 }
 
 void CPreviewPlayWnd::SetPTZMouse(int command)
@@ -178,8 +162,7 @@ void CPreviewPlayWnd::SetPTZMouse(int command)
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {
-    m_bInPtzPress = event->button() == Qt::LeftButton;
-    m_bPtzRefusalTold = false;
+    m_ptzMouse.BeginPress(event->button() == Qt::LeftButton);
     const bool wasSelected = m_bSelected;
     SingleClick();
     if (event->button() == Qt::LeftButton)
@@ -191,12 +174,11 @@ void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
             {
                 panel->move(pool->GetPTZPos(m_pMainViewWidget));
             }
-            m_nMousePtzZone = -1;
-            m_bAutoPanToggled = false;
+            m_ptzMouse.BeginSteering();
             if (!m_bZoomOpen && !Is3DPosition() && wasSelected)
             {
                 PTZControlByMouse(MouseEventToPtzCommand(event->position().toPoint()));
-                m_bMousePtzActive = true;
+                m_ptzMouse.SetSteering(true);
             }
         }
         else
@@ -219,7 +201,7 @@ void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
             const int zone = MouseEventToPtzCommand(pos);
             SetPTZMouse(zone);
             // A held button steers by the zone under the cursor; a command goes out when it changes.
-            if (!Is3DPosition() && !m_bZoomOpen && m_bMousePtzActive && zone != m_nMousePtzZone)
+            if (!Is3DPosition() && !m_bZoomOpen && m_ptzMouse.ChangesZone(zone))
             {
                 PTZControlByMouse(zone);
             }
@@ -246,18 +228,7 @@ void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
 
 void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !m_bZoomOpen && !Is3DPosition())
-    {
-        if (m_nMousePtzCmd >= 0 && m_nMousePtzCmd != PTZ_AUTO)
-        {
-            PTZControl(m_nMousePtzCmd, 1, 0);
-        }
-        m_nMousePtzCmd = -1;
-    }
-    m_bMousePtzActive = false;
-    m_nMousePtzZone = -1;
-    m_bAutoPanToggled = false;
-    m_bInPtzPress = false;
+    m_ptzMouse.EndPress(event->button() == Qt::LeftButton && !m_bZoomOpen && !Is3DPosition(), PtzSender());
     CBasePreviewPlayFrame::mouseReleaseEvent(event);
 }
 
@@ -331,45 +302,6 @@ void CPreviewPlayWnd::wheelEvent(QWheelEvent* event)
 
 // ---- The rectangle of digital zoom and 3D positioning -----------------------------------------
 
-void CPreviewPlayWnd::SetRectCorners(const QPoint& start, const QPoint& end)
-{
-    m_ptRectStart = start;
-    m_ptRectEnd = end;
-    m_corners.Store(start, end);
-}
-
-void CPreviewPlayWnd::DrawFun3D(int port, void* context, intptr_t user)
-{
-    Q_UNUSED(port);
-    const CVideoDrawContext* drawContext = CVideoDrawContext::From(context);
-    if (drawContext != nullptr && user != 0)
-    {
-        reinterpret_cast<const CPreviewPlayWnd*>(user)->DrawRectWithOpenGL(*drawContext);
-    }
-}
-
-void CPreviewPlayWnd::DrawRectWithOpenGL(const CVideoDrawContext& context) const
-{
-    QPoint start;
-    QPoint end;
-    m_corners.Load(start, end);
-    if (start == end || context.nWidth <= 0 || context.nHeight <= 0)
-    {
-        return;
-    }
-    const int w = context.nWidth;
-    const int h = context.nHeight;
-    context.Draw([&](auto& drawer) {
-        drawer.SetColor(172, 168, 168);
-        drawer.DrawLine(start, QPoint(start.x(), end.y()), w, h);
-        drawer.DrawLine(start, QPoint(end.x(), start.y()), w, h);
-        drawer.SetColor(169, 172, 172);
-        drawer.SetLineWidth(2);
-        drawer.DrawLine(QPoint(start.x(), end.y()), end, w, h);
-        drawer.DrawLine(QPoint(end.x(), start.y()), end, w, h);
-    });
-}
-
 bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
 {
     if (!IsPreviewing())
@@ -386,10 +318,11 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
             if (mouse->button() == Qt::LeftButton && (Is3DPosition() || m_bZoomOpen))
             {
                 const QPoint point = mouse->position().toPoint();
-                SetRectCorners(point, point);
-                if (!m_pPreviewStream->RegisterDrawFun(&CPreviewPlayWnd::DrawFun3D, reinterpret_cast<intptr_t>(this)))
+                m_rectangle.SetCorners(point, point);
+                if (!m_pPreviewStream->RegisterDrawFun(&CPlayWndRectangle::DrawFun3D,
+                                                       reinterpret_cast<intptr_t>(&m_rectangle)))
                 {
-                    Facade()->ShowLastErrorInfo(m_pPreviewStream, CameraName(GetHStream()),
+                    Facade()->ShowLastErrorInfo(m_pPreviewStream, PlayWndCamera::Name(GetHStream()),
                                                 tr("start 3D position failed."), this);
                 }
             }
@@ -400,7 +333,7 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
             auto* mouse = static_cast<QMouseEvent*>(event);
             if ((mouse->buttons() & Qt::LeftButton) && (Is3DPosition() || m_bZoomOpen))
             {
-                SetRectCorners(m_ptRectStart, mouse->position().toPoint());
+                m_rectangle.SetCorners(m_rectangle.Start(), mouse->position().toPoint());
             }
             m_pPreviewFrame->update();
             break;
@@ -413,14 +346,15 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
             }
             if (m_bZoomOpen)
             {
-                if (m_ptRectStart.x() == m_ptRectEnd.x())
+                if (m_rectangle.Start().x() == m_rectangle.End().x())
                 {
                     m_pPreviewStream->SetDisplayRegion(1, 1, 0, 0);
                 }
                 else
                 {
-                    m_pPreviewStream->SetDisplayRegion(float(m_ptRectStart.x()) / w, float(m_ptRectStart.y()) / h,
-                                                       float(m_ptRectEnd.x()) / w, float(m_ptRectEnd.y()) / h);
+                    m_pPreviewStream->SetDisplayRegion(
+                        float(m_rectangle.Start().x()) / w, float(m_rectangle.Start().y()) / h,
+                        float(m_rectangle.End().x()) / w, float(m_rectangle.End().y()) / h);
                 }
             }
             else if (Is3DPosition())
@@ -429,10 +363,10 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
                 {
                     m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
                     NET_KX_POINT_FRAME frame{};
-                    frame.xTop = (m_ptRectStart.x() - m_nMarginX) * 255 / w;
-                    frame.yTop = (m_ptRectStart.y() - m_nMarginY) * 255 / h;
-                    frame.xBottom = (m_ptRectEnd.x() - m_nMarginX) * 255 / w;
-                    frame.yBottom = (m_ptRectEnd.y() - m_nMarginY) * 255 / h;
+                    frame.xTop = (m_rectangle.Start().x() - CPlayWndLayout::m_nMarginX) * 255 / w;
+                    frame.yTop = (m_rectangle.Start().y() - CPlayWndLayout::m_nMarginY) * 255 / h;
+                    frame.xBottom = (m_rectangle.End().x() - CPlayWndLayout::m_nMarginX) * 255 / w;
+                    frame.yBottom = (m_rectangle.End().y() - CPlayWndLayout::m_nMarginY) * 255 / h;
                     frame.bCounter = 0;
                     m_pPTZWnd->PTZSelZoomIn(frame);
                 }
@@ -441,8 +375,8 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
             {
                 break;
             }
-            m_pPreviewStream->RegisterDrawFun(nullptr, reinterpret_cast<intptr_t>(this));
-            SetRectCorners(m_ptRectStart, m_ptRectStart);
+            m_pPreviewStream->RegisterDrawFun(nullptr, reinterpret_cast<intptr_t>(&m_rectangle));
+            m_rectangle.SetCorners(m_rectangle.Start(), m_rectangle.Start());
             m_pPreviewFrame->update();
             break;
         }

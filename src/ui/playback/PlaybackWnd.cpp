@@ -64,9 +64,6 @@ constexpr const char* kRecordingIcon = ":/images/MainView/Preview/Recording.png"
 constexpr const char* kDownLoadIcon = ":/images/MainView/Preview/DownLoad.png";
 constexpr const char* kSoundClosedIcon = ":/images/public/Volume/CloseSound.png";
 constexpr const char* kSoundOpenIcon = ":/images/public/Volume/OpenSound.png";
-constexpr const char* kFishIcon = ":/images/Fish/FishEyeExpansion.png";
-constexpr const char* kFullScreenIcon = ":/images/MenuBar/FullScreen.png";
-constexpr const char* kNoTime = "0000-00-00 00:00:00";
 constexpr const char* kDragFormat = "Playback/Stream";
 constexpr int kTitleHeight = 18;
 constexpr int kRemotePlaybackRight = 7;
@@ -91,15 +88,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     m_pPrivate->m_pWidgetPrivate = page;
     setAcceptDrops(true);
 
-    m_pTitlelabel = new CElidedLabel(this);
-    m_pTitlelabel->setObjectName(QStringLiteral("m_pTitlelabel"));
-    m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
-    m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
-    m_pSpeedLabel = new QLabel(this);
-    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
-    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
-    // Shown with the first speed text.
-    m_pSpeedLabel->hide();
+    m_title.Create(this);
     SetShowSlider(false);
     m_pVideoSurface->setObjectName(QStringLiteral("m_pframePlay"));
     m_bShowBottom = false;
@@ -125,10 +114,10 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     d.m_pDigitalZoomBtn = makeButton("playback_pDigitalZoomBtn", wide, kZoomIcon, tr("Digital Zoom"), false);
     d.m_pTagBtn = makeButton("playback_pOpenTagBtn", small, kTagIcon, tr("Tag Control"), false);
     d.m_pSmartBtn = makeButton("playback_pOpenDynamicBtn", small, kSmartIcon, tr("Smart Search"), false);
-    m_pBtnCapture = makeButton("playback_pBtnSnapshot", small, kSnapshotIcon, tr("Capture"), false);
-    m_pBtnRecord = makeButton("playback_pBtnRecord", small, kRecordIcon, tr("Start Recording"), false);
-    m_pBtnDownLoad = makeButton("playback_pBtnDownLoad", small, kDownLoadIcon, tr("Download"), false);
-    m_pBtnVoice = makeButton("playback_pBtnVoice", small, kSoundClosedIcon, tr("Open Sound"), false);
+    d.m_pBtnCapture = makeButton("playback_pBtnSnapshot", small, kSnapshotIcon, tr("Capture"), false);
+    d.m_pBtnRecord = makeButton("playback_pBtnRecord", small, kRecordIcon, tr("Start Recording"), false);
+    d.m_pBtnDownLoad = makeButton("playback_pBtnDownLoad", small, kDownLoadIcon, tr("Download"), false);
+    d.m_pBtnVoice = makeButton("playback_pBtnVoice", small, kSoundClosedIcon, tr("Open Sound"), false);
     connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
     connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPlay);
     connect(d.m_pPauseBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPause);
@@ -139,52 +128,34 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     connect(d.m_pDigitalZoomBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
     connect(d.m_pTagBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
     connect(d.m_pSmartBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
-    connect(m_pBtnCapture, &QToolButton::clicked, this, &CPlaybackWnd::OnSnapshot);
-    connect(m_pBtnRecord, &QToolButton::clicked, this, &CPlaybackWnd::OnRecord);
-    connect(m_pBtnDownLoad, &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
-    connect(m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
+    connect(d.m_pBtnCapture, &QToolButton::clicked, this, &CPlaybackWnd::OnSnapshot);
+    connect(d.m_pBtnRecord, &QToolButton::clicked, this, &CPlaybackWnd::OnRecord);
+    connect(d.m_pBtnDownLoad, &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
+    connect(d.m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
     InitTags(d.m_pTagBtn, page);
     QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn,       d.m_pStopBtn,       d.m_pSlowBtn,
                                  d.m_pFastBtn, d.m_pSingleFrameBtn, d.m_pDigitalZoomBtn};
-    QList<QWidget*> right{d.m_pTagBtn, d.m_pSmartBtn, m_pBtnCapture, m_pBtnRecord, m_pBtnDownLoad, m_pBtnVoice};
+    QList<QWidget*> right{d.m_pTagBtn, d.m_pSmartBtn, d.m_pBtnCapture, d.m_pBtnRecord, d.m_pBtnDownLoad, d.m_pBtnVoice};
     BottomBanner()->AddButtons(left, right);
     BottomBanner()->LayoutAll();
     d.m_pPauseBtn->hide();
     MakeSmartMenu();
     connect(m_pVideoSurface, &QWidget::customContextMenuRequested, this, &CPlaybackWnd::OnRightMouseResponse);
 
-    auto makeAction = [this](const QString& text, const char* icon, bool enabled) {
-        auto* action = new QAction(Icon(icon), text, this);
-        action->setEnabled(enabled);
-        return action;
-    };
-    m_pActPlay = makeAction(tr("Play"), kPlayIcon, false);
-    m_pActPause = makeAction(tr("Pause"), kPauseIcon, false);
-    m_pActStop = makeAction(tr("Stop"), kStopIcon, false);
-    m_pActSlow = makeAction(tr("Slow"), kSlowIcon, false);
-    m_pActFast = makeAction(tr("Fast"), kFastIcon, false);
-    m_pActSingleFrame = makeAction(tr("Single Frame"), kFrameIcon, false);
-    m_pActDigitalZoom = makeAction(tr("Digital Zoom"), kZoomIcon, false);
-    m_pActDownLoad = makeAction(tr("DownLoad"), kDownLoadIcon, false);
-    m_pActSnapshot = makeAction(tr("Snapshot"), kSnapshotIcon, false);
-    m_pActRecord = makeAction(tr("Start Recording"), kRecordIcon, false);
-    m_pActFish = makeAction(tr("Fisheye Expansion"), kFishIcon, false);
-    m_pActFish->setObjectName(QStringLiteral("pFishAction"));
-    m_pActVoice = makeAction(tr("Open Sound"), kSoundClosedIcon, false);
-    m_pActFullScreen = makeAction(tr("Full Screen"), kFullScreenIcon, true);
-    connect(m_pActPlay, &QAction::triggered, this, &CPlaybackWnd::OnPlay);
-    connect(m_pActPause, &QAction::triggered, this, &CPlaybackWnd::OnPause);
-    connect(m_pActStop, &QAction::triggered, this, &CPlaybackWnd::OnStop);
-    connect(m_pActSlow, &QAction::triggered, this, &CPlaybackWnd::OnSlowPlay);
-    connect(m_pActFast, &QAction::triggered, this, &CPlaybackWnd::OnFastPlay);
-    connect(m_pActSingleFrame, &QAction::triggered, this, &CPlaybackWnd::OnSingleFrame);
-    connect(m_pActDigitalZoom, &QAction::triggered, this, &CPlaybackWnd::OnDigitalZoom);
-    connect(m_pActDownLoad, &QAction::triggered, this, &CPlaybackWnd::OnDownLoad);
-    connect(m_pActSnapshot, &QAction::triggered, this, &CPlaybackWnd::OnSnapshot);
-    connect(m_pActRecord, &QAction::triggered, this, &CPlaybackWnd::OnRecord);
-    connect(m_pActFish, &QAction::triggered, this, &CPlaybackWnd::OnFishEyeStart);
-    connect(m_pActVoice, &QAction::triggered, this, &CPlaybackWnd::OnOpenVoice);
-    connect(m_pActFullScreen, &QAction::triggered, this, [this] {
+    m_actions.Create(this);
+    connect(m_actions.m_pActPlay, &QAction::triggered, this, &CPlaybackWnd::OnPlay);
+    connect(m_actions.m_pActPause, &QAction::triggered, this, &CPlaybackWnd::OnPause);
+    connect(m_actions.m_pActStop, &QAction::triggered, this, &CPlaybackWnd::OnStop);
+    connect(m_actions.m_pActSlow, &QAction::triggered, this, &CPlaybackWnd::OnSlowPlay);
+    connect(m_actions.m_pActFast, &QAction::triggered, this, &CPlaybackWnd::OnFastPlay);
+    connect(m_actions.m_pActSingleFrame, &QAction::triggered, this, &CPlaybackWnd::OnSingleFrame);
+    connect(m_actions.m_pActDigitalZoom, &QAction::triggered, this, &CPlaybackWnd::OnDigitalZoom);
+    connect(m_actions.m_pActDownLoad, &QAction::triggered, this, &CPlaybackWnd::OnDownLoad);
+    connect(m_actions.m_pActSnapshot, &QAction::triggered, this, &CPlaybackWnd::OnSnapshot);
+    connect(m_actions.m_pActRecord, &QAction::triggered, this, &CPlaybackWnd::OnRecord);
+    connect(m_actions.m_pActFish, &QAction::triggered, this, &CPlaybackWnd::OnFishEyeStart);
+    connect(m_actions.m_pActVoice, &QAction::triggered, this, &CPlaybackWnd::OnOpenVoice);
+    connect(m_actions.m_pActFullScreen, &QAction::triggered, this, [this] {
         if (m_pPrivate->m_pWidgetPrivate != nullptr && m_pPrivate->m_pWidgetPrivate->m_pFullScreenBtn != nullptr)
         {
             emit m_pPrivate->m_pWidgetPrivate->m_pFullScreenBtn->clicked();
@@ -215,9 +186,9 @@ void CPlaybackWnd::SetId(unsigned int index)
 {
     m_nIndex = index;
     CPlayerFrame::SetId(static_cast<int>(index));
-    m_strWndTitle = QString::fromStdString(WindowLabel(tr("Window").toStdString(), index));
-    setProperty("title", m_strWndTitle);
-    m_pTitlelabel->SetWholeText(m_strWndTitle);
+    const QString label = QString::fromStdString(WindowLabel(tr("Window").toStdString(), index));
+    setProperty("title", label);
+    m_title.SetWindowLabel(label);
 }
 
 void CPlaybackWnd::setObjectName(const QString& name)
@@ -256,12 +227,6 @@ QString CPlaybackWnd::CameraName() const
     }
 }
 
-bool CPlaybackWnd::Permitted(int right) const
-{
-    return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(right,
-                                                                                   static_cast<unsigned>(m_nStreamLSH));
-}
-
 void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
 {
     Kestrel::CPlaybackRemote* remote = Remote();
@@ -277,8 +242,8 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
     if (!stream.IsEmpty())
     {
         m_bShowBottom = true;
-        m_pBtnDownLoad->setEnabled(true);
-        m_pActDownLoad->setEnabled(true);
+        m_pPrivate->m_pBtnDownLoad->setEnabled(true);
+        m_actions.m_pActDownLoad->setEnabled(true);
         m_controls.playActionEnabled = true;
         ShowControls();
         emit SignalPlayStateChanged(static_cast<int>(m_nIndex));
@@ -288,34 +253,29 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
             const QString groupName = qKestrel::ConvertToUnicode(group.Name, false);
             const QString name = qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
             const int key = static_cast<int>(stream->GetLSH());
-            m_strGroupName = groupName;
-            m_strStreamName = name;
-            m_nStreamLSH = key;
-            m_nGroupLSH = static_cast<int>(group.LSH);
+            m_title.SetCamera(groupName, name);
+            m_camera.Set(key, static_cast<int>(group.LSH));
         }
         catch (const CHandleException&)
         {
             // The entry went while it was read: names and keys stay.
         }
         UpdateTagToolBar();
-        UpdateTitleName();
+        m_title.UpdateTitleName();
         return;
     }
-    m_pBtnDownLoad->setEnabled(false);
-    m_pActDownLoad->setEnabled(false);
+    m_pPrivate->m_pBtnDownLoad->setEnabled(false);
+    m_actions.m_pActDownLoad->setEnabled(false);
     m_bShowBottom = false;
     m_controls.playActionEnabled = false;
     ShowControls();
-    m_strStateText.clear();
-    m_strGroupName.clear();
-    m_strStreamName.clear();
-    m_nStreamLSH = -1;
-    m_nGroupLSH = -1;
+    m_title.ClearCamera();
+    m_camera.Clear();
     m_pPrivate->m_pTagBtn->setEnabled(false);
     ClearTagState();
     m_pVideoSurface->SetIdleBackground(true);
     m_pVideoSurface->update();
-    UpdateTitleName();
+    m_title.UpdateTitleName();
 }
 
 void CPlaybackWnd::Reset()
@@ -348,17 +308,17 @@ void CPlaybackWnd::GetPlayState(QVector<bool>& flags) const
 
 QString CPlaybackWnd::TitleText() const
 {
-    return m_pTitlelabel->WholeText();
+    return m_title.TitleText();
 }
 
 QString CPlaybackWnd::TimeText() const
 {
-    return m_pTimeLabel->text();
+    return m_title.TimeText();
 }
 
 QString CPlaybackWnd::SpeedText() const
 {
-    return m_pSpeedLabel->text();
+    return m_title.SpeedText();
 }
 
 void CPlaybackWnd::Update()
@@ -368,7 +328,8 @@ void CPlaybackWnd::Update()
         return;
     }
     const qKestrel::CPlaybackRemoteEvent event = m_pPrivate->m_pWidgetPrivate->GetPlaybackRemoteEvent(
-        static_cast<int>(m_nIndex), static_cast<unsigned>(m_nGroupLSH), static_cast<unsigned>(m_nStreamLSH));
+        static_cast<int>(m_nIndex), static_cast<unsigned>(m_camera.GroupLSH()),
+        static_cast<unsigned>(m_camera.StreamLSH()));
     emit SignalPlaybackRemoteEvent(event);
     emit SignalPlaybackDownLoadEvent(event);
 }
@@ -382,7 +343,7 @@ void CPlaybackWnd::OnSelectedThis()
     }
     page->SetSelectWnd(static_cast<int>(m_nIndex));
     emit SignalSelected(static_cast<int>(m_nIndex));
-    SetModeLook(page->m_pBtnDrawArea, m_bDrawArea);
+    SetModeLook(page->m_pBtnDrawArea, m_area.m_bDrawArea);
     UpdateTagToolBar();
 }
 
@@ -399,7 +360,7 @@ void CPlaybackWnd::OnPlay()
     {
         return;
     }
-    if (!Permitted(kRemotePlaybackRight))
+    if (!m_camera.Permitted(kRemotePlaybackRight))
     {
         if (Facade() != nullptr)
         {
@@ -472,8 +433,7 @@ void CPlaybackWnd::OnStop()
         m_pPrivate->m_pWidgetPrivate->SyncNormal();
     }
     setProperty("vp", -1);
-    m_pSpeedLabel->setText(QString());
-    m_pSpeedLabel->show();
+    m_title.ShowSpeed(QString());
     m_controls.speedText.clear();
     m_controls.speedShown = true;
 }
@@ -591,8 +551,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
     }
     if (t >= 0)
     {
-        m_tShownTime = t;
-        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        m_title.ShowTime(t);
         if (page->m_pPlayBackWidget != nullptr)
         {
             page->m_pPlayBackWidget->OnWindowPlayTime(static_cast<int>(m_nIndex), t);
@@ -655,7 +614,7 @@ void CPlaybackWnd::OnDownLoad()
     {
         return;
     }
-    if (!Permitted(kRemoteDownloadRight))
+    if (!m_camera.Permitted(kRemoteDownloadRight))
     {
         if (Facade() != nullptr)
         {
@@ -669,7 +628,7 @@ void CPlaybackWnd::OnDownLoad()
         m_pDownLoad = new CPlaybackDownLoad(m_pPrivate->m_pWidgetPrivate, static_cast<int>(m_nIndex), this);
         connect(m_pDownLoad, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
     }
-    m_pDownLoad->SetDownLoadTitle(m_strWndTitle + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    m_pDownLoad->SetDownLoadTitle(m_title.WindowCamera());
     m_pDownLoad->InitDownloadFiles();
     m_pDownLoad->show();
 }
@@ -695,7 +654,7 @@ CStateContext CPlaybackWnd::Context() const
     Kestrel::CPlaybackRemote* remote = Remote();
     context.speedWritable = m_bToolBarShown && remote != nullptr && remote->IsPlaying();
     context.speedStep = remote == nullptr ? 0 : remote->GetPlayer().GetSpeed();
-    context.digitalZoom = m_bDigitalZoom;
+    context.digitalZoom = m_area.m_bDigitalZoom;
     context.clipSpaceError = m_nClipSpaceError;
     return context;
 }
@@ -712,7 +671,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         emit SignalPlay(index);
     }
-    m_strStateText = m_controls.synchronizing ? tr("Synchronizing") : QString();
+    m_title.SetStateText(m_controls.synchronizing ? tr("Synchronizing") : QString());
     if (effects.clearUserPause)
     {
         m_bUserPause = false;
@@ -728,9 +687,9 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
         Kestrel::COtherWorkState::DelStreamWorkState(event.m_uSecondValue);
     }
     ShowControls();
-    UpdateTitleName();
+    m_title.UpdateTitleName();
 
-    WriteStateLog(effects.logType, event);
+    m_camera.WriteStateLog(effects.logType, event);
     TellStateNotice(effects.notice, event);
     if (effects.clearClipSpaceError)
     {
@@ -770,14 +729,14 @@ void CPlaybackWnd::ApplyPageEffects(const CStateEffects& effects)
     }
     if (effects.clearDrawArea)
     {
-        m_bDrawArea = false;
+        m_area.m_bDrawArea = false;
         SetModeLook(page->m_pBtnDrawArea, false);
     }
     if (effects.clearSelection)
     {
-        m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-        m_bAllArea = false;
-        PublishArea();
+        m_area.ClearRect();
+        m_area.m_bAllArea = false;
+        m_area.Publish();
     }
     if (effects.hideDynamicFrame && page->m_pDynamicFrame != nullptr)
     {
@@ -811,27 +770,6 @@ void CPlaybackWnd::ApplySurfaceEffects(const CStateEffects& effects)
     }
 }
 
-void CPlaybackWnd::WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event)
-{
-    switch (type)
-    {
-        case 800:
-            WriteLog(800, QObject::tr("Start Remote Playback"));
-            break;
-        case 801:
-            WriteLog(801, QObject::tr("Stop Remote Playback"));
-            break;
-        case 802:
-            WriteLog(802, QObject::tr("Remote Start Recording"));
-            break;
-        case 803:
-            WriteLog(803, QObject::tr("Remote Stop Recording"), true, event.m_struClipData.LSH);
-            break;
-        default:
-            break;
-    }
-}
-
 void CPlaybackWnd::TellStateNotice(StateNotice notice, const qKestrel::CPlaybackRemoteEvent& event)
 {
     if (Facade() == nullptr)
@@ -841,15 +779,15 @@ void CPlaybackWnd::TellStateNotice(StateNotice notice, const qKestrel::CPlayback
     switch (notice)
     {
         case StateNotice::PlaybackComplete:
-            Facade()->ShowInformationAtScreenRightBottom(m_strWndTitle + tr("Playback complete."), this, false);
+            Facade()->ShowInformationAtScreenRightBottom(m_title.WindowLabel() + tr("Playback complete."), this, false);
             break;
         case StateNotice::NetworkException:
             Facade()->ShowInformationAtScreenRightBottom(
-                m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
+                m_title.WindowLabel() + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
             break;
         case StateNotice::DecodeFailed:
             Facade()->ShowInformationAtScreenRightBottom(
-                m_strWndTitle + tr("The pictures of the video file cannot be decoded."), this, false);
+                m_title.WindowLabel() + tr("The pictures of the video file cannot be decoded."), this, false);
             break;
         case StateNotice::ClipSaved:
         {
@@ -887,18 +825,18 @@ void CPlaybackWnd::ShowControls()
     d.m_pPlayBtn->setVisible(c.playShown);
     d.m_pPauseBtn->setVisible(!c.playShown);
     d.m_pPlayBtn->setEnabled(c.playButtonEnabled);
-    m_pActPlay->setEnabled(c.playActionEnabled);
-    m_pActPause->setEnabled(c.pauseActionEnabled);
+    m_actions.m_pActPlay->setEnabled(c.playActionEnabled);
+    m_actions.m_pActPause->setEnabled(c.pauseActionEnabled);
     const std::pair<QWidget*, QAction*> groups[] = {
-        {d.m_pStopBtn, m_pActStop},
-        {d.m_pSingleFrameBtn, m_pActSingleFrame},
-        {d.m_pFastBtn, m_pActFast},
-        {d.m_pSlowBtn, m_pActSlow},
-        {d.m_pDigitalZoomBtn, m_pActDigitalZoom},
-        {m_pBtnCapture, m_pActSnapshot},
-        {m_pBtnRecord, m_pActRecord},
-        {m_pBtnVoice, m_pActVoice},
-        {nullptr, m_pActFish},
+        {d.m_pStopBtn, m_actions.m_pActStop},
+        {d.m_pSingleFrameBtn, m_actions.m_pActSingleFrame},
+        {d.m_pFastBtn, m_actions.m_pActFast},
+        {d.m_pSlowBtn, m_actions.m_pActSlow},
+        {d.m_pDigitalZoomBtn, m_actions.m_pActDigitalZoom},
+        {m_pPrivate->m_pBtnCapture, m_actions.m_pActSnapshot},
+        {m_pPrivate->m_pBtnRecord, m_actions.m_pActRecord},
+        {m_pPrivate->m_pBtnVoice, m_actions.m_pActVoice},
+        {nullptr, m_actions.m_pActFish},
         {d.m_pSmartBtn, nullptr},
     };
     m_pSmartMenu->setEnabled(c.enabled[CtlSmart]);
@@ -915,38 +853,26 @@ void CPlaybackWnd::ShowControls()
     }
     const QString recordText = c.recording ? tr("Stop Recording") : tr("Start Recording");
     const char* recordIcon = c.recording ? kRecordingIcon : kRecordIcon;
-    m_pBtnRecord->setIcon(Icon(recordIcon));
-    m_pBtnRecord->setToolTip(recordText);
-    m_pActRecord->setIcon(Icon(recordIcon));
-    m_pActRecord->setText(recordText);
-    m_pActRecord->setToolTip(recordText);
+    m_pPrivate->m_pBtnRecord->setIcon(Icon(recordIcon));
+    m_pPrivate->m_pBtnRecord->setToolTip(recordText);
+    m_actions.m_pActRecord->setIcon(Icon(recordIcon));
+    m_actions.m_pActRecord->setText(recordText);
+    m_actions.m_pActRecord->setToolTip(recordText);
     const QString soundText = c.soundOpen ? tr("Close Sound") : tr("Open Sound");
     const char* soundIcon = c.soundOpen ? kSoundOpenIcon : kSoundClosedIcon;
-    m_pBtnVoice->setIcon(Icon(soundIcon));
-    m_pBtnVoice->setToolTip(soundText);
-    m_pActVoice->setIcon(Icon(soundIcon));
-    m_pActVoice->setText(soundText);
-    m_pActVoice->setToolTip(soundText);
+    m_pPrivate->m_pBtnVoice->setIcon(Icon(soundIcon));
+    m_pPrivate->m_pBtnVoice->setToolTip(soundText);
+    m_actions.m_pActVoice->setIcon(Icon(soundIcon));
+    m_actions.m_pActVoice->setText(soundText);
+    m_actions.m_pActVoice->setToolTip(soundText);
     if (c.speedShown)
     {
-        m_pSpeedLabel->setText(QString::fromStdString(c.speedText));
-        m_pSpeedLabel->show();
+        m_title.ShowSpeed(QString::fromStdString(c.speedText));
     }
     if (c.timeReset)
     {
-        m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
-        m_tShownTime = -1;
+        m_title.ResetTime();
     }
-}
-
-void CPlaybackWnd::UpdateTitleName()
-{
-    const QString text =
-        QString::fromStdString(KestrelPlayback::TitleText(m_strWndTitle.toStdString(), m_strGroupName.toStdString(),
-                                                          m_strStreamName.toStdString(), m_strStateText.toStdString()));
-    // The title strip is narrow: the names are cut with an ellipsis before the time, and the tool
-    // tip carries the whole title.
-    m_pTitlelabel->SetWholeText(text);
 }
 
 void CPlaybackWnd::ShowSpeedText()
@@ -958,8 +884,7 @@ void CPlaybackWnd::ShowSpeedText()
     }
     m_controls.speedText = KestrelPlayback::SpeedText(remote->GetPlayer().GetSpeed());
     m_controls.speedShown = true;
-    m_pSpeedLabel->setText(QString::fromStdString(m_controls.speedText));
-    m_pSpeedLabel->show();
+    m_title.ShowSpeed(QString::fromStdString(m_controls.speedText));
 }
 
 void CPlaybackWnd::UpdateTagToolBar()
@@ -971,16 +896,6 @@ void CPlaybackWnd::UpdateTagToolBar()
     }
     m_pPrivate->m_pWidgetPrivate->SetVoiceState(m_nIndex, remote->GetPlayer().GetPlayStream().IsSoundOpen());
     UpdateTagState(remote);
-}
-
-void CPlaybackWnd::WriteLog(int type, const QString& text, bool clip, unsigned int clipLSH)
-{
-    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
-    row.GroupLSH = static_cast<unsigned>(m_nGroupLSH);
-    row.StreamLSH = static_cast<unsigned>(m_nStreamLSH);
-    row.IsClip = clip;
-    row.ClipFileLSH = clipLSH;
-    BusinessLog::AddRow(row);
 }
 
 void CPlaybackWnd::SetViewWindowSize(int width, int height)
@@ -997,14 +912,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     const int h = event->size().height();
     const int m = m_nLeftInset;
     SetViewWindowSize(w - 2 * m, h - 2 * m - kTitleHeight);
-    // The time ends where the speed begins, as wide as its text needs; the title takes the rest.
-    const int speedLeft = w - 2 * m - 43;
-    m_pTimeLabel->ensurePolished();
-    const int timeWidth =
-        std::max(125, m_pTimeLabel->fontMetrics().horizontalAdvance(QString::fromLatin1(kNoTime)) + 4);
-    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(speedLeft - timeWidth - 1, m + kTitleHeight - 1)));
-    m_pTimeLabel->setGeometry(QRect(QPoint(speedLeft - timeWidth, m), QPoint(speedLeft - 1, m + kTitleHeight - 1)));
-    m_pSpeedLabel->setGeometry(QRect(QPoint(speedLeft, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    m_title.Layout(w, m, kTitleHeight);
     CPlayerFrame::resizeEvent(event);
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
     if (page != nullptr && static_cast<int>(m_nIndex) == page->m_nSelectWnd)
@@ -1023,9 +931,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
 
 void CPlaybackWnd::ShowEvent()
 {
-    const int w = width();
-    const int m = m_nLeftInset;
-    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * m - 43, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    m_title.PlaceSpeed(width(), m_nLeftInset, kTitleHeight);
     m_bToolBarShown = true;
     ShowSpeedText();
 }

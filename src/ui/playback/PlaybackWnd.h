@@ -24,6 +24,10 @@
 #include "Observer.h"
 #include "PlayFrame.h"
 #include "PlaybackSmartRules.h"
+#include "PlaybackWndActions.h"
+#include "PlaybackWndCamera.h"
+#include "PlaybackWndArea.h"
+#include "PlaybackWndTitle.h"
 #include "PlaybackToolsRules.h"
 #include "PlaybackWndRules.h"
 #include "Stream.h"
@@ -71,18 +75,18 @@ public:
     QString TitleText() const;
     QString TimeText() const;
     QString SpeedText() const;
-    QString StateText() const { return m_strStateText; }
-    int StreamLSH() const { return m_nStreamLSH; }
-    int GroupLSH() const { return m_nGroupLSH; }
+    QString StateText() const { return m_title.StateText(); }
+    int StreamLSH() const { return m_camera.StreamLSH(); }
+    int GroupLSH() const { return m_camera.GroupLSH(); }
     const KestrelPlayback::CPlaybackControls& Controls() const { return m_controls; }
     QToolButton* Button(const char* objectName) const;
-    QAction* PlayAction() const { return m_pActPlay; }
-    QAction* PauseAction() const { return m_pActPause; }
-    QAction* DownLoadAction() const { return m_pActDownLoad; }
+    QAction* PlayAction() const { return m_actions.m_pActPlay; }
+    QAction* PauseAction() const { return m_actions.m_pActPause; }
+    QAction* DownLoadAction() const { return m_actions.m_pActDownLoad; }
     // Made by the first download command and kept until the window goes; null before.
     CPlaybackDownLoad* DownLoadDialog() const { return m_pDownLoad; }
-    QAction* FishAction() const { return m_pActFish; }
-    QAction* FullScreenAction() const { return m_pActFullScreen; }
+    QAction* FishAction() const { return m_actions.m_pActFish; }
+    QAction* FullScreenAction() const { return m_actions.m_pActFullScreen; }
     QTimer* OSDTimer() const { return m_pOSDTimer; }
 
 signals:
@@ -156,8 +160,6 @@ private:
     Kestrel::CPlaybackRemote* Remote() const;
     bool IsOpen() const;
     QString CameraName() const;
-    bool Permitted(int right) const;
-    void UpdateTitleName();
     void ShowSpeedText();
     void UpdateTagToolBar();
     void ShowControls();
@@ -165,56 +167,22 @@ private:
     void ApplyPageEffects(const KestrelPlayback::CStateEffects& effects);
     // Whether the surface paints its idle background, and the OSD clock running with the controls.
     void ApplySurfaceEffects(const KestrelPlayback::CStateEffects& effects);
-    // The operation-log row of a reported state (800..803; 0 writes none).
-    void WriteStateLog(int type, const qKestrel::CPlaybackRemoteEvent& event);
     // The notice of a reported state, when the page has its facade.
     void TellStateNotice(KestrelPlayback::StateNotice notice, const qKestrel::CPlaybackRemoteEvent& event);
     void SetViewWindowSize(int width, int height);
-    void WriteLog(int type, const QString& text, bool clip = false, unsigned int clipLSH = unsigned(-1));
     KestrelPlayback::CStateContext Context() const;
     bool AcceptsDrag(const QMimeData* data, QObject* source) const;
 
     CPlaybackWndPrivate* m_pPrivate = nullptr;
-    QToolButton* m_pBtnDownLoad = nullptr;
     CPlaybackDownLoad* m_pDownLoad = nullptr;  // a child of the window
-    QToolButton* m_pBtnCapture = nullptr;
-    QToolButton* m_pBtnRecord = nullptr;
-    QToolButton* m_pBtnVoice = nullptr;
     unsigned int m_nIndex = 0;
-    QString m_strWndTitle;
-    QString m_strGroupName;
-    QString m_strStreamName;
-    QString m_strStateText;
-    QAction* m_pActPlay = nullptr;
-    QAction* m_pActPause = nullptr;
-    QAction* m_pActStop = nullptr;
-    QAction* m_pActSlow = nullptr;
-    QAction* m_pActFast = nullptr;
-    QAction* m_pActSingleFrame = nullptr;
-    QAction* m_pActDigitalZoom = nullptr;
-    QAction* m_pActDownLoad = nullptr;
-    QAction* m_pActSnapshot = nullptr;
-    QAction* m_pActRecord = nullptr;
-    QAction* m_pActFish = nullptr;
-    QAction* m_pActVoice = nullptr;
-    QAction* m_pActFullScreen = nullptr;
-    CElidedLabel* m_pTitlelabel = nullptr;
-    QLabel* m_pTimeLabel = nullptr;
-    // The picture time m_pTimeLabel shows (seconds since 1970), -1 while it shows none.
-    long m_tShownTime = -1;
-    QLabel* m_pSpeedLabel = nullptr;
-    int m_nStreamLSH = -1;
-    int m_nGroupLSH = -1;
-    double m_dAreaLeft = -1;
-    double m_dAreaTop = -1;
-    double m_dAreaRight = -1;
-    double m_dAreaBottom = -1;
-    bool m_bDrawArea = false;
-    bool m_bAllArea = false;
+    CPlaybackWndTitle m_title;
+    CPlaybackWndActions m_actions;
+    CPlaybackWndCamera m_camera;
+    CPlaybackWndArea m_area;
     bool m_bMousePressed = false;
     bool m_bZoomCursor = false;
     bool m_bToolBarShown = false;
-    bool m_bDigitalZoom = false;
     QTimer* m_pOSDTimer = nullptr;
     bool m_bUserPause = false;
     unsigned int m_nClipSpaceError = 0;
@@ -252,7 +220,7 @@ private:
     // Smart search (PlaybackWndSmart.cpp).
 public:
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
-    bool IsDrawArea() const { return m_bDrawArea; }
+    bool IsDrawArea() const { return m_area.m_bDrawArea; }
     // The rectangle (or the whole picture) as a drag leaves it, handed to the drawing pass.
     void SetSmartArea(const KestrelPlayback::CSmartArea& area);
     // The area as the drawing pass sees it (the last published one).
@@ -260,7 +228,7 @@ public:
     const KestrelPlayback::AnalysisScope& AnalysisMask() const;
     // The player's draw callback: the overlay of the window whose address is `user`. It runs in the
     // surface's drawing pass (or on the display thread of a port without a surface) and reads only
-    // the area last published, under m_areaMutex; it never waits for the GUI thread.
+    // the area last published (CPlaybackWndArea::Published); it never waits for the GUI thread.
     static void DrawCallback(int port, void* context, intptr_t user);
     // The overlay with the drawer of the surface's drawing path.
     void DrawRectWithOpenGL(const CVideoDrawContext& context) const;
@@ -270,9 +238,6 @@ public slots:
     void OnSearchAnalysisFinished();
 
 private:
-    // Hands the rectangle, m_bAllArea and m_bDigitalZoom to the drawing pass; called after each change.
-    void PublishArea();
-    KestrelPlayback::CSmartArea CurrentArea() const;
     // The cells of the area on the video surface into the mask.
     void TransRectAreaToAnalysisScope();
     void MakeSmartMenu();
@@ -281,8 +246,6 @@ private:
     void StepToHit(bool next);
 
     CSmartMenu* m_pSmartMenu = nullptr;
-    mutable std::mutex m_areaMutex;
-    KestrelPlayback::CSmartArea m_publishedArea;  // guarded by m_areaMutex
 
     // End of smart search.
 
@@ -290,7 +253,7 @@ private:
 public:
     // The context menu as OnRightMouseResponse runs it, owned by the caller.
     QMenu* BuildContextMenu();
-    bool DigitalZoomOn() const { return m_bDigitalZoom; }
+    bool DigitalZoomOn() const { return m_area.m_bDigitalZoom; }
     KestrelPlayback::CAreaRect AreaRect() const;
 
 protected:

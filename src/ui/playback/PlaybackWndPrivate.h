@@ -20,6 +20,11 @@ public:
     QToolButton* m_pDigitalZoomBtn = nullptr;
     QToolButton* m_pTagBtn = nullptr;
     QToolButton* m_pSmartBtn = nullptr;
+    // The right-hand tool buttons: capture, record, download and sound.
+    QToolButton* m_pBtnCapture = nullptr;
+    QToolButton* m_pBtnRecord = nullptr;
+    QToolButton* m_pBtnDownLoad = nullptr;
+    QToolButton* m_pBtnVoice = nullptr;
     CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;
     unsigned char m_byAnalysisScope[64][96] = {};
 };

@@ -44,40 +44,20 @@ void CPlaybackWnd::MakeSmartMenu()
     connect(m_pSmartMenu, &CSmartMenu::SignalNextEvent, this, &CPlaybackWnd::OnDynamicNext);
 }
 
-CSmartArea CPlaybackWnd::CurrentArea() const
-{
-    CSmartArea area;
-    area.left = m_dAreaLeft;
-    area.top = m_dAreaTop;
-    area.right = m_dAreaRight;
-    area.bottom = m_dAreaBottom;
-    area.allArea = m_bAllArea;
-    area.digitalZoom = m_bDigitalZoom;
-    return area;
-}
-
-void CPlaybackWnd::PublishArea()
-{
-    const CSmartArea area = CurrentArea();
-    std::lock_guard<std::mutex> lock(m_areaMutex);
-    m_publishedArea = area;
-}
-
 void CPlaybackWnd::SetSmartArea(const CSmartArea& area)
 {
-    m_dAreaLeft = area.left;
-    m_dAreaTop = area.top;
-    m_dAreaRight = area.right;
-    m_dAreaBottom = area.bottom;
-    m_bAllArea = area.allArea;
-    PublishArea();
+    m_area.m_dAreaLeft = area.left;
+    m_area.m_dAreaTop = area.top;
+    m_area.m_dAreaRight = area.right;
+    m_area.m_dAreaBottom = area.bottom;
+    m_area.m_bAllArea = area.allArea;
+    m_area.Publish();
     update();
 }
 
 CSmartArea CPlaybackWnd::PublishedArea() const
 {
-    std::lock_guard<std::mutex> lock(m_areaMutex);
-    return m_publishedArea;
+    return m_area.Published();
 }
 
 const KestrelPlayback::AnalysisScope& CPlaybackWnd::AnalysisMask() const
@@ -98,7 +78,7 @@ void CPlaybackWnd::DrawCallback(int port, void* context, intptr_t user)
 void CPlaybackWnd::DrawRectWithOpenGL(const CVideoDrawContext& context) const
 {
     // One copy of what the GUI thread published last: never two rectangles mixed.
-    const CSmartArea area = PublishedArea();
+    const CSmartArea area = m_area.Published();
     context.Draw([&](auto& drawer) { KestrelPlayback::DrawOverlay(area, context.nWidth, context.nHeight, drawer); });
 }
 
@@ -112,12 +92,12 @@ void CPlaybackWnd::RegisterDrawCallback()
 
 void CPlaybackWnd::ShowDrawAreaLook()
 {
-    SetModeLook(m_pPrivate->m_pWidgetPrivate->m_pBtnDrawArea, m_bDrawArea);
+    SetModeLook(m_pPrivate->m_pWidgetPrivate->m_pBtnDrawArea, m_area.m_bDrawArea);
 }
 
 void CPlaybackWnd::TransRectAreaToAnalysisScope()
 {
-    KestrelPlayback::TransRectAreaToAnalysisScope(CurrentArea(), m_pVideoSurface->width(), m_pVideoSurface->height(),
+    KestrelPlayback::TransRectAreaToAnalysisScope(m_area.Current(), m_pVideoSurface->width(), m_pVideoSurface->height(),
                                                   m_pPrivate->m_byAnalysisScope);
 }
 
@@ -147,17 +127,17 @@ void CPlaybackWnd::OnDrawArea()
     {
         return;
     }
-    m_bDrawArea = !m_bDrawArea;
+    m_area.m_bDrawArea = !m_area.m_bDrawArea;
     ShowDrawAreaLook();
-    if (m_bDrawArea)
+    if (m_area.m_bDrawArea)
     {
-        m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
+        m_area.ClearRect();
     }
-    if (m_bDigitalZoom)
+    if (m_area.m_bDigitalZoom)
     {
         RestoreDigitalZoom();
     }
-    PublishArea();
+    m_area.Publish();
     update();
 }
 
@@ -168,22 +148,22 @@ void CPlaybackWnd::OnDrawFullScreen()
     {
         return;
     }
-    if (m_bDigitalZoom)
+    if (m_area.m_bDigitalZoom)
     {
         RestoreDigitalZoom();
     }
-    m_bAllArea = true;
-    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-    PublishArea();
+    m_area.m_bAllArea = true;
+    m_area.ClearRect();
+    m_area.Publish();
     update();
 }
 
 void CPlaybackWnd::OnClearScreen()
 {
     OnSelectedThis();
-    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-    m_bAllArea = false;
-    PublishArea();
+    m_area.ClearRect();
+    m_area.m_bAllArea = false;
+    m_area.Publish();
     update();
 }
 
@@ -191,7 +171,7 @@ void CPlaybackWnd::OnAnalysis()
 {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
-    if (!KestrelPlayback::HasSearchArea(CurrentArea()))
+    if (!KestrelPlayback::HasSearchArea(m_area.Current()))
     {
         if (CBusinessInterfaceMgr::m_sInstance != nullptr)
         {
@@ -218,9 +198,9 @@ void CPlaybackWnd::OnAnalysis()
         return;  // cancelled: the area stays for another try
     }
     OnSelectedThis();
-    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-    m_bAllArea = false;
-    PublishArea();
+    m_area.ClearRect();
+    m_area.m_bAllArea = false;
+    m_area.Publish();
     update();
     std::memset(m_pPrivate->m_byAnalysisScope, 0, sizeof(m_pPrivate->m_byAnalysisScope));
 }
@@ -283,10 +263,10 @@ void CPlaybackWnd::OnCloseDynamic()
         return;
     }
     OnSelectedThis();
-    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-    m_bAllArea = false;
-    m_bDrawArea = false;
-    PublishArea();
+    m_area.ClearRect();
+    m_area.m_bAllArea = false;
+    m_area.m_bDrawArea = false;
+    m_area.Publish();
     update();
     ShowDrawAreaLook();
 }

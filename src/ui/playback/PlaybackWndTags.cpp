@@ -195,8 +195,7 @@ void CPlaybackWnd::OnEditTag()
         connect(m_pEditTag, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
         connect(m_pEditTag, &CPlaybackEditTag::SignalSetPlaybackTime, this, &CPlaybackWnd::SignalSetPlaybackTime);
     }
-    m_pEditTag->SetTitle(tr("Tag files edit") + QStringLiteral("(") + m_strWndTitle + m_strGroupName +
-                         QStringLiteral(" ") + m_strStreamName + QStringLiteral(")"));
+    m_pEditTag->SetTitle(tr("Tag files edit") + QStringLiteral("(") + m_title.WindowCamera() + QStringLiteral(")"));
     m_pEditTag->setWindowFlags(m_pEditTag->windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     m_pEditTag->show();
 }

@@ -70,7 +70,7 @@ void CPlaybackWnd::SetModeLook(QWidget* button, bool pressed)
 
 CAreaRect CPlaybackWnd::AreaRect() const
 {
-    return CAreaRect{m_dAreaLeft, m_dAreaTop, m_dAreaRight, m_dAreaBottom};
+    return CAreaRect{m_area.m_dAreaLeft, m_area.m_dAreaTop, m_area.m_dAreaRight, m_area.m_dAreaBottom};
 }
 
 void CPlaybackWnd::OnDigitalZoom()
@@ -81,11 +81,11 @@ void CPlaybackWnd::OnDigitalZoom()
     {
         return;
     }
-    m_bDigitalZoom = !m_bDigitalZoom;
-    if (m_bDigitalZoom)
+    m_area.m_bDigitalZoom = !m_area.m_bDigitalZoom;
+    if (m_area.m_bDigitalZoom)
     {
         SetModeLook(m_pPrivate->m_pDigitalZoomBtn, true);
-        m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
+        m_area.ClearRect();
         if (m_bZoomCursor)
         {
             setCursor(ZoomCursor());
@@ -101,22 +101,22 @@ void CPlaybackWnd::OnDigitalZoom()
         SetModeLook(m_pPrivate->m_pDigitalZoomBtn, false);
     }
     // Digital zoom and the search-area drawing exclude each other.
-    m_bDrawArea = false;
+    m_area.m_bDrawArea = false;
     SetModeLook(m_pPrivate->m_pWidgetPrivate->m_pBtnDrawArea, false);
-    m_bAllArea = false;
-    PublishArea();
+    m_area.m_bAllArea = false;
+    m_area.Publish();
 }
 
 void CPlaybackWnd::RestoreDigitalZoom()
 {
-    m_bDigitalZoom = false;
+    m_area.m_bDigitalZoom = false;
     setCursor(Qt::ArrowCursor);
     if (Kestrel::CPlaybackRemote* remote = Remote())
     {
         remote->SetDisplayRegion(0, 0, 0, 0);
     }
     SetModeLook(m_pPrivate->m_pDigitalZoomBtn, false);
-    PublishArea();
+    m_area.Publish();
 }
 
 bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
@@ -139,16 +139,16 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::MouseMove:
         {
-            if (IsOpen() && m_bMousePressed && (m_bDrawArea || m_bDigitalZoom) && !m_bAllArea)
+            if (IsOpen() && m_bMousePressed && (m_area.m_bDrawArea || m_area.m_bDigitalZoom) && !m_area.m_bAllArea)
             {
                 const QPointF at = static_cast<QMouseEvent*>(event)->position();
                 const CAreaRect rect = KestrelPlayback::DragRect(m_ptPress.x(), m_ptPress.y(), at.x(), at.y(),
                                                                  m_pVideoSurface->width(), m_pVideoSurface->height());
-                m_dAreaLeft = rect.left;
-                m_dAreaTop = rect.top;
-                m_dAreaRight = rect.right;
-                m_dAreaBottom = rect.bottom;
-                PublishArea();
+                m_area.m_dAreaLeft = rect.left;
+                m_area.m_dAreaTop = rect.top;
+                m_area.m_dAreaRight = rect.right;
+                m_area.m_dAreaBottom = rect.bottom;
+                m_area.Publish();
                 update();
             }
             break;
@@ -157,7 +157,7 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
             if (IsOpen() && m_bMousePressed)
             {
                 m_bMousePressed = false;
-                if (m_bDigitalZoom)
+                if (m_area.m_bDigitalZoom)
                 {
                     const CAreaRect region = KestrelPlayback::ZoomRegion(AreaRect());
                     if (!Remote()->SetDisplayRegion(float(region.left), float(region.top), float(region.right),
@@ -165,15 +165,15 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
                     {
                         m_pPrivate->m_pWidgetPrivate->ShowErrorCode(static_cast<int>(m_nIndex));
                     }
-                    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-                    PublishArea();
+                    m_area.ClearRect();
+                    m_area.Publish();
                 }
                 // In draw-area mode the rectangle stays: it is the search area.
                 update();
             }
             break;
         case QEvent::Enter:
-            if (m_bDigitalZoom)
+            if (m_area.m_bDigitalZoom)
             {
                 m_bZoomCursor = true;
                 setCursor(ZoomCursor());
@@ -191,7 +191,7 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool CPlaybackWnd::HasToolRight(int right, const QString& refusal)
 {
-    if (Permitted(right))
+    if (m_camera.Permitted(right))
     {
         return true;
     }
@@ -228,10 +228,7 @@ void CPlaybackWnd::OnSnapshot()
         return;
     }
     const Kestrel::tagSnapshotFileData shot = remote->GetPlayer().GetLastSnapshot();
-    Kestrel::tagOperationLog row = BusinessLog::NewRow(
-        static_cast<enum Kestrel::tagOperationLog::LogType>(kRemoteCaptureLog), tr("Remote Capture"));
-    row.GroupLSH = static_cast<unsigned>(m_nGroupLSH);
-    row.StreamLSH = static_cast<unsigned>(m_nStreamLSH);
+    Kestrel::tagOperationLog row = m_camera.NewLogRow(kRemoteCaptureLog, tr("Remote Capture"));
     row.HappenTime = shot.CreateTime;
     row.IsSnapshot = true;
     row.SnapShotFileLSH = shot.LSH;
@@ -267,7 +264,7 @@ void CPlaybackWnd::OnRecord()
         return;
     }
     // From what the window shows: its time label may still show the second before the picture's.
-    if (!remote->StartClips(m_tShownTime) && Facade() != nullptr)
+    if (!remote->StartClips(m_title.ShownTime()) && Facade() != nullptr)
     {
         Facade()->ShowLastErrorInfo(remote, CameraName(), tr("start recording failed."), this);
     }
@@ -276,9 +273,10 @@ void CPlaybackWnd::OnRecord()
 QMenu* CPlaybackWnd::BuildContextMenu()
 {
     auto* menu = new QMenu(this);
-    menu->addActions({m_pActPlay, m_pActPause, m_pActStop, m_pActSlow, m_pActFast, m_pActSingleFrame});
+    menu->addActions({m_actions.m_pActPlay, m_actions.m_pActPause, m_actions.m_pActStop, m_actions.m_pActSlow,
+                      m_actions.m_pActFast, m_actions.m_pActSingleFrame});
     menu->addSeparator();
-    menu->addAction(m_pActDigitalZoom);
+    menu->addAction(m_actions.m_pActDigitalZoom);
     menu->addSeparator();
     QMenu* tags = TagMenu();
     CSmartMenu* smart = SmartMenu();
@@ -294,12 +292,13 @@ QMenu* CPlaybackWnd::BuildContextMenu()
         }
     }
     menu->addSeparator();
-    menu->addActions({m_pActSnapshot, m_pActRecord, m_pActDownLoad, m_pActVoice});
+    menu->addActions(
+        {m_actions.m_pActSnapshot, m_actions.m_pActRecord, m_actions.m_pActDownLoad, m_actions.m_pActVoice});
     menu->addSeparator();
-    menu->addAction(m_pActFish);
+    menu->addAction(m_actions.m_pActFish);
     const bool fullScreen = parentWidget() != nullptr && parentWidget()->isFullScreen();
-    m_pActFullScreen->setText(fullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
-    menu->addAction(m_pActFullScreen);
+    m_actions.m_pActFullScreen->setText(fullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
+    menu->addAction(m_actions.m_pActFullScreen);
     return menu;
 }
 

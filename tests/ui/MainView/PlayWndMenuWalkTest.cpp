@@ -218,7 +218,7 @@ protected:
         if (!wnd->IsPreviewing())
         {
             Start(0, m_gate);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actSnapshot->isEnabled(); }, 30000));
         }
     }
 
@@ -236,7 +236,7 @@ protected:
         }
         Start(0, m_gate);
         CPreviewPlayWnd* wnd = Wnd(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000)) << "state 1";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actSnapshot->isEnabled(); }, 30000)) << "state 1";
         // The recording has gaps: the instant playback's "now" is pinned 40 s into a recorded stretch.
         auto* instant = dynamic_cast<CInstantPlayback*>(wnd->GetInstantPlayback());
         ASSERT_NE(instant, nullptr);
@@ -257,7 +257,7 @@ protected:
                     wnd->SwitchState();
                     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetWndState() == 1; }, 10000)) << pass;
                     // The day's recording plays.
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actPbStop->isEnabled(); }, 20000)) << pass;
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actPbStop->isEnabled(); }, 20000)) << pass;
                 }
                 QList<QAction*> entries = wnd->PrepareMenu()->actions();
                 if (i >= entries.size())

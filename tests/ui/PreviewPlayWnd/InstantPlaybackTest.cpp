@@ -243,9 +243,9 @@ TEST_F(InstantPlaybackTest, SwitchSearchesTheDayAndPlaysFromTheSecondsBeforeNow)
     ASSERT_FALSE(m_instantPage->sliderTimes.empty());
     EXPECT_EQ(m_instantPage->sliderTimes.front(), time_t(begin + 10)) << "the bar is set before the first picture";
     EXPECT_EQ(bar->preview_pBtnPlay->toolTip(), "Pause");
-    EXPECT_EQ(wnd->actPbStart->text(), "Pause");
+    EXPECT_EQ(wnd->Menus().actPbStart->text(), "Pause");
     EXPECT_TRUE(bar->preview_pBtnStop->isEnabled());
-    EXPECT_TRUE(wnd->actPbFast->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actPbFast->isEnabled());
     EXPECT_TRUE(playback->IsPlaybacking());
     EXPECT_TRUE(wnd->PlaybackSurface()->isVisible());
     EXPECT_FALSE(wnd->PreviewSurface()->isVisible());
@@ -256,7 +256,7 @@ TEST_F(InstantPlaybackTest, SwitchSearchesTheDayAndPlaysFromTheSecondsBeforeNow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 8; }, kWaitMs));
     EXPECT_EQ(bar->preview_pBtnPlay->toolTip(), "Normal Play");
     EXPECT_FALSE(bar->preview_pBtnFast->isEnabled());
-    EXPECT_FALSE(wnd->actPbFast->isEnabled());
+    EXPECT_FALSE(wnd->Menus().actPbFast->isEnabled());
     wnd->PlaybackStartPlay();
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 13; }, kWaitMs));
     EXPECT_EQ(bar->preview_pBtnPlay->toolTip(), "Pause");
@@ -282,7 +282,7 @@ TEST_F(InstantPlaybackTest, SwitchSearchesTheDayAndPlaysFromTheSecondsBeforeNow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 5; }, kWaitMs));
     EXPECT_EQ(bar->preview_pBtnPlay->toolTip(), "Play");
     EXPECT_FALSE(bar->preview_pBtnStop->isEnabled());
-    EXPECT_FALSE(wnd->actPbStop->isEnabled());
+    EXPECT_FALSE(wnd->Menus().actPbStop->isEnabled());
     wnd->PlaybackStartPlay();
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 1; }, kWaitMs));
 
@@ -347,12 +347,12 @@ TEST_F(InstantPlaybackTest, AClipAndASnapshotOfThePlayback)
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PlaybackSurface()->CurrentPicture() != nullptr; }, kWaitMs));
 
     wnd->PlaybackRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actPbRecord->text() == "Stop Recording"; }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actPbRecord->text() == "Stop Recording"; }, kWaitMs))
         << Told().join("; ").toStdString();
     EXPECT_TRUE(wnd->IsRecord());
     EXPECT_EQ(wnd->PlayBottom()->preview_pBtnPlaybackRecord->toolTip(), "Stop Recording");
     wnd->PlaybackRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actPbRecord->text() == "Start Recording"; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actPbRecord->text() == "Start Recording"; }, kWaitMs));
     EXPECT_FALSE(wnd->IsRecord());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Notice().isEmpty(); }, kWaitMs)) << "the saved clip's path";
     EXPECT_TRUE(QFileInfo::exists(Notice())) << Notice().toStdString();

@@ -279,7 +279,7 @@ TEST_F(PlayWndInputTest, TheZoomRectangleIsDrawnOverThePictureAndSetsTheRegion)
     wnd->EZoom();
     ASSERT_TRUE(wnd->IsZoomOpen());
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(wnd->actZoom->text(), "Close Zoom");
+    EXPECT_EQ(wnd->Menus().actZoom->text(), "Close Zoom");
     EXPECT_EQ(wnd->PlayBottom()->preview_pBtnZoom->styleSheet(), CPreviewPlayBottom::ZoomOnButtonStyle());
     CVideoSurface* surface = wnd->PreviewSurface();
     ASSERT_EQ(surface->IsOpenGL(), bool(KESTREL_PLAYWND_GL));
@@ -335,7 +335,7 @@ TEST_F(PlayWndInputTest, TheZoomRectangleIsDrawnOverThePictureAndSetsTheRegion)
     // Zoom off shows the whole picture again.
     wnd->EZoom();
     EXPECT_FALSE(wnd->IsZoomOpen());
-    EXPECT_EQ(wnd->actZoom->text(), "Open Zoom");
+    EXPECT_EQ(wnd->Menus().actZoom->text(), "Open Zoom");
 }
 
 TEST_F(PlayWndInputTest, TheThreeDimensionalFrameGoesToThePanel)
@@ -480,14 +480,14 @@ TEST_F(PlayWndInputTest, TheContextMenuFollowsTheWindowsState)
     {
         m_page->fullScreen = row.fullScreen;
         ASSERT_EQ(wnd->PrepareMenu(), wnd->PreviewMenu());
-        EXPECT_EQ(wnd->actFullScreen->text(), row.text) << row.name;
+        EXPECT_EQ(wnd->Menus().actFullScreen->text(), row.text) << row.name;
         for (QAction* action : wnd->PreviewMenu()->actions())
         {
-            EXPECT_EQ(action->isEnabled(), action == wnd->actFullScreen || action->isSeparator())
+            EXPECT_EQ(action->isEnabled(), action == wnd->Menus().actFullScreen || action->isSeparator())
                 << action->text().toStdString();
         }
     }
-    EXPECT_EQ(wnd->actRecord->text(), "Start Recording");
+    EXPECT_EQ(wnd->Menus().actRecord->text(), "Start Recording");
 
     // The real right click: the live menu opens at the cursor; choosing full screen reaches the page.
     Start(wnd, m_gate);
@@ -496,15 +496,15 @@ TEST_F(PlayWndInputTest, TheContextMenuFollowsTheWindowsState)
         shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (shown != nullptr)
         {
-            shown->setActiveAction(wnd->actFullScreen);
+            shown->setActiveAction(wnd->Menus().actFullScreen);
             QTest::keyClick(shown, Qt::Key_Return);
         }
     });
     emit wnd->customContextMenuRequested(QPoint(10, 10));
     EXPECT_EQ(shown, wnd->PreviewMenu());
     EXPECT_EQ(m_page->fullScreenToggles, 1);
-    EXPECT_TRUE(wnd->actSnapshot->isEnabled());
-    EXPECT_TRUE(wnd->actRecord->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actSnapshot->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actRecord->isEnabled());
 
     // In instant playback the playback menu opens, though the preview runs underneath.
     QSignalSpy switched(wnd, &CPreviewPlayWnd::SwitchToPlayBack);
@@ -514,7 +514,7 @@ TEST_F(PlayWndInputTest, TheContextMenuFollowsTheWindowsState)
     EXPECT_TRUE(wnd->PlaybackSurface()->isVisible());
     EXPECT_FALSE(wnd->PreviewSurface()->isVisible());
     EXPECT_EQ(wnd->PrepareMenu(), wnd->PlaybackMenu());
-    EXPECT_FALSE(wnd->PlaybackMenu()->actions().contains(wnd->actFullScreen));
+    EXPECT_FALSE(wnd->PlaybackMenu()->actions().contains(wnd->Menus().actFullScreen));
     wnd->PlayStateChanged(CPreviewPlayBottom::StatePreview);
     EXPECT_EQ(wnd->GetWndState(), 0);
     EXPECT_EQ(wnd->PrepareMenu(), wnd->PreviewMenu());
@@ -535,7 +535,8 @@ TEST_F(PlayWndInputTest, ADoubleClickZoomsAZeroChannelElseGoesToThePage)
     }
     ASSERT_FALSE(zero.IsEmpty());
     ASSERT_TRUE(wnd->StartPreview(zero));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetPreviewStream() == zero && wnd->actRecord->isEnabled(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->GetPreviewStream() == zero && wnd->Menus().actRecord->isEnabled(); }, 20000));
     doubles.clear();
     Mouse(wnd, QEvent::MouseButtonDblClick, {100, 200}, Qt::LeftButton);
     EXPECT_TRUE(ZeroIsFullScreen(zero)) << "the clicked picture enlarged";

@@ -200,8 +200,8 @@ CPreviewPlayWnd* CPlayWndTest::AddWindow(int x)
 void CPlayWndTest::Start(CPreviewPlayWnd* wnd, const CHandle<CStream>& camera)
 {
     ASSERT_TRUE(wnd->StartPreview(camera)) << Told().join("; ").toStdString();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return wnd->actStopPreview->isEnabled() || wnd->actSnapshot->isEnabled(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wnd->Menus().actStopPreview->isEnabled() || wnd->Menus().actSnapshot->isEnabled(); }, 20000))
         << "state 1";
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture() != nullptr; }, 20000))
         << "a picture";
@@ -210,7 +210,7 @@ void CPlayWndTest::Start(CPreviewPlayWnd* wnd, const CHandle<CStream>& camera)
 void CPlayWndTest::Stop(CPreviewPlayWnd* wnd)
 {
     wnd->StopPreview();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wnd->actRecord->isEnabled(); }, 10000)) << "state 2";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wnd->Menus().actRecord->isEnabled(); }, 10000)) << "state 2";
 }
 
 QString CPlayWndTest::Name(const CHandle<CStream>& camera)

@@ -46,12 +46,12 @@ int64_t FakeNow()
 
 std::vector<QAction*> LiveEntries(CPreviewPlayWnd* wnd)
 {
-    return {wnd->actSnapshot,    wnd->actRecord,
-            wnd->actPTZ,         wnd->actZoom,
-            wnd->actCameraState, wnd->actCameraConfig,
-            wnd->actSyncTime,    wnd->actSound,
-            wnd->actStopPreview, wnd->findChild<QAction*>(QStringLiteral("actFishEye")),
-            wnd->actPlayback};
+    return {wnd->Menus().actSnapshot,    wnd->Menus().actRecord,
+            wnd->Menus().actPTZ,         wnd->Menus().actZoom,
+            wnd->Menus().actCameraState, wnd->Menus().actCameraConfig,
+            wnd->Menus().actSyncTime,    wnd->Menus().actSound,
+            wnd->Menus().actStopPreview, wnd->findChild<QAction*>(QStringLiteral("actFishEye")),
+            wnd->Menus().actPlayback};
 }
 
 int CountEnabled(const std::vector<QAction*>& actions)
@@ -159,11 +159,11 @@ TEST_F(PreviewPlayWndTest, PtzAndFisheyeEntriesNeedTheirScreens)
     CPreviewPlayWnd* wnd = AddWindow();
     wnd->SetPTZWnd(nullptr);
     Start(wnd, m_yard);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 20000));
-    EXPECT_FALSE(wnd->actPTZ->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actSnapshot->isEnabled(); }, 20000));
+    EXPECT_FALSE(wnd->Menus().actPTZ->isEnabled());
     EXPECT_FALSE(wnd->PlayBottom()->preview_pBtnPTZ->isEnabled());
     EXPECT_FALSE(wnd->findChild<QAction*>(QStringLiteral("actFishEye"))->isEnabled());
-    EXPECT_TRUE(wnd->actZoom->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actZoom->isEnabled());
     const int told = Told().size();
     wnd->ShowPTZ();
     EXPECT_EQ(Told().size(), told) << "nothing to tell: the entry is disabled";
@@ -174,7 +174,7 @@ TEST_F(PreviewPlayWndTest, StartStopAndRestartFollowTheQueuedStates)
     CPreviewPlayWnd* wnd = AddWindow();
     CPreviewPlayBottom* bar = wnd->PlayBottom();
     EXPECT_EQ(CountEnabled(LiveEntries(wnd)), 0) << "idle";
-    EXPECT_TRUE(wnd->actFullScreen->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actFullScreen->isEnabled());
     EXPECT_FALSE(bar->preview_pBtnStopPreview->isEnabled());
     EXPECT_TRUE(wnd->PreviewSurface()->IdleBackground());
     EXPECT_EQ(wnd->GetWndState(), 0);
@@ -234,11 +234,11 @@ TEST_F(PreviewPlayWndTest, StartingOverARunningPreviewEndsItsRecordingAndSoundFi
     wnd->LocalRecord();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->IsLocalRecord(); }, 10000));
     wnd->VoiceCtrl();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSound->text() == "Close Sound"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actSound->text() == "Close Sound"; }, 10000));
     ASSERT_TRUE(wnd->StartPreview(m_lobby));
     EXPECT_FALSE(wnd->IsLocalRecord());
     EXPECT_FALSE(wnd->PreviewObject()->m_playStream.IsSoundOpen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSound->text() == "Open Sound"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actSound->text() == "Open Sound"; }, 10000));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return wnd->PlayBottom()->preview_pBtnRecord->toolTip() == "Start recording"; }, 10000));
     EXPECT_EQ(wnd->GetPreviewStream(), m_lobby);
@@ -348,8 +348,9 @@ TEST_F(PreviewPlayWndTest, AZeroChannelLeavesTheFunctionsItLacksOff)
     {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(wnd->StartPreview(row.zero ? zero : m_gate));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actStopPreview->isEnabled(); }, 20000));
-        for (QAction* off : {wnd->actSnapshot, wnd->actPTZ, wnd->actCameraState, wnd->actPlayback, wnd->actSound})
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->Menus().actStopPreview->isEnabled(); }, 20000));
+        for (QAction* off : {wnd->Menus().actSnapshot, wnd->Menus().actPTZ, wnd->Menus().actCameraState,
+                             wnd->Menus().actPlayback, wnd->Menus().actSound})
         {
             EXPECT_EQ(off->isEnabled(), !row.zero) << off->text().toStdString();
         }
@@ -358,7 +359,8 @@ TEST_F(PreviewPlayWndTest, AZeroChannelLeavesTheFunctionsItLacksOff)
         {
             EXPECT_EQ(off->isEnabled(), !row.zero) << off->objectName().toStdString();
         }
-        for (QAction* on : {wnd->actRecord, wnd->actZoom, wnd->actCameraConfig, wnd->actSyncTime, wnd->actStopPreview})
+        for (QAction* on : {wnd->Menus().actRecord, wnd->Menus().actZoom, wnd->Menus().actCameraConfig,
+                            wnd->Menus().actSyncTime, wnd->Menus().actStopPreview})
         {
             EXPECT_TRUE(on->isEnabled()) << on->text().toStdString();
         }
@@ -373,9 +375,9 @@ TEST_F(PreviewPlayWndTest, DuringAPageCycleStopPreviewStaysOff)
     m_page->multiCycle = true;
     CPreviewPlayWnd* wnd = AddWindow();
     Start(wnd, m_gate);
-    EXPECT_FALSE(wnd->actStopPreview->isEnabled());
+    EXPECT_FALSE(wnd->Menus().actStopPreview->isEnabled());
     EXPECT_FALSE(wnd->PlayBottom()->preview_pBtnStopPreview->isEnabled());
-    EXPECT_TRUE(wnd->actRecord->isEnabled());
+    EXPECT_TRUE(wnd->Menus().actRecord->isEnabled());
 }
 
 TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
@@ -391,7 +393,7 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->preview_pBtnRecord->toolTip() == "Stop recording"; }, 10000));
     EXPECT_EQ(m_pool.recordStates, (std::vector<std::pair<bool, unsigned>>{{true, gate}}));
     EXPECT_EQ(wnd->PrepareMenu(), wnd->PreviewMenu());
-    EXPECT_EQ(wnd->actRecord->text(), "Stop Recording");
+    EXPECT_EQ(wnd->Menus().actRecord->text(), "Stop Recording");
     // Some pictures go into the file: it starts at a key frame.
     const uint64_t first = wnd->PreviewSurface()->CurrentPicture()->Sequence();
     ASSERT_TRUE(
@@ -515,15 +517,15 @@ TEST_F(PreviewPlayWndTest, OpeningSoundInASecondWindowClosesItInTheFirst)
     QToolButton* secondSound = second->PlayBottom()->preview_pBtnVoiceCtrl;
 
     first->VoiceCtrl();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->actSound->text() == "Close Sound"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->Menus().actSound->text() == "Close Sound"; }, 10000))
         << Told().join("; ").toStdString();
     EXPECT_TRUE(firstSound->property("vp").toBool());
     EXPECT_EQ(firstSound->toolTip(), "Close Sound");
     EXPECT_TRUE(first->IsOpenVoice());
 
     second->VoiceCtrl();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->actSound->text() == "Close Sound"; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->actSound->text() == "Open Sound"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->Menus().actSound->text() == "Close Sound"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->Menus().actSound->text() == "Open Sound"; }, 10000));
     EXPECT_FALSE(firstSound->property("vp").toBool());
     EXPECT_EQ(firstSound->toolTip(), "Open Sound");
     EXPECT_TRUE(secondSound->property("vp").toBool());
@@ -842,11 +844,11 @@ TEST_F(PreviewPlayWndTest, ASingleWindowCycleShowsItsCamerasInTurn)
     EXPECT_TRUE(wnd->IsStreamSingalCyclePreview(m_lobby));
     EXPECT_FALSE(wnd->IsStreamSingalCyclePreview(m_yard));
     EXPECT_EQ(wnd->GetCycleGroupLsh(), int(m_core.Group()->GetLSH()));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_gate && wnd->actRecord->isEnabled(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wnd->GetPreviewStream() == m_gate && wnd->Menus().actRecord->isEnabled(); }, 20000));
     EXPECT_TRUE(wnd->NextCycle());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_lobby && wnd->actRecord->isEnabled(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wnd->GetPreviewStream() == m_lobby && wnd->Menus().actRecord->isEnabled(); }, 20000));
     QSignalSpy enabled(wnd, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate);
     wnd->StopCyclePreview();
     EXPECT_FALSE(wnd->IsSingalCyclePreview());

@@ -414,8 +414,9 @@ TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
         {
             return static_cast<CPreviewPlayWnd*>(nullptr);
         }
-        return CutTextTest::Settle([&] { return wnd->IsPreviewing() && wnd->actSnapshot->isEnabled(); }) ? wnd
-                                                                                                         : nullptr;
+        return CutTextTest::Settle([&] { return wnd->IsPreviewing() && wnd->Menus().actSnapshot->isEnabled(); })
+                   ? wnd
+                   : nullptr;
     };
     auto entry = [](CPreviewPlayWnd* wnd, const QString& text) -> QAction* {
         for (QAction* action : wnd->PrepareMenu()->actions())
