@@ -5938,6 +5938,10 @@ Chcete jej nahradit?</translation>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Chyba stahování: záznam %1 nelze přečíst, a proto nebyl ponechán.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Stahování zastaveno: okno nyní přehrává jinou kameru.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Wilt u het vervangen?</translation>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Downloadfout: de opname van %1 kan niet worden gelezen en is niet bewaard.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Downloaden gestopt: het venster speelt nu een andere camera af.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

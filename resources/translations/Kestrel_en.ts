@@ -5937,6 +5937,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Erreur de téléchargement&#xa0;: l&apos;enregistrement de %1 n&apos;a pas pu être lu et n&apos;a pas été conservé.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Téléchargement arrêté&#xa0;: la fenêtre lit maintenant une autre caméra.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Σφάλμα λήψης: η εγγραφή %1 δεν ήταν δυνατό να διαβαστεί και δεν διατηρήθηκε.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Η λήψη διακόπηκε: το παράθυρο αναπαράγει τώρα άλλη κάμερα.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Sostituirlo?</translation>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Errore di download: non è stato possibile leggere la registrazione di %1, che non è stata conservata.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Download interrotto: la finestra ora riproduce un&apos;altra telecamera.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

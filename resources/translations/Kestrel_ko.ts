@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>다운로드 오류: %1 녹화를 읽을 수 없어 보관하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>다운로드 중지: 창에서 이제 다른 카메라를 재생합니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Ошибка скачивания: запись %1 не удалось прочитать, поэтому она не сохранена.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Скачивание остановлено: окно теперь воспроизводит другую камеру.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5938,6 +5938,10 @@ Chcete ho nahradiť?</translation>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>Chyba sťahovania: záznam %1 nemožno prečítať, preto nebol ponechaný.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>Sťahovanie zastavené: okno teraz prehráva inú kameru.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

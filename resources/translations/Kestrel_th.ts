@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>ดาวน์โหลดผิดปกติ: ไม่สามารถอ่านการบันทึกของ %1 ได้ จึงไม่ได้เก็บไว้</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: หน้าต่างกำลังเล่นกล้องอื่นอยู่</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

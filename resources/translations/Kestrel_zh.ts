@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>下载异常：%1 的录像无法读取，未保留。</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>下载已停止：窗口正在播放另一台摄像机。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

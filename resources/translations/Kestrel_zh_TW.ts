@@ -5938,6 +5938,10 @@ Do you want to replace it?</source>
         <source>Download Exception: the recording of %1 could not be read and was not kept.</source>
         <translation>下載異常：%1 的錄影無法讀取，未保留。</translation>
     </message>
+    <message>
+        <source>Download stopped: the window now plays another camera.</source>
+        <translation>下載已停止：視窗正在播放另一台攝影機。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

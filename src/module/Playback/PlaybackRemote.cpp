@@ -121,7 +121,9 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& stream)
     {
         return;
     }
-    Disable();
+    // A download of the camera before ends, and says why, when the window takes another camera.
+    Disable(!stream.IsEmpty() && !GetStream().IsEmpty() ? CStreamDownloader::FailureCause::CameraChanged
+                                                        : CStreamDownloader::FailureCause::Unknown);
     bool usable = false;
     try
     {

@@ -170,6 +170,7 @@ public:
         // recording times of each such file ("YYYY-MM-DD hh:mm:ss - hh:mm:ss", local time, the
         // end's date too when it is another day), "; " between them.
         FileNotReadable = 11,
+        CameraChanged = 12,  // the owner stopped it: its window plays another camera now
     };
     struct Failure
     {

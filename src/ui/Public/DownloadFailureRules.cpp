@@ -67,6 +67,9 @@ Text TextFor(int cause, int error)
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the device was logged out."), false};
         case CauseDeviceDeleted:
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the device was deleted."), false};
+        case CauseCameraChanged:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the window now plays another camera."),
+                    false};
         case CauseFileNotReadable:
             return {QT_TRANSLATE_NOOP("DownloadFailure",
                                       "Download Exception: the recording of %1 could not be read and was not kept."),

@@ -36,7 +36,8 @@ static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRu
                   int(CStreamDownloader::FailureCause::CameraDeleted) == DownloadFailureRules::CauseCameraDeleted &&
                   int(CStreamDownloader::FailureCause::DeviceLoggedOut) == DownloadFailureRules::CauseDeviceLoggedOut &&
                   int(CStreamDownloader::FailureCause::DeviceDeleted) == DownloadFailureRules::CauseDeviceDeleted &&
-                  int(CStreamDownloader::FailureCause::FileNotReadable) == DownloadFailureRules::CauseFileNotReadable,
+                  int(CStreamDownloader::FailureCause::FileNotReadable) == DownloadFailureRules::CauseFileNotReadable &&
+                  int(CStreamDownloader::FailureCause::CameraChanged) == DownloadFailureRules::CauseCameraChanged,
               "the rules name the downloader's causes");
 
 namespace {

@@ -733,6 +733,17 @@ TEST_F(OwnerStopPlaybackDownLoadTest, TheCameraDeletedIsSaid)
     ExpectStoppedBy([&] { m_core.Group()->Delete(m_camera); }, "Download stopped: the camera was deleted.");
 }
 
+TEST_F(OwnerStopPlaybackDownLoadTest, AnotherCameraInTheWindowIsSaid)
+{
+    ExpectStoppedBy(
+        [&] {
+            const CHandle<CStream> other = m_core.Stream("DVR-Lobby", 2);
+            ASSERT_FALSE(other.IsEmpty());
+            m_remote->SetStream(other);
+        },
+        "Download stopped: the window now plays another camera.");
+}
+
 // A file in the middle that our player cannot read (here it lost its read right while it came) is
 // not kept: the next one is still downloaded, and the end names the one not kept by its times, in
 // the notice and in its row, whose status tells the exception.
