@@ -10,6 +10,7 @@
 #include "InterfaceSplitManager.h"
 #include "KBCmdReceverMgr.h"
 #include "LogService.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "MainviewGroupModel.h"
 #include "ModelManager.h"
@@ -433,7 +434,7 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& stream)
 {
     for (CMainViewMulit* page : Pages())
     {
-        if (page->IsStreamMultiCyclePreview(stream))
+        if (page->CycleControl()->IsStreamMultiCyclePreview(stream))
         {
             return true;
         }
@@ -464,13 +465,14 @@ bool CMainViewContainer::IsPlayWndInCyclePreview(int wndNo)
 {
     CPreviewPlayWnd* wnd = GetPlayWndByID(wndNo);
     CMainViewMulit* page = GetMainViewByIndex(GetMainViewIndexByPlayWndID(wndNo));
-    return page != nullptr && page->IsWindowInCyclePreview(wnd);
+    return page != nullptr && page->CycleControl()->IsWindowInCyclePreview(wnd);
 }
 
 bool CMainViewContainer::IsCyclePreview() const
 {
     const std::vector<CMainViewMulit*> pages = Pages();
-    return std::any_of(pages.begin(), pages.end(), [](CMainViewMulit* page) { return page->IsCyclePreview(); });
+    return std::any_of(pages.begin(), pages.end(),
+                       [](CMainViewMulit* page) { return page->CycleControl()->IsCyclePreview(); });
 }
 
 QStandardItem* CMainViewContainer::GetStreamItem(const CHandle<CStream>& stream)
@@ -506,9 +508,9 @@ void CMainViewContainer::StopStreamCyclePreview(const CHandle<CStream>& stream)
 {
     for (CMainViewMulit* page : Pages())
     {
-        if (page->IsStreamMultiCyclePreview(stream))
+        if (page->CycleControl()->IsStreamMultiCyclePreview(stream))
         {
-            page->StopMultiCyclePreview();
+            page->CycleControl()->StopMultiCyclePreview();
         }
     }
     for (CPreviewPlayWnd* wnd : PlayWnds())
@@ -644,7 +646,7 @@ void CMainViewContainer::StopAllCycle()
 {
     for (CMainViewMulit* page : Pages())
     {
-        page->StopCyclePreview();
+        page->CycleControl()->StopCyclePreview();
     }
 }
 

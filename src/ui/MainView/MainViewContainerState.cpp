@@ -8,6 +8,7 @@
 #include "GroupMgr.h"
 #include "LogService.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "PreviewCycle.h"
 #include "PreviewPlayWnd.h"
@@ -127,7 +128,7 @@ void CMainViewContainer::SavePreviewState()
             unsigned dwell = 0;
             unsigned group = kNoGroup;
             std::vector<int> numbers;
-            page->GetMulitCycleInfo(dwell, group, numbers);
+            page->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             std::vector<int> list{int(dwell)};
             for (int n : numbers)
             {
@@ -296,11 +297,11 @@ void CMainViewContainer::RestorePreviewState()
         else
         {
             // The page cycles at its panel's dwell: the saved one is set there first.
-            if (page->CyclePanel() != nullptr && dwell > 0)
+            if (page->CycleControl()->CyclePanel() != nullptr && dwell > 0)
             {
-                page->CyclePanel()->SetCycleTime(unsigned(dwell));
+                page->CycleControl()->CyclePanel()->SetCycleTime(unsigned(dwell));
             }
-            page->StartGroupCyclePreview(group, true);
+            page->CycleControl()->StartGroupCyclePreview(group, true);
         }
     }
 }
@@ -320,7 +321,7 @@ void CMainViewContainer::SavePreviewStateToLog() const
             unsigned dwell = 0;
             unsigned group = kNoGroup;
             std::vector<int> numbers;
-            page->GetMulitCycleInfo(dwell, group, numbers);
+            page->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             for (int n : numbers)
             {
                 CPreviewPlayWnd* wnd = GetPlayWndByID(n);

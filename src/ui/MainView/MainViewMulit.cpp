@@ -10,9 +10,9 @@
 #include "CheckRemoteFileExistThread.h"
 #include "CustomLayoutEdit.h"
 #include "MainViewBottomBar.h"
+#include "MainViewCycleControl.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"
-#include "CyclePreviewParams.h"
 #include "LogService.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
@@ -33,18 +33,6 @@ IMainViewPageHost*& HostSlot()
     return s_host;
 }
 
-struct CycleClock
-{
-    CPreviewStreamCycle::Clock clock;
-    CPreviewStreamCycle::Pause pause;
-};
-
-CycleClock& CycleClockSlot()
-{
-    static CycleClock s_clock;
-    return s_clock;
-}
-
 const int kPageTypes[] = {qKestrel::struFrameTypeData::FRAME_MAIN_VIEW, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW2,
                           qKestrel::struFrameTypeData::FRAME_MAIN_VIEW3, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW4};
 }  // namespace
@@ -57,11 +45,6 @@ void SetMainViewPageHost(IMainViewPageHost* host)
 IMainViewPageHost* GetMainViewPageHost()
 {
     return HostSlot();
-}
-
-void CMainViewMulit::SetStreamCycleClock(CPreviewStreamCycle::Clock clock, CPreviewStreamCycle::Pause pause)
-{
-    CycleClockSlot() = CycleClock{std::move(clock), std::move(pause)};
 }
 
 CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
@@ -79,22 +62,24 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
 
     m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
     m_pSelectCutNum = new CSelectCutNum(m_pSplitManager.get(), m_ui.m_pBtnCutMore);
-    m_pCyclePreviewParams = new CCyclePreviewParams(m_ui.m_pBtnCyclePreviewCtrl);
+    m_pCycleControl = std::make_unique<CMainViewCycleControl>(*this);
     m_ui.m_pGroupTree->SetParentView(this);
     InitBottomBar();
-    const CycleClock& clock = CycleClockSlot();
-    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(clock.clock, clock.pause);
     m_ui.m_pFrameBottom->installEventFilter(this);
     m_ui.m_pFramePlayArea->installEventFilter(this);
     m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupTree);
 
     connect(m_ui.m_pGroupTree, &CMainviewGroupView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
-    connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnStartPreviewBtnClicked);
     connect(m_ui.m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
-    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
-    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreBtnClicked);
-    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, this, &CMainViewMulit::OnCycleNextBtnClicked);
-    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
+    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, m_pCycleControl.get(), &CMainViewCycleControl::OnCycleBtnClicked);
+    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCyclePreBtnClicked);
+    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCycleNextBtnClicked);
+    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCyclePreviewCtrlBtnClicked);
     connect(m_ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CMainViewMulit::OnEditCustomBtnClicked);
@@ -102,7 +87,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
 
 CMainViewMulit::~CMainViewMulit()
 {
-    m_pStreamCycle->StopCycle();
+    m_pCycleControl->StreamCycle()->StopCycle();
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
     {
         DisconnectPlayWnd(wnd);
@@ -117,7 +102,7 @@ CMainViewMulit::~CMainViewMulit()
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
     m_pSplitManager.reset();
-    m_pStreamCycle.reset();
+    m_pCycleControl.reset();
 }
 
 void CMainViewMulit::SetIndex(int viewIndex)
@@ -190,8 +175,8 @@ std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlay
     connections.push_back(connect(wnd, &CPreviewPlayWnd::LocalRecordSignal, this, [this] { OnReceiveLocalRecord(); }));
     connections.push_back(
         connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
-    connections.push_back(
-        connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview));
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, m_pCycleControl.get(),
+                                  &CMainViewCycleControl::OnDragGroupPreview));
     connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom));
     for (const QMetaObject::Connection& connection : m_pInstantBar->ConnectPlayWnd(wnd))
     {
@@ -397,7 +382,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
 
 void CMainViewMulit::StopAllPreview()
 {
-    StopCyclePreview();
+    m_pCycleControl->StopCyclePreview();
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
     {
         StopPlayWndPreview(wnd);
@@ -407,12 +392,17 @@ void CMainViewMulit::StopAllPreview()
 
 bool CMainViewMulit::IsAnyWindowWorking() const
 {
-    if (m_pStreamCycle->IsRunning())
+    if (m_pCycleControl->IsMultiCyclePreview())
     {
         return true;
     }
     return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
                        [](CPreviewPlayWnd* wnd) { return wnd->IsSingalCyclePreview() || wnd->IsPreviewing(); });
+}
+
+bool CMainViewMulit::IsMultiCyclePreview()
+{
+    return m_pCycleControl->IsMultiCyclePreview();
 }
 
 bool CMainViewMulit::IsClose()
@@ -565,7 +555,7 @@ bool CMainViewMulit::IsPlayWndInCycle(int wndNo) const
         return host->IsPlayWndInCyclePreview(wndNo);
     }
     const int position = GetPlayWndDisplayIndex(wndNo);
-    return position >= 0 && IsWindowInCyclePreview(m_vecPlayWnd[position]);
+    return position >= 0 && m_pCycleControl->IsWindowInCyclePreview(m_vecPlayWnd[position]);
 }
 
 void CMainViewMulit::StopStreamNormalPreview(const CHandle<CStream>& stream)
@@ -579,7 +569,7 @@ void CMainViewMulit::StopStreamNormalPreview(const CHandle<CStream>& stream)
     FindPreviewWndByStreamItem(windows, stream);
     for (CPreviewPlayWnd* wnd : windows)
     {
-        if (!IsWindowInCyclePreview(wnd))
+        if (!m_pCycleControl->IsWindowInCyclePreview(wnd))
         {
             wnd->StopPreview();
         }
@@ -595,15 +585,4 @@ bool CMainViewMulit::IsStreamPreviewAnywhere(const CHandle<CStream>& stream) con
     std::vector<CPreviewPlayWnd*> windows;
     FindPreviewWndByStreamItem(windows, stream);
     return !windows.empty();
-}
-
-bool CMainViewMulit::IsStreamCycleAnywhere(const CHandle<CStream>& stream) const
-{
-    if (IMainViewPageHost* host = GetMainViewPageHost())
-    {
-        return host->IsStreamCyclePreview(stream);
-    }
-    return IsStreamMultiCyclePreview(stream) ||
-           std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
-                       [&](CPreviewPlayWnd* wnd) { return wnd->IsStreamSingalCyclePreview(stream); });
 }

@@ -4,7 +4,7 @@
 // The page starts and stops single cameras in its windows (one operation, UiStartStreamPreview,
 // with the main or sub stream rule), shows whole groups at once and cycles groups larger than the
 // layout through its windows (its own stream cycle) or through the selected window (that window's
-// cycle). The windows are the container's; the page keeps one set of connections per window it
+// cycle; CMainViewCycleControl). The windows are the container's; the page keeps one set of connections per window it
 // holds.
 //
 // Threads: GUI thread only. The stream cycle turns its pages on its own thread and starts the
@@ -36,7 +36,7 @@
 #include "ui_CMainViewMulitWndClass.h"
 
 class CCheckRemoteFileExistThread;
-class CCyclePreviewParams;
+class CMainViewCycleControl;
 class ILocalFileBrowser;
 class CMainViewBottomBar;
 class CMainViewInstantBar;
@@ -55,6 +55,8 @@ class CMainViewMulit : public CBaseFrame,
                        public IMainViewPageParts
 {
     Q_OBJECT
+    // The cycle control toggles the cycle settings panel as the page's one open popup.
+    friend class CMainViewCycleControl;
 
 public:
     using SplitType = qKestrel::struSplitTypeData::SplitType;
@@ -62,10 +64,6 @@ public:
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
-    // The clock and pause of the page's stream cycles made from now on (tests step the dwell time);
-    // empty ones give the monotonic clock and the normal pause.
-    static void SetStreamCycleClock(Kestrel::CPreviewStreamCycle::Clock clock,
-                                    Kestrel::CPreviewStreamCycle::Pause pause);
     // Makes the local snapshot (clips false) or clip browser of a page's picture area, a child of
     // the parent; set at start-up. Without a maker the picture area has no browsers.
     using LocalFileBrowserMaker = std::function<ILocalFileBrowser*(bool clips, QWidget* parent)>;
@@ -109,31 +107,21 @@ public:
     void UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd);
     void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
                                     const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-
-    // Group and cycle preview.
-    bool UiStartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group, bool chooseLayout);
-    bool StartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool StartMultiStreamPreview(const std::vector<void*>& handles,
-                                 const std::vector<Kestrel::CPreviewStream*>& previews,
-                                 std::vector<Kestrel::CHandle<Kestrel::CStream>>& cameras, bool forceCycle);
-    void StopGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool IsGroupPreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
-    bool IsGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
-    void StopGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool StartGroupCyclePreview(Kestrel::CHandle<Kestrel::CGroup> group, bool multiWindow);
-    void StopCyclePreview();
-    void StopMultiCyclePreview();
-    void SetAllEnableUpdatePreviewWindow(bool enable);
-    bool IsCyclePreview() const;
-    bool IsStreamMultiCyclePreview(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    bool IsWindowInCyclePreview(const CPreviewPlayWnd* wnd) const;
-    void GetMulitCycleInfo(unsigned int& dwell, unsigned int& groupKey, std::vector<int>& windows) const;
+    // The host's answer, or the page's own windows while no host is registered.
+    bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    // The automatic stream type option.
+    bool IsAutoStream() const;
+    // Sets the camera's stream type unless it sits on a zero channel.
+    static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
+    // The group of the tree's current row; empty without one.
+    Kestrel::CHandle<Kestrel::CGroup> CurrentGroup() const;
 
     // The form's widgets and the page's parts, for the neighbouring screens and tests.
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
     CInterfaceSplitManager* SplitManager() const { return m_pSplitManager.get(); }
     CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
-    CCyclePreviewParams* CyclePanel() const { return m_pCyclePreviewParams; }
+    // Group preview, the stream cycle and the selected window's cycle.
+    CMainViewCycleControl* CycleControl() const { return m_pCycleControl.get(); }
     CCheckRemoteFileExistThread* RemoteCheckThread() const;
     CMainViewInstantBar* InstantBar() const { return m_pInstantBar.get(); }
     CMainViewBottomBar* BottomBar() const { return m_pBottomBar.get(); }
@@ -194,12 +182,6 @@ public:
 public slots:
     void OnGroupDoubleClicked(const QModelIndex& index);
     void OnGetDropSigFromGroup(int groupRow, int streamRow, void* source);
-    void OnStartPreviewBtnClicked();
-    void OnDragGroupPreview(unsigned int groupKey);
-    void OnCycleBtnClicked();
-    void OnCyclePreBtnClicked();
-    void OnCycleNextBtnClicked();
-    void OnCyclePreviewCtrlBtnClicked();
     void OnCutMoreBtnClicked();
     void OnCutBtnNumClicked(int type) { LayoutPlayWnd(SplitType(type)); }
     void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type);
@@ -224,18 +206,11 @@ private:
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
     void DisconnectPlayWnd(CPreviewPlayWnd* wnd);
-    // The group of the tree's current row; empty without one.
-    Kestrel::CHandle<Kestrel::CGroup> CurrentGroup() const;
     void SelectFirstGroup();
-    bool IsAutoStream() const;
     // The host's answer, or the page's own windows while no host is registered.
     int PlayWndIndex(CPreviewPlayWnd* wnd) const;
     bool IsPlayWndInCycle(int wndNo) const;
     void StopStreamNormalPreview(const Kestrel::CHandle<Kestrel::CStream>& stream);
-    bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    bool IsStreamCycleAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    // Sets the camera's stream type unless it sits on a zero channel.
-    static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
 
     KestrelUiForMac::Ui_CMainViewMulitWndClass m_ui;
     bool m_bOpen = false;
@@ -249,7 +224,6 @@ private:
     std::map<CPreviewPlayWnd*, std::vector<QMetaObject::Connection>> m_mapWndConnections;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
     CSelectCutNum* m_pSelectCutNum = nullptr;
-    CCyclePreviewParams* m_pCyclePreviewParams = nullptr;
     IPtzPanel* m_pPTZWnd = nullptr;
     QMetaObject::Connection m_open3DPosConnection;  // the panel's 3D switch-on to OnOpen3DPos
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
@@ -261,6 +235,6 @@ private:
     ILocalFileBrowser* m_pSnapshotBrowser = nullptr;
     ILocalFileBrowser* m_pClipBrowser = nullptr;
     QPointer<QWidget> m_pHostFrameWnd;
-    std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
+    std::unique_ptr<CMainViewCycleControl> m_pCycleControl;
     CStreamStateWnd* m_pStreamStateWnd = nullptr;
 };

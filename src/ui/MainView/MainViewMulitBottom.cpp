@@ -9,6 +9,7 @@
 #include "ClientRestoreMgr.h"
 #include "CyclePreviewParams.h"
 #include "MainViewBottomBar.h"
+#include "MainViewCycleControl.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
 #include "MainViewStreamActions.h"
@@ -200,9 +201,9 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
             {
                 m_pSelectCutNum->hide();
             }
-            if (m_pCyclePreviewParams != nullptr && m_pCyclePreviewParams->isVisible())
+            if (CCyclePreviewParams* panel = m_pCycleControl->CyclePanel(); panel != nullptr && panel->isVisible())
             {
-                m_pCyclePreviewParams->hide();
+                panel->hide();
             }
         }
         else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)

@@ -5,6 +5,7 @@
 #include "Channel.h"
 #include "GroupMgr.h"
 #include "LogService.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
@@ -120,7 +121,8 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& stream, CPreviewPlay
     bool started = false;
     if (IsPlayWndInCycle(wndNo))
     {
-        Kestrel::CPreviewStreamCycle* cycle = m_pStreamCycle->IsRunning() ? m_pStreamCycle.get() : wnd->StreamCycle();
+        Kestrel::CPreviewStreamCycle* cycle =
+            m_pCycleControl->IsMultiCyclePreview() ? m_pCycleControl->StreamCycle() : wnd->StreamCycle();
         started = cycle->TemporaryPreview(stream, wnd->GetPreviewWindowHandle());
     }
     else
@@ -179,7 +181,7 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
     {
         StopAllPreview();
         CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-        if (UiStartGroupPreview(group, true))
+        if (m_pCycleControl->UiStartGroupPreview(group, true))
         {
             m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
         }
@@ -249,7 +251,7 @@ void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int 
         return;
     }
     const QModelIndex groupIndex = parent.isValid() ? parent : m_pGroupModel->index(row, 0);
-    StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(groupIndex));
+    m_pCycleControl->StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(groupIndex));
     std::vector<CHandle<CStream>> removed;
     if (parent.isValid())
     {
@@ -285,7 +287,7 @@ void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int first, int la
     }
     if (parent.isValid())
     {
-        StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(parent));
+        m_pCycleControl->StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(parent));
     }
     else if (m_pGroupModel->rowCount() == 1)
     {

@@ -10,6 +10,7 @@
 #include "ContainerTestSupport.h"
 #include "CyclePreviewParams.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "PlaySurfaceGeometry.h"
 #include "PreviewCycle.h"
@@ -87,13 +88,13 @@ TEST_F(MainViewContainerStateTest, SaveWritesLayoutsPreviewsAndOneRecordPerCycle
     Start(2, m_lobby);
     ASSERT_TRUE(Wnd(4)->StartGroupCyclePreview(m_core.Group(), 40));
     // View 1 cycles over its windows at five minutes; its own previews are not saved.
-    Page(1)->CyclePanel()->SetCycleTime(300);
+    Page(1)->CycleControl()->CyclePanel()->SetCycleTime(300);
     CHandle<Kestrel::CGroup> group = m_core.Group();
-    ASSERT_TRUE(Page(1)->StartGroupCyclePreview(group, true));
+    ASSERT_TRUE(Page(1)->CycleControl()->StartGroupCyclePreview(group, true));
     unsigned dwell = 0;
     unsigned cycled = 0;
     std::vector<int> numbers;
-    Page(1)->GetMulitCycleInfo(dwell, cycled, numbers);
+    Page(1)->CycleControl()->GetMulitCycleInfo(dwell, cycled, numbers);
     ASSERT_FALSE(numbers.empty());
 
     m_container->SaveState();
@@ -219,7 +220,7 @@ TEST_F(MainViewContainerStateTest, RestoreFindsWindowsByPositionAndKeepsTheSaved
             unsigned dwell = 0;
             unsigned group = 0;
             std::vector<int> numbers;
-            Page(2)->GetMulitCycleInfo(dwell, group, numbers);
+            Page(2)->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             EXPECT_EQ(dwell, 300u);
             EXPECT_EQ(group, GroupKey());
         }

@@ -20,6 +20,7 @@
 #include "CyclePreviewParams.h"
 #include "DragSource.h"
 #include "GroupMgr.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "MainViewTestSupport.h"
 #include "MainviewGroupModel.h"
@@ -91,8 +92,8 @@ protected:
             m_questions.append(text);
             return m_answer;
         });
-        CMainViewMulit::SetStreamCycleClock([this] { return m_now.load(); },
-                                            [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        CMainViewCycleControl::SetStreamCycleClock([this] { return m_now.load(); },
+                                                   [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
         m_model = std::make_unique<CMainviewGroupModel>(nullptr);
         m_page = std::make_unique<CMainViewMulit>(nullptr);
         m_page->resize(1200, 800);
@@ -120,7 +121,7 @@ protected:
         m_page.reset();
         m_windows.clear();
         m_model.reset();
-        CMainViewMulit::SetStreamCycleClock({}, {});
+        CMainViewCycleControl::SetStreamCycleClock({}, {});
         CWarningDlg::SetAnswerProvider({});
         SetAutoStream(false);
         BusinessTest::CBusinessTest::TearDown();
@@ -338,7 +339,7 @@ TEST_F(MainViewPageTest, AGroupOfSevenOnSixteenWindowsChoosesFourByFourEight)
         EXPECT_TRUE(ShowsPictures(Wnd(int(i)), cameras[i])) << "window " << i;
     }
     EXPECT_FALSE(Wnd(7)->IsPreviewing());
-    EXPECT_FALSE(m_page->IsCyclePreview());
+    EXPECT_FALSE(m_page->CycleControl()->IsCyclePreview());
     EXPECT_EQ(m_page->Form().m_pBtnStartPreview->GetState(), CMainviewStartButton::STATE_PLAYING);
 
     // The start button in its playing state stops everything.
@@ -372,7 +373,7 @@ TEST_F(MainViewPageTest, AGroupPreviewTellsEachFailedStartAndSucceedsWithOne)
             m_core.Device(device)->Logout();
         }
         CHandle<CGroup> group = m_core.Group();
-        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), row.started) << row.name;
+        EXPECT_EQ(m_page->CycleControl()->UiStartGroupPreview(group, true), row.started) << row.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return Told().size() == toldBefore + row.told; }, kWaitMs))
             << row.name << ": " << Told().join("; ").toStdString();
         toldBefore = Told().size();
@@ -478,7 +479,7 @@ TEST_F(MainViewPageTest, SingleWindowCyclingSetsStreamTypesOnlyWithTheAutomaticO
 {
     std::vector<CHandle<CStream>> cameras;
     m_core.Group()->GetAllStreams(cameras);
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
     const struct
     {
@@ -518,7 +519,7 @@ TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
     const QString cycleButton = QStringLiteral("This group is cycle preivewing. Are you sure to stop?");
     const QString groupPreview = QStringLiteral("This operation will stop current group cycle, do you want continue?");
     const QString closing = QStringLiteral("This operation will stop preview, do you want continue?");
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
     CHandle<CGroup> group = m_core.Group();
     tree->setCurrentIndex(GroupIndex());
@@ -546,7 +547,7 @@ TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
         SCOPED_TRACE(answer);
         m_questions.clear();
         m_answer = answer;
-        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), answer == 1);
+        EXPECT_EQ(m_page->CycleControl()->UiStartGroupPreview(group, true), answer == 1);
         EXPECT_EQ(m_questions, QStringList{groupPreview});
         EXPECT_EQ(Wnd(3)->IsSingalCyclePreview(), answer == 0);
         EXPECT_EQ(m_page->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
@@ -585,7 +586,7 @@ TEST_F(MainViewPageTest, CamerasAndGroupsLeavingOrJoiningTheTreeStopTheirWindows
     ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
     ASSERT_TRUE(ShowsPictures(Wnd(1), lobby)) << Told().join("; ").toStdString();
     // The selected window cycles the group on its own.
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
     tree->setCurrentIndex(GroupIndex());
     Wnd(2)->SingleClick();
@@ -702,12 +703,12 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     std::vector<CHandle<CStream>> cameras;
     m_core.Group()->GetAllStreams(cameras);
     ASSERT_EQ(cameras.size(), 40u);
-    const unsigned dwell = m_page->CyclePanel()->GetCycleTime();
+    const unsigned dwell = m_page->CycleControl()->CyclePanel()->GetCycleTime();
 
     DoubleClickRow(GroupIndex());
     EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_16);
     ASSERT_TRUE(m_page->IsMultiCyclePreview());
-    EXPECT_TRUE(m_page->IsWindowInCyclePreview(Wnd(15)));
+    EXPECT_TRUE(m_page->CycleControl()->IsWindowInCyclePreview(Wnd(15)));
     for (int i = 0; i < 16; ++i)
     {
         EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t(i)])) << "first page, window " << i;
@@ -734,7 +735,7 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     unsigned savedDwell = 0;
     unsigned groupKey = 0;
     std::vector<int> windows;
-    m_page->GetMulitCycleInfo(savedDwell, groupKey, windows);
+    m_page->CycleControl()->GetMulitCycleInfo(savedDwell, groupKey, windows);
     EXPECT_EQ(savedDwell, dwell);
     EXPECT_EQ(groupKey, m_core.Group()->GetLSH());
     EXPECT_EQ(windows.size(), 16u);
