@@ -12,6 +12,7 @@
 #include "LogService.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainviewGroupModel.h"
 #include "ModelManager.h"
 #include "PreviewPlayWnd.h"
@@ -728,7 +729,7 @@ int CMainViewContainer::MoveSelectPlayWndToNext(int wndNo, SelectWindowMoveDirec
         default:
             break;
     }
-    CPreviewPlayWnd* next = page->GetNextPlayWnd(GetPlayWndByID(wndNo), split);
+    CPreviewPlayWnd* next = page->Layout()->GetNextPlayWnd(GetPlayWndByID(wndNo), split);
     if (next == nullptr)
     {
         return -1;

@@ -10,6 +10,7 @@
 #include "MainViewContainer.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PreviewCycle.h"
 #include "PreviewPlayWnd.h"
 #include "PreviewWorkState.h"
@@ -95,7 +96,7 @@ std::string CMainViewContainer::LayoutStateText() const
     for (int v = 0; v < kViewCount; ++v)
     {
         CMainViewMulit* page = GetMainViewByIndex(v);
-        const int type = page != nullptr ? int(page->GetLayoutType()) : 0;
+        const int type = page != nullptr ? int(page->Layout()->GetLayoutType()) : 0;
         text += QStringLiteral("%1-%2_").arg(v).arg(type);
     }
     return text.toStdString();

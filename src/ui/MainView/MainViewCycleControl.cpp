@@ -8,6 +8,7 @@
 #include "GroupMgr.h"
 #include "LogService.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
 #include "MainviewStartButton.h"
@@ -136,7 +137,8 @@ bool CMainViewCycleControl::StartGroupPreview(CHandle<CGroup>& group)
         return false;
     }
     const int shown =
-        std::min<int>(m_page.SplitManager()->GetWndCountByType(m_page.GetLayoutType()), m_page.GetAllPlayWnd().size());
+        std::min<int>(m_page.Layout()->SplitManager()->GetWndCountByType(m_page.Layout()->GetLayoutType()),
+                      m_page.GetAllPlayWnd().size());
     std::vector<void*> handles;
     std::vector<CPreviewStream*> previews;
     for (int i = 0; i < shown; ++i)
@@ -255,7 +257,7 @@ bool CMainViewCycleControl::StartGroupCyclePreview(CHandle<CGroup> group, bool m
     std::vector<CPreviewStream*> previews;
     if (multiWindow)
     {
-        const int used = std::min<int>(std::min<int>(int(cameras.size()), m_page.GetShowPlayWndCount()),
+        const int used = std::min<int>(std::min<int>(int(cameras.size()), m_page.Layout()->GetShowPlayWndCount()),
                                        m_page.GetAllPlayWnd().size());
         for (int i = 0; i < used; ++i)
         {
@@ -335,7 +337,7 @@ void CMainViewCycleControl::GetMulitCycleInfo(unsigned int& dwell, unsigned int&
 {
     groupKey = static_cast<unsigned int>(-1);
     windows.clear();
-    if (!m_pStreamCycle->IsRunning() || m_page.GetShowPlayWndCount() <= 0)
+    if (!m_pStreamCycle->IsRunning() || m_page.Layout()->GetShowPlayWndCount() <= 0)
     {
         return;
     }
@@ -353,7 +355,7 @@ void CMainViewCycleControl::GetMulitCycleInfo(unsigned int& dwell, unsigned int&
         return;
     }
     dwell = m_pStreamCycle->GetDwell();
-    for (int i = 0; i < std::min<int>(m_page.GetShowPlayWndCount(), m_page.GetAllPlayWnd().size()); ++i)
+    for (int i = 0; i < std::min<int>(m_page.Layout()->GetShowPlayWndCount(), m_page.GetAllPlayWnd().size()); ++i)
     {
         windows.push_back(m_page.GetAllPlayWnd()[i]->GetWndNOInMaiview());
     }
@@ -427,7 +429,7 @@ void CMainViewCycleControl::OnCycleBtnClicked()
         {
             m_page.StopAllPreview();
         }
-        if (int(cameras.size()) > m_page.GetShowPlayWndCount())
+        if (int(cameras.size()) > m_page.Layout()->GetShowPlayWndCount())
         {
             StartGroupCyclePreview(group, true);
         }

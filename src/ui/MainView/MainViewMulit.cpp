@@ -8,9 +8,9 @@
 #include "CalendarLabel.h"
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
-#include "CustomLayoutEdit.h"
 #include "MainViewBottomBar.h"
 #include "MainViewCycleControl.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"
 #include "LogService.h"
@@ -60,8 +60,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     }
     m_ui.m_pDate->SetDisplayCalenderWidget(false);
 
-    m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
-    m_pSelectCutNum = new CSelectCutNum(m_pSplitManager.get(), m_ui.m_pBtnCutMore);
+    m_pLayout = std::make_unique<CMainViewSplitLayout>(*this);
     m_pCycleControl = std::make_unique<CMainViewCycleControl>(*this);
     m_ui.m_pGroupTree->SetParentView(this);
     InitBottomBar();
@@ -80,9 +79,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
             &CMainViewCycleControl::OnCycleNextBtnClicked);
     connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, m_pCycleControl.get(),
             &CMainViewCycleControl::OnCyclePreviewCtrlBtnClicked);
-    connect(m_ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CMainViewMulit::OnEditCustomBtnClicked);
 }
 
 CMainViewMulit::~CMainViewMulit()
@@ -99,9 +95,7 @@ CMainViewMulit::~CMainViewMulit()
         wnd->hide();
         wnd->setParent(nullptr);
     }
-    delete m_pSelectCutNum;
-    m_pSelectCutNum = nullptr;
-    m_pSplitManager.reset();
+    m_pLayout.reset();
     m_pCycleControl.reset();
 }
 
@@ -226,35 +220,19 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
     }
 
     m_vecPlayWnd = windows;
-    m_pSelectCutNum->SetMaxWndNum(windows.size());
-
-    SplitType type = SplitData::SPLIT_NONE;
-    if (!windows.isEmpty())
-    {
-        if (windows.size() >= m_iShowPlayWndCount)
-        {
-            type = m_typeSplite != SplitData::SPLIT_NONE ? m_typeSplite : SplitData::SPLIT_2X2_4;
-        }
-        else
-        {
-            type = SplitData::SPLIT_2X2_4;
-        }
-    }
     QList<QWidget*> widgets;
     for (CPreviewPlayWnd* wnd : windows)
     {
         widgets.append(wnd);
     }
-    m_pSplitManager->Init(CInterfaceSplitManager::LayoutFiles(), m_ui.m_pFramePlayArea, widgets, type);
-    m_typeSplite = type;
-    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
+    m_pLayout->Arrange(m_ui.m_pFramePlayArea, widgets);
 
     if (!windows.isEmpty())
     {
         SetSelectedPlayWnd(windows.front(), true);
     }
     WriteLog(LOG_DBG, __FILE__, __LINE__, "[CMainViewMulit]page %d receives %d windows, layout %d shows %d", m_nType,
-             int(windows.size()), int(type), m_iShowPlayWndCount);
+             int(windows.size()), int(m_pLayout->GetLayoutType()), m_pLayout->GetShowPlayWndCount());
 }
 
 void CMainViewMulit::CloseView()
@@ -273,12 +251,8 @@ void CMainViewMulit::LayoutPlayWnd(SplitType type)
     {
         return;
     }
-    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
-    m_pSplitManager->ReDisplay(type);
-    m_typeSplite = type;
-    m_pSplitManager->CustomLayoutConfigSaveAs(
-        SplitData::SPLIT_VIEW, SplitData::SPLIT_VIEW,
-        qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
+    m_pLayout->ShowLayout(type);
+    const int shown = m_pLayout->GetShowPlayWndCount();
     const bool automatic = IsAutoStream();
     for (int i = 0; i < m_vecPlayWnd.size(); ++i)
     {
@@ -287,10 +261,10 @@ void CMainViewMulit::LayoutPlayWnd(SplitType type)
         {
             UpdatePlayWindowStreamType(wnd);
         }
-        wnd->setVisible(i < m_iShowPlayWndCount);
+        wnd->setVisible(i < shown);
     }
     const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
-    if (m_pSelectedPlayWnd != nullptr && selected >= 0 && selected < m_iShowPlayWndCount)
+    if (m_pSelectedPlayWnd != nullptr && selected >= 0 && selected < shown)
     {
         m_pSelectedPlayWnd->SingleClick();
     }
@@ -328,15 +302,6 @@ int CMainViewMulit::GetPlayWndDisplayIndex(int wndNo) const
 bool CMainViewMulit::IsContainWindow(const CPreviewPlayWnd* wnd) const
 {
     return wnd != nullptr && m_vecPlayWnd.contains(const_cast<CPreviewPlayWnd*>(wnd));
-}
-
-CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const
-{
-    if (wnd != nullptr && wnd->isVisible())
-    {
-        return static_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(wnd, direction));
-    }
-    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.front();
 }
 
 QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* wnd) const
@@ -441,55 +406,6 @@ void CMainViewMulit::OnClose()
 void CMainViewMulit::hideEvent(QHideEvent* event)
 {
     CBaseFrame::hideEvent(event);
-}
-
-void CMainViewMulit::OnCutMoreBtnClicked()
-{
-    if (m_pOpenPopup == m_pSelectCutNum)
-    {
-        m_pSelectCutNum->hide();
-        m_pOpenPopup = nullptr;
-        return;
-    }
-    m_pSelectCutNum->UpdatetCustomLayoutBtns();
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    m_pSelectCutNum->adjustSize();
-    const QPoint corner = m_ui.m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
-    m_pOpenPopup = m_pSelectCutNum;
-}
-
-void CMainViewMulit::OnEditCustomBtnClicked()
-{
-    // The picker stays on top of other windows: it goes before the editor comes.
-    if (m_pOpenPopup == m_pSelectCutNum)
-    {
-        m_pSelectCutNum->hide();
-        m_pOpenPopup = nullptr;
-    }
-    CCustomLayoutEdit edit(this);
-    connect(&edit, &CCustomLayoutEdit::SignalConfigChanged, this, &CMainViewMulit::OnCustomLayoutConfigChanged);
-    edit.exec();
-}
-
-void CMainViewMulit::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type)
-{
-    if (change != CUSTOM_LAYOUT_DELETED)
-    {
-        m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, 0);
-        return;
-    }
-    int running = 0;
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i)
-    {
-        if (m_vecPlayWnd[i]->IsPreviewing())
-        {
-            running = i + 1;
-        }
-    }
-    m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, running);
-    m_typeSplite = m_pSplitManager->GetCurrentSplitType();
 }
 
 CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)

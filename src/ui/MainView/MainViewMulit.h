@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "BaseFrame.h"
-#include "CustomLayoutChange.h"
 #include "InstantPlayback.h"
 #include "MainViewBarSeams.h"
 #include "MainViewPageHost.h"
@@ -37,13 +36,13 @@
 
 class CCheckRemoteFileExistThread;
 class CMainViewCycleControl;
+class CMainViewSplitLayout;
 class ILocalFileBrowser;
 class CMainViewBottomBar;
 class CMainViewInstantBar;
 class CMainViewStreamActions;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
-class CSelectCutNum;
 class CStreamStateWnd;
 class IMainViewPageHost;
 
@@ -55,8 +54,9 @@ class CMainViewMulit : public CBaseFrame,
                        public IMainViewPageParts
 {
     Q_OBJECT
-    // The cycle control toggles the cycle settings panel as the page's one open popup.
+    // The cycle control and the split layout toggle their pop-ups as the page's one open popup.
     friend class CMainViewCycleControl;
+    friend class CMainViewSplitLayout;
 
 public:
     using SplitType = qKestrel::struSplitTypeData::SplitType;
@@ -85,15 +85,12 @@ public:
     bool IsOpen() const { return m_bOpen; }
 
     void SetLayoutType(SplitType type) { LayoutPlayWnd(type); }
-    SplitType GetLayoutType() const { return m_typeSplite; }
-    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
     void LayoutPlayWnd(SplitType type);
 
     void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
     // The window's position in the page; -1 for a number outside 0..63 or a window not held.
     int GetPlayWndDisplayIndex(int wndNo) const;
     bool IsContainWindow(const CPreviewPlayWnd* wnd) const;
-    CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
     QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* wnd) const;
     void StopAllPreview();
@@ -118,8 +115,8 @@ public:
 
     // The form's widgets and the page's parts, for the neighbouring screens and tests.
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
-    CInterfaceSplitManager* SplitManager() const { return m_pSplitManager.get(); }
-    CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
+    // The split layout, its manager and its picker.
+    CMainViewSplitLayout* Layout() const { return m_pLayout.get(); }
     // Group preview, the stream cycle and the selected window's cycle.
     CMainViewCycleControl* CycleControl() const { return m_pCycleControl.get(); }
     CCheckRemoteFileExistThread* RemoteCheckThread() const;
@@ -182,11 +179,6 @@ public:
 public slots:
     void OnGroupDoubleClicked(const QModelIndex& index);
     void OnGetDropSigFromGroup(int groupRow, int streamRow, void* source);
-    void OnCutMoreBtnClicked();
-    void OnCutBtnNumClicked(int type) { LayoutPlayWnd(SplitType(type)); }
-    void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type);
-    // Runs the custom layout editor modally over the page; its changes reach OnCustomLayoutConfigChanged.
-    void OnEditCustomBtnClicked();
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
     void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
     void OnUpdateStreamIcon(QStandardItem* item);
@@ -215,7 +207,6 @@ private:
     KestrelUiForMac::Ui_CMainViewMulitWndClass m_ui;
     bool m_bOpen = false;
     int m_nType = qKestrel::struFrameTypeData::FRAME_MAIN_VIEW;
-    int m_iShowPlayWndCount = 0;
     bool m_bFullScreen = false;
     bool m_bGroupPanelHidden = false;
     CMainviewGroupModel* m_pGroupModel = nullptr;
@@ -223,11 +214,9 @@ private:
     QVector<CPreviewPlayWnd*> m_vecPlayWnd;
     std::map<CPreviewPlayWnd*, std::vector<QMetaObject::Connection>> m_mapWndConnections;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
-    CSelectCutNum* m_pSelectCutNum = nullptr;
     IPtzPanel* m_pPTZWnd = nullptr;
     QMetaObject::Connection m_open3DPosConnection;  // the panel's 3D switch-on to OnOpen3DPos
-    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
-    SplitType m_typeSplite = qKestrel::struSplitTypeData::SPLIT_NONE;
+    std::unique_ptr<CMainViewSplitLayout> m_pLayout;
     QPointer<QWidget> m_pOpenPopup;
     std::unique_ptr<CMainViewInstantBar> m_pInstantBar;
     std::unique_ptr<CMainViewBottomBar> m_pBottomBar;

@@ -12,6 +12,7 @@
 #include "MainViewCycleControl.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewStreamActions.h"
 #include "MainviewGroupModel.h"
 #include "PreviewPlayWnd.h"
@@ -152,7 +153,7 @@ void CMainViewMulit::OnFullScreenBtnClicked()
         }
         area->showFullScreen();
         m_pHostFrameWnd->hide();
-        LayoutPlayWnd(m_typeSplite);
+        LayoutPlayWnd(m_pLayout->GetLayoutType());
         m_bFullScreen = true;
     }
     if (panelShown)
@@ -174,7 +175,7 @@ void CMainViewMulit::ExitFullScreen()
         grid->addWidget(area, 0, 0);
     }
     area->showNormal();
-    m_pSplitManager->ShowNormal();
+    m_pLayout->SplitManager()->ShowNormal();
     m_pHostFrameWnd->show();
     m_bFullScreen = false;
 }
@@ -197,9 +198,9 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
     {
         if (event->type() == QEvent::Hide)
         {
-            if (m_pSelectCutNum != nullptr && m_pSelectCutNum->isVisible())
+            if (m_pLayout->LayoutPicker() != nullptr && m_pLayout->LayoutPicker()->isVisible())
             {
-                m_pSelectCutNum->hide();
+                m_pLayout->LayoutPicker()->hide();
             }
             if (CCyclePreviewParams* panel = m_pCycleControl->CyclePanel(); panel != nullptr && panel->isVisible())
             {

@@ -7,6 +7,7 @@
 #include "LogService.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
 #include "MainviewStartButton.h"
@@ -78,13 +79,14 @@ int CMainViewMulit::GetPlayStreamType(CPreviewPlayWnd* wnd) const
     }
     int rows = -1;
     int columns = -1;
-    m_pSplitManager->GetWidgetSpan(wnd, rows, columns);
-    const int cells = m_pSplitManager->GetVirtualWndCountByType(m_pSplitManager->GetCurrentSplitType());
+    m_pLayout->SplitManager()->GetWidgetSpan(wnd, rows, columns);
+    const int cells =
+        m_pLayout->SplitManager()->GetVirtualWndCountByType(m_pLayout->SplitManager()->GetCurrentSplitType());
     if (9 * rows * columns > cells)
     {
         return 0;
     }
-    return m_pSplitManager->Maximized(wnd) ? 0 : 1;
+    return m_pLayout->SplitManager()->Maximized(wnd) ? 0 : 1;
 }
 
 void CMainViewMulit::UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd)
@@ -210,17 +212,18 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
 void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd)
 {
     QWidget* area = m_ui.m_pFramePlayArea;
-    if (wnd->width() != area->width() || m_pSplitManager->GetXPlayWndCountByType(m_typeSplite) == 1)
+    if (wnd->width() != area->width() ||
+        m_pLayout->SplitManager()->GetXPlayWndCountByType(m_pLayout->GetLayoutType()) == 1)
     {
         if (!wnd->IsPreviewing() && wnd->GetWndState() != 1)
         {
             return;
         }
-        m_pSplitManager->ShowMaximized(wnd);
+        m_pLayout->SplitManager()->ShowMaximized(wnd);
     }
     else
     {
-        m_pSplitManager->ShowNormal();
+        m_pLayout->SplitManager()->ShowNormal();
     }
     if (IsAutoStream())
     {

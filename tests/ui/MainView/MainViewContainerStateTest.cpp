@@ -12,6 +12,7 @@
 #include "MainViewContainer.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PlaySurfaceGeometry.h"
 #include "PreviewCycle.h"
 #include "PreviewPlayWnd.h"
@@ -208,9 +209,9 @@ TEST_F(MainViewContainerStateTest, RestoreFindsWindowsByPositionAndKeepsTheSaved
         const auto streams = Saved().GetStreamPreviews();
         EXPECT_TRUE(std::none_of(streams.begin(), streams.end(), [](const auto& r) { return r.window >= 1000; }))
             << "the saved records are used once";
-        EXPECT_EQ(Page(0)->GetLayoutType(), SplitData::SPLIT_3X3_9);
-        EXPECT_EQ(Page(1)->GetLayoutType(), SplitData::SPLIT_2X2_4);
-        EXPECT_EQ(Page(2)->GetLayoutType(), SplitData::SPLIT_1X1_1);
+        EXPECT_EQ(Page(0)->Layout()->GetLayoutType(), SplitData::SPLIT_3X3_9);
+        EXPECT_EQ(Page(1)->Layout()->GetLayoutType(), SplitData::SPLIT_2X2_4);
+        EXPECT_EQ(Page(2)->Layout()->GetLayoutType(), SplitData::SPLIT_1X1_1);
         if (row.resume)
         {
             EXPECT_TRUE(WaitShows(Wnd(19), m_gate)) << "the fourth window of view 1";

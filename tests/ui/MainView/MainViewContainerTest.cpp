@@ -22,6 +22,7 @@
 #include "MainViewContainer.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
 #include "PlayWndSeams.h"
 #include "PreviewPlayWnd.h"
@@ -471,7 +472,7 @@ TEST_F(MainViewContainerTest, AFreshProgramFolderShowsTheChosenLayoutAtTheFirstS
                 << page->GetAllPlayWnd()[i]->height();
         }
         EXPECT_FALSE(page->GetAllPlayWnd()[n * n]->isVisible()) << row.name;
-        EXPECT_EQ(page->GetShowPlayWndCount(), n * n) << row.name;
+        EXPECT_EQ(page->Layout()->GetShowPlayWndCount(), n * n) << row.name;
 
         // The standard file is the shipped one; the custom one can be written.
         EXPECT_EQ(MainViewTest::ReadBytes(MainViewTest::DefaultFile()),

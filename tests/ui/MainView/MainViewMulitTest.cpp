@@ -22,6 +22,7 @@
 #include "GroupMgr.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
 #include "MainviewGroupModel.h"
 #include "MainviewGroupView.h"
@@ -266,8 +267,8 @@ TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
 #else
 TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
 {
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_2X2_4);
-    EXPECT_EQ(m_page->GetShowPlayWndCount(), 4);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_2X2_4);
+    EXPECT_EQ(m_page->Layout()->GetShowPlayWndCount(), 4);
     EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0));
     EXPECT_TRUE(Wnd(3)->isVisible());
     EXPECT_FALSE(Wnd(4)->isVisible());
@@ -289,7 +290,7 @@ TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
         m_page->LayoutPlayWnd(row.shown);
         Wnd(5)->SingleClick();
         m_page->SetAvaliablePlayWnd(m_lent.mid(0, row.lent));
-        EXPECT_EQ(m_page->GetLayoutType(), row.expected) << row.name;
+        EXPECT_EQ(m_page->Layout()->GetLayoutType(), row.expected) << row.name;
         EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0)) << row.name;
     }
 
@@ -297,7 +298,7 @@ TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
     m_page->SetAvaliablePlayWnd({});
     m_page->CloseView();
     EXPECT_EQ(m_page->GetSelectedPlayWnd(), nullptr);
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_NONE);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_NONE);
 }
 
 TEST_F(MainViewPageTest, ADraggedCameraPlaysInOneWindowOnlyAndADoubleClickStopsIt)
@@ -332,8 +333,8 @@ TEST_F(MainViewPageTest, AGroupOfSevenOnSixteenWindowsChoosesFourByFourEight)
     ASSERT_EQ(cameras.size(), 7u);
 
     DoubleClickRow(GroupIndex());
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_8);
-    EXPECT_EQ(m_page->SplitManager()->GetLayoutNameByType(SplitData::SPLIT_4X4_8), QStringLiteral("4x4-8"));
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_4X4_8);
+    EXPECT_EQ(m_page->Layout()->SplitManager()->GetLayoutNameByType(SplitData::SPLIT_4X4_8), QStringLiteral("4x4-8"));
     for (size_t i = 0; i < cameras.size(); ++i)
     {
         EXPECT_TRUE(ShowsPictures(Wnd(int(i)), cameras[i])) << "window " << i;
@@ -463,13 +464,13 @@ TEST_F(MainViewPageTest, TheStreamTypeFollowsTheWindowsShareOfTheLayout)
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
 
         emit Wnd(0)->DoubleClickedSignal();
-        EXPECT_TRUE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_TRUE(m_page->Layout()->SplitManager()->Maximized(Wnd(0))) << row.name;
         EXPECT_EQ(StreamTypeOf(gate), row.maximised) << row.name;
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_page->IsFullPlayArea(Wnd(0)); }, kWaitMs)) << row.name;
 
         emit Wnd(0)->DoubleClickedSignal();
-        EXPECT_FALSE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_FALSE(m_page->Layout()->SplitManager()->Maximized(Wnd(0))) << row.name;
         EXPECT_EQ(StreamTypeOf(gate), row.restored) << row.name;
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
     }
@@ -550,7 +551,7 @@ TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
         EXPECT_EQ(m_page->CycleControl()->UiStartGroupPreview(group, true), answer == 1);
         EXPECT_EQ(m_questions, QStringList{groupPreview});
         EXPECT_EQ(Wnd(3)->IsSingalCyclePreview(), answer == 0);
-        EXPECT_EQ(m_page->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
+        EXPECT_EQ(m_page->Layout()->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
     }
     std::vector<CHandle<CStream>> cameras;
     group->GetAllStreams(cameras);
@@ -706,7 +707,7 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     const unsigned dwell = m_page->CycleControl()->CyclePanel()->GetCycleTime();
 
     DoubleClickRow(GroupIndex());
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_16);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_4X4_16);
     ASSERT_TRUE(m_page->IsMultiCyclePreview());
     EXPECT_TRUE(m_page->CycleControl()->IsWindowInCyclePreview(Wnd(15)));
     for (int i = 0; i < 16; ++i)
