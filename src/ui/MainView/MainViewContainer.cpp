@@ -11,6 +11,7 @@
 #include "KBCmdReceverMgr.h"
 #include "LogService.h"
 #include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
 #include "MainViewSplitLayout.h"
 #include "MainviewGroupModel.h"
@@ -69,7 +70,7 @@ CMainViewContainer::CMainViewContainer()
     {
         auto* page = new CMainViewMulit(nullptr);
         page->SetIndex(i);
-        page->SetGroupModel(m_pGroupModel);
+        page->GroupTree()->SetGroupModel(m_pGroupModel);
         m_vecMainView.append(page);
     }
     if (PtzMakerSlot())

@@ -7,6 +7,7 @@
 #include "CyclePreviewParams.h"
 #include "GroupMgr.h"
 #include "LogService.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
 #include "MainViewSplitLayout.h"
 #include "MainViewPageHost.h"
@@ -372,7 +373,7 @@ void CMainViewCycleControl::OnStartPreviewBtnClicked()
                                                                                : CMainviewStartButton::STATE_STOPPED);
         return;
     }
-    CHandle<CGroup> group = m_page.CurrentGroup();
+    CHandle<CGroup> group = m_page.GroupTree()->CurrentGroup();
     if (group.IsEmpty())
     {
         return;
@@ -406,7 +407,7 @@ void CMainViewCycleControl::OnCycleBtnClicked()
         m_page.UpdateBottomState();
         return;
     }
-    CHandle<CGroup> group = m_page.CurrentGroup();
+    CHandle<CGroup> group = m_page.GroupTree()->CurrentGroup();
     std::vector<CHandle<CStream>> cameras = CamerasOf(group);
     if (cameras.empty())
     {

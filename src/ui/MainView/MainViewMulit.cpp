@@ -10,6 +10,7 @@
 #include "CheckRemoteFileExistThread.h"
 #include "MainViewBottomBar.h"
 #include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewSplitLayout.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"
@@ -63,15 +64,14 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     m_pLayout = std::make_unique<CMainViewSplitLayout>(*this);
     m_pCycleControl = std::make_unique<CMainViewCycleControl>(*this);
     m_ui.m_pGroupTree->SetParentView(this);
+    m_pGroupTree = std::make_unique<CMainViewGroupTree>(*this);
     InitBottomBar();
     m_ui.m_pFrameBottom->installEventFilter(this);
     m_ui.m_pFramePlayArea->installEventFilter(this);
     m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupTree);
 
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
     connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, m_pCycleControl.get(),
             &CMainViewCycleControl::OnStartPreviewBtnClicked);
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
     connect(m_ui.m_pBtnCycle, &QToolButton::clicked, m_pCycleControl.get(), &CMainViewCycleControl::OnCycleBtnClicked);
     connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, m_pCycleControl.get(),
             &CMainViewCycleControl::OnCyclePreBtnClicked);
@@ -116,34 +116,14 @@ int CMainViewMulit::GetViewIndex() const
     return 0;
 }
 
-void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
+CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)
 {
-    if (model == m_pGroupModel)
-    {
-        return;
-    }
-    for (const QMetaObject::Connection& connection : m_vecModelConnections)
-    {
-        disconnect(connection);
-    }
-    m_vecModelConnections.clear();
-    m_pGroupModel = model;
-    m_ui.m_pGroupTree->setModel(model);
-    m_pBottomBar->SetGroupModel(model);
-    if (model == nullptr)
-    {
-        return;
-    }
-    m_vecModelConnections.push_back(
-        connect(m_ui.m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) { m_pBottomBar->OnGroupSelectionChanged(current); }));
-    m_ui.m_pGroupTree->setCurrentIndex(model->index(0, 0));
-    m_vecModelConnections.push_back(
-        connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved));
-    m_vecModelConnections.push_back(
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd));
-    m_vecModelConnections.push_back(
-        connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon));
+    return m_pGroupTree->GetGroup(groupRow);
+}
+
+CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int streamRow)
+{
+    return m_pGroupTree->GetStream(groupRow, streamRow);
 }
 
 void CMainViewMulit::SetPTZWnd(IPtzPanel* panel)
@@ -304,15 +284,6 @@ bool CMainViewMulit::IsContainWindow(const CPreviewPlayWnd* wnd) const
     return wnd != nullptr && m_vecPlayWnd.contains(const_cast<CPreviewPlayWnd*>(wnd));
 }
 
-QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* wnd) const
-{
-    if (wnd == nullptr || m_pGroupModel == nullptr)
-    {
-        return QModelIndex();
-    }
-    return m_pGroupModel->GetStreamIndex(wnd->GetHStream());
-}
-
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
 {
     if (wnd != nullptr)
@@ -336,7 +307,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
         return;
     }
     wnd->SetBorderColor(1);
-    const QModelIndex index = GetModelIndexByWnd(wnd);
+    const QModelIndex index = m_pGroupTree->GetModelIndexByWnd(wnd);
     if (index.isValid())
     {
         m_ui.m_pGroupTree->setCurrentIndex(index);
@@ -406,51 +377,6 @@ void CMainViewMulit::OnClose()
 void CMainViewMulit::hideEvent(QHideEvent* event)
 {
     CBaseFrame::hideEvent(event);
-}
-
-CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)
-{
-    if (groupRow < 0 || m_pGroupModel == nullptr)
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    return m_pGroupModel->GetGroup(groupRow);
-}
-
-CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int streamRow)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return CHandle<CStream>();
-    }
-    const QModelIndex groupIndex = m_pGroupModel->index(groupRow, 0);
-    if (!groupIndex.isValid() || !m_pGroupModel->index(streamRow, 0, groupIndex).isValid())
-    {
-        return CHandle<CStream>();
-    }
-    return m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(streamRow, 0, groupIndex));
-}
-
-CHandle<Kestrel::CGroup> CMainViewMulit::CurrentGroup() const
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
-    if (!current.isValid())
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    return m_pGroupModel->GetHGroupByIndex(m_pGroupModel->GetGroupIndex(current));
-}
-
-void CMainViewMulit::SelectFirstGroup()
-{
-    if (m_pGroupModel != nullptr)
-    {
-        m_ui.m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
-    }
 }
 
 // ---- What the host answers, or the page alone --------------------------------------------------

@@ -36,6 +36,7 @@
 
 class CCheckRemoteFileExistThread;
 class CMainViewCycleControl;
+class CMainViewGroupTree;
 class CMainViewSplitLayout;
 class ILocalFileBrowser;
 class CMainViewBottomBar;
@@ -72,7 +73,6 @@ public:
     // View number 0..3 gives page type 2, 16, 17, 18; any other number type 2.
     void SetIndex(int viewIndex);
     int GetViewIndex() const;
-    void SetGroupModel(CMainviewGroupModel* model);
     void SetPTZWnd(IPtzPanel* panel);
     void SetStreamStateWnd(CStreamStateWnd* wnd);
     QWidget* GetPlayArea() const;
@@ -92,7 +92,6 @@ public:
     int GetPlayWndDisplayIndex(int wndNo) const;
     bool IsContainWindow(const CPreviewPlayWnd* wnd) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
-    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* wnd) const;
     void StopAllPreview();
     bool IsAnyWindowWorking() const;
 
@@ -106,15 +105,17 @@ public:
                                     const Kestrel::CHandle<Kestrel::CStream>& stream) const;
     // The host's answer, or the page's own windows while no host is registered.
     bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    // The window (its number) is in a cycle: the host's answer, or the page's own windows.
+    bool IsPlayWndInCycle(int wndNo) const;
     // The automatic stream type option.
     bool IsAutoStream() const;
     // Sets the camera's stream type unless it sits on a zero channel.
     static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
-    // The group of the tree's current row; empty without one.
-    Kestrel::CHandle<Kestrel::CGroup> CurrentGroup() const;
 
     // The form's widgets and the page's parts, for the neighbouring screens and tests.
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
+    // The camera group tree and its model.
+    CMainViewGroupTree* GroupTree() const { return m_pGroupTree.get(); }
     // The split layout, its manager and its picker.
     CMainViewSplitLayout* Layout() const { return m_pLayout.get(); }
     // Group preview, the stream cycle and the selected window's cycle.
@@ -177,11 +178,6 @@ public:
     void PopWndHided() override { m_pOpenPopup = nullptr; }
 
 public slots:
-    void OnGroupDoubleClicked(const QModelIndex& index);
-    void OnGetDropSigFromGroup(int groupRow, int streamRow, void* source);
-    void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
-    void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
-    void OnUpdateStreamIcon(QStandardItem* item);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -198,10 +194,8 @@ private:
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
     void DisconnectPlayWnd(CPreviewPlayWnd* wnd);
-    void SelectFirstGroup();
     // The host's answer, or the page's own windows while no host is registered.
     int PlayWndIndex(CPreviewPlayWnd* wnd) const;
-    bool IsPlayWndInCycle(int wndNo) const;
     void StopStreamNormalPreview(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
     KestrelUiForMac::Ui_CMainViewMulitWndClass m_ui;
@@ -209,8 +203,7 @@ private:
     int m_nType = qKestrel::struFrameTypeData::FRAME_MAIN_VIEW;
     bool m_bFullScreen = false;
     bool m_bGroupPanelHidden = false;
-    CMainviewGroupModel* m_pGroupModel = nullptr;
-    std::vector<QMetaObject::Connection> m_vecModelConnections;
+    std::unique_ptr<CMainViewGroupTree> m_pGroupTree;
     QVector<CPreviewPlayWnd*> m_vecPlayWnd;
     std::map<CPreviewPlayWnd*, std::vector<QMetaObject::Connection>> m_mapWndConnections;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;

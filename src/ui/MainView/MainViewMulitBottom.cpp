@@ -10,6 +10,7 @@
 #include "CyclePreviewParams.h"
 #include "MainViewBottomBar.h"
 #include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
 #include "MainViewSplitLayout.h"
@@ -82,7 +83,7 @@ void CMainViewMulit::InitBottomBar()
     w.picturePage = m_ui.m_pPagePicture;
     w.snapshotBrowser = m_pSnapshotBrowser;
     w.clipBrowser = m_pClipBrowser;
-    m_pBottomBar = std::make_unique<CMainViewBottomBar>(this, m_pInstantBar.get(), m_pGroupModel, w);
+    m_pBottomBar = std::make_unique<CMainViewBottomBar>(this, m_pInstantBar.get(), m_pGroupTree->GroupModel(), w);
     m_pStreamActions = std::make_unique<CMainViewStreamActions>(this);
 
     CMainViewBottomBar* bar = m_pBottomBar.get();
@@ -117,7 +118,8 @@ void CMainViewMulit::SetTimeSlider(time_t t)
 bool CMainViewMulit::GetCurrentItemType(qKestrel::ItemType& type)
 {
     const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
-    return current.isValid() && m_pGroupModel != nullptr && m_pGroupModel->GetItemType(current, type);
+    return current.isValid() && m_pGroupTree->GroupModel() != nullptr &&
+           m_pGroupTree->GroupModel()->GetItemType(current, type);
 }
 
 void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* wnd)

@@ -173,42 +173,6 @@ void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& o
     }
 }
 
-void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    if (index.model() == nullptr || !index.parent().isValid())
-    {
-        StopAllPreview();
-        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-        if (m_pCycleControl->UiStartGroupPreview(group, true))
-        {
-            m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
-        }
-        return;
-    }
-    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
-    if (stream.IsEmpty())
-    {
-        return;
-    }
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    const bool normal = GetMainViewPageHost() != nullptr ? GetMainViewPageHost()->IsStreamNormalPreview(stream)
-                                                         : IsStreamPreviewAnywhere(stream);
-    if (selected != nullptr && normal && selected->GetHStream() == stream &&
-        !IsPlayWndInCycle(selected->GetWndNOInMaiview()))
-    {
-        StopPlayWndPreview(selected);
-        return;
-    }
-    if (UiStartStreamPreview(stream, selected))
-    {
-        m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
-    }
-}
-
 void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd)
 {
     QWidget* area = m_ui.m_pFramePlayArea;
@@ -228,90 +192,6 @@ void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd)
     if (IsAutoStream())
     {
         UpdatePlayWindowStreamType(wnd);
-    }
-}
-
-void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int streamRow, void* source)
-{
-    auto* object = static_cast<QObject*>(source);
-    if (object == nullptr || object->metaObject() != &CPreviewPlayWnd::staticMetaObject)
-    {
-        return;
-    }
-    auto* wnd = static_cast<CPreviewPlayWnd*>(object);
-    CHandle<CStream> stream = GetStream(groupRow, streamRow);
-    if (!stream.IsEmpty())
-    {
-        UiStartStreamPreview(stream, wnd);
-        UpdateBottomState();
-    }
-}
-
-void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    const QModelIndex groupIndex = parent.isValid() ? parent : m_pGroupModel->index(row, 0);
-    m_pCycleControl->StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(groupIndex));
-    std::vector<CHandle<CStream>> removed;
-    if (parent.isValid())
-    {
-        removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(row, 0, parent)));
-    }
-    else
-    {
-        const int children = m_pGroupModel->rowCount(groupIndex);
-        for (int child = 0; child < children - 2; ++child)
-        {
-            removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(child, 0, groupIndex)));
-        }
-    }
-    for (const CHandle<CStream>& stream : removed)
-    {
-        std::vector<CPreviewPlayWnd*> windows;
-        FindPreviewWndByStreamItem(windows, stream);
-        for (CPreviewPlayWnd* wnd : windows)
-        {
-            StopPlayWndPreview(wnd);
-        }
-    }
-    SelectFirstGroup();
-}
-
-void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int first, int last)
-{
-    Q_UNUSED(first);
-    Q_UNUSED(last);
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    if (parent.isValid())
-    {
-        m_pCycleControl->StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(parent));
-    }
-    else if (m_pGroupModel->rowCount() == 1)
-    {
-        SelectFirstGroup();
-    }
-}
-
-void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)
-{
-    if (m_pGroupModel == nullptr || item == nullptr)
-    {
-        return;
-    }
-    const QModelIndex index = m_pGroupModel->GetIndexFromItem(item);
-    if (!index.isValid())
-    {
-        return;
-    }
-    if (IMainViewPageHost* host = GetMainViewPageHost())
-    {
-        host->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "DragSource.h"
 #include "GroupMgr.h"
 #include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
 #include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
@@ -98,7 +99,7 @@ protected:
         m_model = std::make_unique<CMainviewGroupModel>(nullptr);
         m_page = std::make_unique<CMainViewMulit>(nullptr);
         m_page->resize(1200, 800);
-        m_page->SetGroupModel(m_model.get());
+        m_page->GroupTree()->SetGroupModel(m_model.get());
         m_page->show();
         for (int i = 0; i < WindowCount(); ++i)
         {

@@ -13,6 +13,7 @@
 #include "ChartSeriesKinds.h"
 #include "ChartView.h"
 #include "MainViewBarsTestSupport.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
 #include "SimDevice.h"
 #include "TagName.h"
@@ -35,7 +36,7 @@ protected:
             [](bool, QWidget* parent) -> ILocalFileBrowser* { return new BarsTest::CFakeFileBrowser(parent); });
         m_view = std::make_unique<CMainViewMulit>();
         CMainViewMulit::SetLocalFileBrowserMaker({});
-        m_view->SetGroupModel(m_model.get());
+        m_view->GroupTree()->SetGroupModel(m_model.get());
         m_view->resize(1280, 760);
         m_view->show();
         QVector<CPreviewPlayWnd*> windows;
