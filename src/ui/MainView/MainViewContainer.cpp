@@ -13,6 +13,7 @@
 #include "MainViewCycleControl.h"
 #include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "MainViewSplitLayout.h"
 #include "MainviewGroupModel.h"
 #include "ModelManager.h"
@@ -85,7 +86,7 @@ CMainViewContainer::CMainViewContainer()
     for (const QPointer<CMainViewMulit>& page : m_vecMainView)
     {
         page->SetPTZWnd(m_pPTZControlWnd);
-        page->SetStreamStateWnd(m_pStreamStateWnd);
+        page->Bars()->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int n = 0; n < kPlayWndCount; ++n)
     {

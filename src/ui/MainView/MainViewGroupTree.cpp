@@ -6,6 +6,7 @@
 #include "MainViewBottomBar.h"
 #include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
 #include "MainviewStartButton.h"
@@ -37,14 +38,14 @@ void CMainViewGroupTree::SetGroupModel(CMainviewGroupModel* model)
     m_vecModelConnections.clear();
     m_pGroupModel = model;
     m_page.Form().m_pGroupTree->setModel(model);
-    m_page.BottomBar()->SetGroupModel(model);
+    m_page.Bars()->BottomBar()->SetGroupModel(model);
     if (model == nullptr)
     {
         return;
     }
     m_vecModelConnections.push_back(
         connect(m_page.Form().m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) { m_page.BottomBar()->OnGroupSelectionChanged(current); }));
+                [this](const QModelIndex& current) { m_page.Bars()->BottomBar()->OnGroupSelectionChanged(current); }));
     m_page.Form().m_pGroupTree->setCurrentIndex(model->index(0, 0));
     m_vecModelConnections.push_back(
         connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewGroupTree::OnGroupRowsAboutToBeRemoved));

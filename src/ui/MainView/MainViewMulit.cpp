@@ -11,6 +11,7 @@
 #include "MainViewBottomBar.h"
 #include "MainViewCycleControl.h"
 #include "MainViewGroupTree.h"
+#include "MainViewPageBars.h"
 #include "MainViewSplitLayout.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"
@@ -65,7 +66,8 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     m_pCycleControl = std::make_unique<CMainViewCycleControl>(*this);
     m_ui.m_pGroupTree->SetParentView(this);
     m_pGroupTree = std::make_unique<CMainViewGroupTree>(*this);
-    InitBottomBar();
+    m_pBars = std::make_unique<CMainViewPageBars>(*this);
+    connect(m_ui.m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
     m_ui.m_pFrameBottom->installEventFilter(this);
     m_ui.m_pFramePlayArea->installEventFilter(this);
     m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupTree);
@@ -152,7 +154,7 @@ std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlay
     connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, m_pCycleControl.get(),
                                   &CMainViewCycleControl::OnDragGroupPreview));
     connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom));
-    for (const QMetaObject::Connection& connection : m_pInstantBar->ConnectPlayWnd(wnd))
+    for (const QMetaObject::Connection& connection : m_pBars->InstantBar()->ConnectPlayWnd(wnd))
     {
         connections.push_back(connection);
     }
@@ -312,7 +314,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
     {
         m_ui.m_pGroupTree->setCurrentIndex(index);
     }
-    m_pInstantBar->CheckRemoteFile();
+    m_pBars->InstantBar()->CheckRemoteFile();
     UpdateBottomState();
 }
 
@@ -358,7 +360,7 @@ bool CMainViewMulit::IsClose()
 
 void CMainViewMulit::OnClose()
 {
-    RemoteCheckThread()->UninitThread();
+    m_pBars->RemoteCheckThread()->UninitThread();
     StopAllPreview();
     QObject::disconnect(m_open3DPosConnection);
     m_pPTZWnd = nullptr;

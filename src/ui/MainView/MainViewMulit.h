@@ -34,23 +34,17 @@
 #include "Stream.h"
 #include "ui_CMainViewMulitWndClass.h"
 
-class CCheckRemoteFileExistThread;
 class CMainViewCycleControl;
 class CMainViewGroupTree;
+class CMainViewPageBars;
 class CMainViewSplitLayout;
-class ILocalFileBrowser;
-class CMainViewBottomBar;
-class CMainViewInstantBar;
-class CMainViewStreamActions;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
-class CStreamStateWnd;
 class IMainViewPageHost;
 
 class CMainViewMulit : public CBaseFrame,
                        public IPlayWndPage,
                        public IPopWndOwner,
-                       public IMainViewBarPage,
                        public IInstantPlaybackPage,
                        public IMainViewPageParts
 {
@@ -65,16 +59,10 @@ public:
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
-    // Makes the local snapshot (clips false) or clip browser of a page's picture area, a child of
-    // the parent; set at start-up. Without a maker the picture area has no browsers.
-    using LocalFileBrowserMaker = std::function<ILocalFileBrowser*(bool clips, QWidget* parent)>;
-    static void SetLocalFileBrowserMaker(LocalFileBrowserMaker maker);
-
     // View number 0..3 gives page type 2, 16, 17, 18; any other number type 2.
     void SetIndex(int viewIndex);
     int GetViewIndex() const;
     void SetPTZWnd(IPtzPanel* panel);
-    void SetStreamStateWnd(CStreamStateWnd* wnd);
     QWidget* GetPlayArea() const;
 
     // The windows the container lends the page now, in its order (empty for a closed page).
@@ -120,9 +108,8 @@ public:
     CMainViewSplitLayout* Layout() const { return m_pLayout.get(); }
     // Group preview, the stream cycle and the selected window's cycle.
     CMainViewCycleControl* CycleControl() const { return m_pCycleControl.get(); }
-    CCheckRemoteFileExistThread* RemoteCheckThread() const;
-    CMainViewInstantBar* InstantBar() const { return m_pInstantBar.get(); }
-    CMainViewBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    // The instant playback bar, the bottom bar and the tree's camera actions.
+    CMainViewPageBars* Bars() const { return m_pBars.get(); }
 
     // CBaseFrame.
     int GetType() override { return m_nType; }
@@ -146,15 +133,8 @@ public:
     void ShowSnapshotWnd(const QString& path) override;
     void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override;
 
-    // IMainViewBarPage.
-    QWidget* PageWidget() override { return this; }
-    int GetPageType() override { return m_nType; }
-    CPreviewPlayWnd* GetSelectedPlayWnd() override { return m_pSelectedPlayWnd; }
-    bool IsPageWindow(CPreviewPlayWnd* wnd) override { return IsContainWindow(wnd); }
-    bool IsAnyWindowWorking() override { return static_cast<const CMainViewMulit*>(this)->IsAnyWindowWorking(); }
-    bool GetCurrentItemType(qKestrel::ItemType& type) override;
-    QPoint GetStreamStatePos() override;
-    void ExitFullScreen() override;
+    // Leaves the play area's full screen; nothing when it is not full screen.
+    void ExitFullScreen();
 
     // IInstantPlaybackPage.
     void SetTimeSlider(time_t t) override;
@@ -189,7 +169,6 @@ protected:
 
 private:
     // The bottom bar, calendar, file browsers and tree actions over the form's widgets.
-    void InitBottomBar();
     void OnPlayBeStopped(CPreviewPlayWnd* wnd, unsigned int streamKey);
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
@@ -211,12 +190,7 @@ private:
     QMetaObject::Connection m_open3DPosConnection;  // the panel's 3D switch-on to OnOpen3DPos
     std::unique_ptr<CMainViewSplitLayout> m_pLayout;
     QPointer<QWidget> m_pOpenPopup;
-    std::unique_ptr<CMainViewInstantBar> m_pInstantBar;
-    std::unique_ptr<CMainViewBottomBar> m_pBottomBar;
-    std::unique_ptr<CMainViewStreamActions> m_pStreamActions;
-    ILocalFileBrowser* m_pSnapshotBrowser = nullptr;
-    ILocalFileBrowser* m_pClipBrowser = nullptr;
+    std::unique_ptr<CMainViewPageBars> m_pBars;
     QPointer<QWidget> m_pHostFrameWnd;
     std::unique_ptr<CMainViewCycleControl> m_pCycleControl;
-    CStreamStateWnd* m_pStreamStateWnd = nullptr;
 };

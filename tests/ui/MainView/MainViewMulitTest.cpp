@@ -626,7 +626,7 @@ TEST_F(MainViewPageTest, FullScreenAndTheCameraConfigurationFromTheTree)
     // The frame window (its record owns the page's holder) that hides while the area is full screen.
     auto host = std::make_unique<QWidget>();
     restore->RecordWnd(0, new QWidget, host.get());
-    restore->InsertValue(0, 0, m_page->GetPageType());
+    restore->InsertValue(0, 0, m_page->GetType());
     host->show();
     QWidget* area = m_page->Form().m_pFramePlayArea;
     const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
