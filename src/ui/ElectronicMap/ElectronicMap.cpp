@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ElectronicMapKeys.h"
+#include "ElectronicMapViewport.h"
 #include "ModelManager.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -33,10 +34,6 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
         qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ui.m_pGroupsTree->setModel(m_pEmapModel);
 
-    m_pMapScene = new QGraphicsScene(ui.m_pViewMap);
-    ui.m_pViewMap->setScene(m_pMapScene);
-    m_pNavigationScene = new QGraphicsScene(ui.m_pViewNavigationMap);
-    ui.m_pViewNavigationMap->setScene(m_pNavigationScene);
     m_pEMapAlarm = new CEMapAlarm(this);
     m_pEMapStreamAlarm = new CEMapStreamAlarm(this);
     connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
@@ -44,18 +41,13 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
             &CEMapStreamAlarm::OnCleanHotspotAlarm);
     m_pEMapAlarm->Register();
     m_pPreviewMgr = new CEMapPreviewMgr(this);
-    Init();
+    m_pViewport = std::make_unique<CElectronicMapViewport>(*this);
 
     ui.m_pFrameMap->installEventFilter(this);
     ui.m_pViewMap->installEventFilter(this);
     ui.m_pViewMap->viewport()->installEventFilter(this);
-    m_pMapScene->installEventFilter(this);
+    m_pViewport->MapScene()->installEventFilter(this);
 
-    ui.m_pSliderMapSize->setMinimum(KestrelEmap::kSliderMin);
-    ui.m_pSliderMapSize->setMaximum(KestrelEmap::kSliderMax);
-    m_nSliderRange = ui.m_pSliderMapSize->maximum() - ui.m_pSliderMapSize->minimum();
-    m_nNavigationWidth = ui.m_pViewNavigationMap->minimumWidth();
-    m_nNavigationHeight = ui.m_pViewNavigationMap->minimumHeight();
     ui.m_pLabelWarnInfo->move(ui.m_pBtnAddMap->pos());
     // The mode buttons keep their given 90 px; a longer text shows whole in the tool tip.
     for (QToolButton* mode : {ui.m_pBtnViewMap, ui.m_pBtnEditEMap})
@@ -67,18 +59,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));
     ui.m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
 
-    for (QWidget* arrow : {static_cast<QWidget*>(ui.m_pBtnMapLeft), static_cast<QWidget*>(ui.m_pBtnMapRight),
-                           static_cast<QWidget*>(ui.m_pBtnMapUp), static_cast<QWidget*>(ui.m_pBtnMapDown)})
-    {
-        connect(static_cast<QAbstractButton*>(arrow), &QAbstractButton::clicked, this, &CElectronicMap::ControlMap);
-    }
-    connect(ui.m_pBtnMapEnlarge, &QAbstractButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(ui.m_pBtnMapReduce, &QAbstractButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(ui.m_pSliderMapSize, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
-    connect(ui.m_pBtnHideShow, &QAbstractButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
-    connect(m_pMapNode, &CEMapNode::PosChanged, this, &CElectronicMap::MapPosChanged);
-    connect(m_pMapNode, &CEMapNode::WriteMapPosToDB, this, &CElectronicMap::WriteMapPosToDB);
-    connect(m_pMapNode, &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
+    connect(m_pViewport->MapNode(), &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
     connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
     connect(ui.m_pBtnRemoveRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
     connect(ui.m_pBtnAddHotRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
@@ -122,24 +103,6 @@ CElectronicMap::~CElectronicMap()
     m_pEMapAlarm = nullptr;
     m_mapSelectedHotspot.clear();
     m_mapSelectedHotRegion.clear();
-}
-
-void CElectronicMap::Init()
-{
-    m_pMapNode = new CEMapNode(QPixmap());
-    m_pMapScene->addItem(m_pMapNode);
-    m_pNavigationMapNode = new CEMapNode(QPixmap());
-    m_pNavigationMapNode->setFlag(QGraphicsItem::ItemIsMovable, false);
-    m_pNavigationScene->addItem(m_pNavigationMapNode);
-    const QSize nav = ui.m_pViewNavigationMap->minimumSize();
-    m_pNavigationScene->setSceneRect(2, 2, nav.width() - 4, nav.height() - 4);
-    m_pNavigationRect = new CEMapRect(m_pNavigationMapNode);
-    m_pNavigationRect->SetSlotObject(this);
-    for (QGraphicsView* view : {ui.m_pViewMap, ui.m_pViewNavigationMap})
-    {
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
 }
 
 void CElectronicMap::CreateMenu()
@@ -512,14 +475,14 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 
 bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pMapScene && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
+    if (watched == m_pViewport->MapScene() && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
     {
         const auto* click = static_cast<QGraphicsSceneMouseEvent*>(event);
         if (click->button() != Qt::LeftButton || click->modifiers() == Qt::ControlModifier)
         {
             return true;
         }
-        if (m_pMapScene->itemAt(click->scenePos(), QTransform()) == m_pMapNode)
+        if (m_pViewport->MapScene()->itemAt(click->scenePos(), QTransform()) == m_pViewport->MapNode())
         {
             // A double click on the picture itself edits the shown map.
             ui.m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
@@ -530,27 +493,12 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ui.m_pFrameMap && event->type() == QEvent::Resize)
     {
-        ResizeMapFrame();
+        m_pViewport->ResizeMapFrame();
         return false;
     }
     if (watched == ui.m_pViewMap->viewport() && event->type() == QEvent::Wheel)
     {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint delta = wheel->angleDelta();
-        if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        {
-            int steps = m_wheel.Add(delta.y());
-            int value = ui.m_pSliderMapSize->value();
-            for (; steps > 0; --steps)
-            {
-                value = KestrelEmap::ZoomStep(value, true);
-            }
-            for (; steps < 0; ++steps)
-            {
-                value = KestrelEmap::ZoomStep(value, false);
-            }
-            ui.m_pSliderMapSize->setValue(value);
-        }
+        m_pViewport->WheelZoom(static_cast<QWheelEvent*>(event));
         return true;  // the view never scrolls
     }
     return CBaseFrame::eventFilter(watched, event);

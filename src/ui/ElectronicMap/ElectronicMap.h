@@ -7,7 +7,7 @@
 // they have at zoom 1 and only after the user moved an item in edit mode.
 //
 // The methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, bottom
-// bar, events), ElectronicMapView.cpp (picture, zoom, pan, thumbnail), ElectronicMapContent.cpp
+// bar, events), CElectronicMapViewport (picture, zoom, pan, thumbnail), ElectronicMapContent.cpp
 // (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search, alarm clearing) and
 // ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
 //
@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "BaseFrame.h"
 #include "EMapAlarm.h"
 #include "EMapItems.h"
@@ -27,13 +29,16 @@
 #include "EmapModel.h"
 #include "ui_CElectronicMapClass.h"
 
+class CElectronicMapViewport;
 class QGraphicsScene;
 class QMenu;
 class QAction;
 
-class CElectronicMap : public CBaseFrame, public IMapProportionTarget
+class CElectronicMap : public CBaseFrame
 {
     Q_OBJECT
+    // The map view reads the shown group and stores each map's zoom in the e-map model.
+    friend class CElectronicMapViewport;
 
 public:
     static constexpr int kPageType = 3;
@@ -57,12 +62,6 @@ public:
     QModelIndex GetGroupIndex() const;
     void LoadMapViewInitState();
 
-    // Picture, zoom and pan.
-    int LoadMapPicture(tagEmapInfo* record);
-    void ResizeMap();
-    void SetMapItemPosByProportion(bool notify, double px, double py) override;
-    void SetMapItemPos(bool notify, double x, double y);
-
     // Items.
     bool LoadMapHotSpots(QList<tagHotSpotInfo>& spots);
     bool LoadMapHotRegions(QList<tagHotRegionInfo>& regions);
@@ -71,9 +70,8 @@ public:
     // For tests and the callers that embed the page.
     const KestrelUiForMac::Ui_CElectronicMapClass& Form() const { return ui; }
     bool IsEditMode() const { return m_bEditMode; }
-    double ZoomRatio() const { return m_dZoomRatio; }
-    CEMapNode* MapNode() const { return m_pMapNode; }
-    CEMapRect* NavigationRect() const { return m_pNavigationRect; }
+    // The picture, its zoom and position and the navigation thumbnail.
+    CElectronicMapViewport* MapView() const { return m_pViewport.get(); }
     const QList<CCameraNode*>& CameraNodes() const { return m_listCameraNode; }
     int CameraNodeCount() const { return m_nCameraNodeCount; }
     int CurrentCameraNode() const { return m_nCurCameraNode; }
@@ -98,13 +96,6 @@ public slots:
     void on_m_pBtnShrink_clicked();
     void OnGotoParentMap();
     void OnGotoLinkMap();
-
-    void MapSizeChanged(int value);
-    void MapPosChanged(double x, double y);
-    void WriteMapPosToDB(double x, double y);
-    void ClickResizeMapBtn();
-    void ControlMap();
-    void ShowOrHideOperate();
 
     void HotspotClicked(int listNo, bool multi);
     void HotRegionClicked(int listNo, bool multi);
@@ -145,11 +136,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Init();
     void CreateMenu();
     void SetAllExpand(bool expand);
     void ViewModeSteps();
-    void ResizeMapFrame();
     void SetModeLook(QWidget* button, bool selected);
     // The pop-up at the bottom right of the screen.
     void Notice(const QString& text);
@@ -168,14 +157,7 @@ private:
     void RebuildItems();
 
     KestrelUiForMac::Ui_CElectronicMapClass ui;
-    QGraphicsScene* m_pMapScene = nullptr;
-    int m_nMapWidth = 0;
-    int m_nMapHeight = 0;
-    CEMapNode* m_pMapNode = nullptr;
-    double m_dZoomRatio = 1.0;
-    int m_nSliderRange = 90;
-    double m_dPosRatioX = 0.0;
-    double m_dPosRatioY = 0.0;
+    std::unique_ptr<CElectronicMapViewport> m_pViewport;
     bool m_bEditMode = false;
     bool m_bGroupTreeHidden = false;
     QList<CCameraNode*> m_listCameraNode;
@@ -185,13 +167,6 @@ private:
     int m_nHotRegionNodeCount = 0;
     int m_nCurHotRegionNode = -1;
     unsigned int m_nParentMapLSH = 0;
-    QGraphicsScene* m_pNavigationScene = nullptr;
-    CEMapNode* m_pNavigationMapNode = nullptr;
-    CEMapRect* m_pNavigationRect = nullptr;
-    int m_nNavigationWidth = 206;
-    int m_nNavigationHeight = 170;
-    QString m_strMapPath;
-    bool m_bNavigationShown = true;
     EmapModel* m_pEmapModel = nullptr;
     // The shown group's row; follows moves of the row and goes invalid with it.
     QPersistentModelIndex m_curGroupIndex;
@@ -201,7 +176,6 @@ private:
     QMenu* m_pTreeMenu = nullptr;
     QAction* m_pActionAllExpand = nullptr;
     QAction* m_pActionAllShrink = nullptr;
-    KestrelEmap::CWheelZoom m_wheel;
     State m_lastState = State::AllDisabled;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;

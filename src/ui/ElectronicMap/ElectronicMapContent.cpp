@@ -2,6 +2,7 @@
 // selection, their stored positions, cameras dropped from the tree, the live pop-up of a hot spot,
 // and the map shown again when rows of the tree go.
 #include "ElectronicMap.h"
+#include "ElectronicMapViewport.h"
 
 #include <QDebug>
 
@@ -71,9 +72,9 @@ void CElectronicMap::ShowCurrentGroupMap()
     SetSaving(m_listHotRegionNode, false);
     if (m_bReloadMapPicture)
     {
-        m_pMapNode->m_bSavePosEnabled = false;
-        LoadMapPicture(&record);
-        m_pMapNode->m_bSavePosEnabled = true;
+        m_pViewport->MapNode()->m_bSavePosEnabled = false;
+        m_pViewport->LoadMapPicture(&record);
+        m_pViewport->MapNode()->m_bSavePosEnabled = true;
     }
     LoadMapHotSpots(spots);
     SetSaving(m_listCameraNode, true);
@@ -119,7 +120,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     {
         if (m_listCameraNode.size() < i + 1)
         {
-            auto* node = new CCameraNode(ui.m_pViewMap, m_pMapNode);
+            auto* node = new CCameraNode(ui.m_pViewMap, m_pViewport->MapNode());
             m_listCameraNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
@@ -128,7 +129,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
             connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
             connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
             connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::on_m_pRemoveHotspot_clicked);
-            connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
+            connect(m_pViewport->MapNode(), &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotSpotInfo& spot = spots.at(i);
         CCameraNode* node = m_listCameraNode.at(i);
@@ -161,7 +162,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
     {
         if (m_listHotRegionNode.size() < i + 1)
         {
-            auto* node = new CHotRegionNode(ui.m_pViewMap, m_pMapNode);
+            auto* node = new CHotRegionNode(ui.m_pViewMap, m_pViewport->MapNode());
             m_listHotRegionNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotRegionClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotRegionPosToDB);
@@ -170,7 +171,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
             connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::OnClickModHotRegion);
             connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::OnClickModHotRegion);
             connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::OnClickDeleteHotRegion);
-            connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
+            connect(m_pViewport->MapNode(), &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotRegionInfo& region = regions.at(i);
         CHotRegionNode* node = m_listHotRegionNode.at(i);
@@ -340,7 +341,7 @@ void CElectronicMap::WriteHotspotPosToDB(int listNo, double x, double y)
         return;
     }
     const QModelIndex camera = m_pEmapModel->index(m_listCameraNode.at(listNo)->GetCameraRow(), 0, m_curGroupIndex);
-    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_dZoomRatio);
+    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_pViewport->ZoomRatio());
     m_pEmapModel->SetHotspotPos(camera, stored.x, stored.y);
 }
 
@@ -355,7 +356,7 @@ void CElectronicMap::WriteHotRegionPosToDB(int listNo, double x, double y)
     {
         return;
     }
-    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_dZoomRatio);
+    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_pViewport->ZoomRatio());
     m_pEmapModel->SetHotRegionPos(m_curGroupIndex, m_listHotRegionNode.at(listNo)->GetHotRegionLSH(), stored.x,
                                   stored.y);
 }

@@ -31,6 +31,7 @@
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapViewport.h"
 #include "EmapMgr.h"
 #include "EventList.h"
 #include "GroupMgr.h"
@@ -120,7 +121,7 @@ protected:
         ConvertIntToArray(groupRow, cameraRow, payload);
         data.setData(QString::fromLatin1(CEMapNode::kMimeType), payload);
         qKestrel::CScopedDragSource stand(source);
-        const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(mapPoint));
+        const QPoint at = View()->mapFromScene(page->MapView()->MapNode()->mapToScene(mapPoint));
         QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(View()->viewport(), &enter);
         QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -389,7 +390,7 @@ TEST_F(ElectronicMapTest, PositionsAreStoredAtZoomOneAndComeBackAfterZoomAndSwit
     page->WriteHotspotPosToDB(0, 200, 100);
     // Zoom to 2.0: the item keeps its centre; a move report there stores the zoom-1 form.
     page->Form().m_pSliderMapSize->setValue(100);
-    EXPECT_DOUBLE_EQ(2.0, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(2.0, page->MapView()->ZoomRatio());
     page->WriteHotspotPosToDB(0, spot->pos().x(), spot->pos().y());
     EXPECT_EQ(200, Spots(kDemoRow).at(0).XPos);
     EXPECT_EQ(100, Spots(kDemoRow).at(0).YPos);
@@ -397,7 +398,7 @@ TEST_F(ElectronicMapTest, PositionsAreStoredAtZoomOneAndComeBackAfterZoomAndSwit
     const QPointF centre = spot->pos() + QPointF(45 / 2.0, 40 / 2.0);
     Press(Group(kBRow));
     Press(Group(kDemoRow));
-    EXPECT_DOUBLE_EQ(2.0, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(2.0, page->MapView()->ZoomRatio());
     EXPECT_EQ(centre, spot->pos() + QPointF(45 / 2.0, 40 / 2.0));
     EXPECT_EQ(200, Spots(kDemoRow).at(0).XPos);
     // View mode stores nothing.
@@ -415,13 +416,13 @@ TEST_F(ElectronicMapTest, SliderWheelAndStoredView)
     ASSERT_TRUE(model->SetZoomRatio(Group(kBRow), 1.0));
     Open();
     // A stored scale below 0.2 shows at 0.2: the picture is smaller than the view and centred.
-    EXPECT_DOUBLE_EQ(0.2, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(0.2, page->MapView()->ZoomRatio());
     EXPECT_EQ(10, page->Form().m_pSliderMapSize->value());
     const double vw = View()->width();
-    EXPECT_DOUBLE_EQ((vw - 1200 * 0.2) * 0.5, page->MapNode()->pos().x());
+    EXPECT_DOUBLE_EQ((vw - 1200 * 0.2) * 0.5, page->MapView()->MapNode()->pos().x());
     // Zoom steps.
     page->Form().m_pSliderMapSize->setValue(15);
-    EXPECT_DOUBLE_EQ(0.2, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(0.2, page->MapView()->ZoomRatio());
     QTest::mouseClick(page->Form().m_pBtnMapEnlarge, Qt::LeftButton);
     EXPECT_EQ(20, page->Form().m_pSliderMapSize->value());
     QTest::mouseClick(page->Form().m_pBtnMapReduce, Qt::LeftButton);
@@ -443,13 +444,13 @@ TEST_F(ElectronicMapTest, SliderWheelAndStoredView)
     page->Form().m_pSliderMapSize->setValue(60);
     Press(Group(kBRow));
     Press(Group(kDemoRow));
-    EXPECT_GE(page->MapNode()->pos().x(), View()->width() - 1200 * page->ZoomRatio() - 1);
-    EXPECT_LE(page->MapNode()->pos().x(), 0.0);
+    EXPECT_GE(page->MapView()->MapNode()->pos().x(), View()->width() - 1200 * page->MapView()->ZoomRatio() - 1);
+    EXPECT_LE(page->MapView()->MapNode()->pos().x(), 0.0);
     // The small picture is centred on both axes and the viewport rectangle covers the thumbnail.
     Press(Group(kBRow));
-    EXPECT_DOUBLE_EQ((View()->width() - 300) * 0.5, page->MapNode()->pos().x());
-    EXPECT_DOUBLE_EQ((View()->height() - 200) * 0.5, page->MapNode()->pos().y());
-    EXPECT_EQ(QRectF(2, 2, 202, 166), page->NavigationRect()->rect());
+    EXPECT_DOUBLE_EQ((View()->width() - 300) * 0.5, page->MapView()->MapNode()->pos().x());
+    EXPECT_DOUBLE_EQ((View()->height() - 200) * 0.5, page->MapView()->MapNode()->pos().y());
+    EXPECT_EQ(QRectF(2, 2, 202, 166), page->MapView()->NavigationRect()->rect());
     Grab("emap-small.png");
 }
 
@@ -702,8 +703,9 @@ TEST_F(ElectronicMapTest, DoubleClicksEditTheMapOnlyInEditMode)
     };
     auto onPicture = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
         return [this, button, keys] {
-            const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(QPointF(600, 300)));
-            ASSERT_EQ(page->MapNode(), View()->itemAt(at)) << "the point is on a hot spot or off the picture";
+            const QPoint at = View()->mapFromScene(page->MapView()->MapNode()->mapToScene(QPointF(600, 300)));
+            ASSERT_EQ(page->MapView()->MapNode(), View()->itemAt(at))
+                << "the point is on a hot spot or off the picture";
             QTest::mouseDClick(View()->viewport(), button, keys, at);
         };
     };
@@ -1039,7 +1041,7 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasAroundTheViewCentre)
                 << a << " covers " << b;
         }
     }
-    const QPointF m = page->MapNode()->pos();
+    const QPointF m = page->MapView()->MapNode()->pos();
     EXPECT_EQ(int((View()->width() / 2 - m.x()) - 45), spots.at(0).XPos);
     EXPECT_EQ(int((View()->height() / 2 - m.y()) - 40), spots.at(0).YPos);
     ASSERT_EQ(3, page->CameraNodeCount());
