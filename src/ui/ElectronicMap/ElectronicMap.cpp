@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include "ElectronicMapAlarms.h"
+#include "ElectronicMapBottomBar.h"
 #include "ElectronicMapKeys.h"
 #include "ElectronicMapViewport.h"
 #include "ModelManager.h"
@@ -26,6 +28,7 @@ using KestrelEmapPage::KindOf;
 CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
 {
     ui.setupUi(this);
+    m_pBottomBar = std::make_unique<CElectronicMapBottomBar>(*this);
     setObjectName(QStringLiteral("KestrelUiForMac__CElectronicMapClass"));
     ui.m_pFrameAlarm->setParent(ui.m_pFrameMapBottom);
     ui.m_pFrameAlarm->move(ui.m_pFrameMapBottom->width() / 2 - ui.m_pFrameAlarm->width() / 2, 0);
@@ -34,12 +37,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
         qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ui.m_pGroupsTree->setModel(m_pEmapModel);
 
-    m_pEMapAlarm = new CEMapAlarm(this);
-    m_pEMapStreamAlarm = new CEMapStreamAlarm(this);
-    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
-    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
-            &CEMapStreamAlarm::OnCleanHotspotAlarm);
-    m_pEMapAlarm->Register();
+    m_pAlarms = std::make_unique<CElectronicMapAlarms>(*this);
+    CEMapStreamAlarm* store = m_pAlarms->AlarmStore();
     m_pPreviewMgr = new CEMapPreviewMgr(this);
     m_pViewport = std::make_unique<CElectronicMapViewport>(*this);
 
@@ -60,7 +59,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
 
     connect(m_pViewport->MapNode(), &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
-    connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
+    connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, m_pAlarms.get(),
+            &CElectronicMapAlarms::OnClearAllHotspotAlarm);
     connect(ui.m_pBtnRemoveRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
     connect(ui.m_pBtnAddHotRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
     connect(ui.m_pBtnModifyRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickModHotRegion);
@@ -74,13 +74,13 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
         // The alarm store looks the camera entries of a channel and their hot spots up once per
         // change of the groups, their cameras or their maps.
-        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::dataChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &EmapModel::SignalEmapEvent, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::modelReset, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::dataChanged, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &EmapModel::SignalEmapEvent, store, &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
@@ -92,15 +92,14 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
     ui.m_pBtnAddMap->hide();
     ui.m_pLabelWarnInfo->hide();
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
 }
 
 CElectronicMap::~CElectronicMap()
 {
     m_pPreviewMgr->CloseAllWnd();
     // The receiver leaves the alarm centre before the items go.
-    delete m_pEMapAlarm;
-    m_pEMapAlarm = nullptr;
+    m_pAlarms.reset();
     m_mapSelectedHotspot.clear();
     m_mapSelectedHotRegion.clear();
 }
@@ -203,7 +202,7 @@ void CElectronicMap::ClickedGroup(const QModelIndex& index)
     }
     m_mapSelectedHotRegion.clear();
     LinkGroupToCameraItem(index);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
 }
 
 void CElectronicMap::GroupDoubleClicked(const QModelIndex& index)
@@ -248,7 +247,7 @@ void CElectronicMap::ViewModeSteps()
     {
         m_pEmapModel->SetIsLockScale(m_curGroupIndex, true);
     }
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     ui.m_BtnParentMap->hide();
 }
 
@@ -273,10 +272,10 @@ void CElectronicMap::on_m_pBtnEditEMap_clicked()
     m_bEditMode = true;
     SetMapEditable(true);
     m_pEmapModel->SetIsLockScale(m_curGroupIndex, false);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     if (!m_mapSelectedHotRegion.isEmpty())
     {
-        UpdateBottom(1);
+        m_pBottomBar->UpdateBottom(1);
     }
     ui.m_BtnParentMap->show();
     SetGotoParentBtn();
@@ -305,102 +304,6 @@ void CElectronicMap::LoadMapViewInitState()
     {
         ViewModeSteps();
     }
-}
-
-void CElectronicMap::SetModeLook(QWidget* button, bool selected)
-{
-    button->setProperty("selected", selected);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-}
-
-void CElectronicMap::UpdateBottom(int type)
-{
-    if (ui.m_pStackedWidget->currentWidget() == ui.m_pPageAddMap)
-    {
-        if (!ui.m_pLabelWarnInfo->isHidden())
-        {
-            SetBottomState(State::MapFileMissing);
-        }
-        else
-        {
-            SetBottomState(State::AllDisabled);
-        }
-        return;
-    }
-    const QModelIndex current = ui.m_pGroupsTree->currentIndex();
-    if (!current.isValid())
-    {
-        qDebug() << "e-map: no model index selected" << __FILE__ << __LINE__;
-        return;
-    }
-    const int kind = KindOf(current);
-    if (kind == qKestrel::ITEM_GROUP || kind == qKestrel::ITEM_EMAP)
-    {
-        SetBottomState(State::GroupSelected);
-    }
-    else if (kind == qKestrel::ITEM_STREAM)
-    {
-        SetBottomState(State::CameraSelected);
-        for (int i = 0; i < m_nCameraNodeCount; ++i)
-        {
-            if (m_listCameraNode.at(i)->GetCameraRow() == current.row())
-            {
-                SetBottomState(State::HotspotSelected);
-                break;
-            }
-        }
-        if (m_mapSelectedHotspot.size() >= 2)
-        {
-            SetBottomState(State::MultiHotspotsSelected);
-        }
-    }
-    if (type == 2)
-    {
-        SetBottomState(State::MultiHotRegionsSelected);
-    }
-    else if (type == 1)
-    {
-        SetBottomState(State::HotRegionSelected);
-    }
-}
-
-void CElectronicMap::SetBottomAllBtnsDisabled(bool disabled)
-{
-    for (QToolButton* button : ui.m_pFrameMapEditBtns->findChildren<QToolButton*>())
-    {
-        button->setDisabled(disabled);
-    }
-}
-
-void CElectronicMap::SetBottomState(State state)
-{
-    m_lastState = state;
-    const KestrelEmap::BottomLook look = KestrelEmap::LookOf(state, m_bEditMode);
-    QWidget* buttons[KestrelEmap::kEditButtonCount] = {
-        ui.m_pBtnModifyMap,  ui.m_pBtnRemoveMap,    ui.m_pBtnAddCamera,    ui.m_pBtnModifyCamera,
-        ui.m_pRemoveHotspot, ui.m_pBtnAddHotRegion, ui.m_pBtnModifyRegion, ui.m_pBtnRemoveRegion};
-    for (int i = 0; i < KestrelEmap::kEditButtonCount; ++i)
-    {
-        if (look.buttons[i] != KestrelEmap::ButtonChange::Keep)
-        {
-            buttons[i]->setEnabled(look.buttons[i] == KestrelEmap::ButtonChange::Enable);
-        }
-    }
-    if (state == State::MapFileMissing)
-    {
-        ui.m_pFrameMapEditBtns->setEnabled(true);
-    }
-    ui.m_pBtnViewMap->setEnabled(look.modeButtonsEnabled);
-    ui.m_pBtnEditEMap->setEnabled(look.modeButtonsEnabled);
-    SetModeLook(ui.m_pBtnViewMap, look.viewSelected);
-    SetModeLook(ui.m_pBtnEditEMap, look.editSelected);
-    if (look.modeButtonsEnabled)
-    {
-        ui.m_pFrameMapEditBtns->setEnabled(look.editButtonsEnabled);
-    }
-    ui.m_pFrameMapEditBtns->setVisible(look.editButtonsShown);
-    ui.m_pFrameAlarm->setVisible(look.alarmButtonsShown);
 }
 
 void CElectronicMap::SetMapEditable(bool editable)
@@ -541,6 +444,11 @@ void CElectronicMap::OnClose()
 void CElectronicMap::OnUpdateBeforeSwitchUser()
 {
     m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::ClearHotRegionAlarm(unsigned int mapSerial)
+{
+    m_pAlarms->ClearHotRegionAlarm(mapSerial);
 }
 
 namespace qKestrel {

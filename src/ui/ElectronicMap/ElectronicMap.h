@@ -6,10 +6,11 @@
 // needs right 402 and ends when a later check refuses it. Item positions are stored in the form
 // they have at zoom 1 and only after the user moved an item in edit mode.
 //
-// The methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, bottom
-// bar, events), CElectronicMapViewport (picture, zoom, pan, thumbnail), ElectronicMapContent.cpp
-// (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search, alarm clearing) and
-// ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
+// Its parts: CElectronicMapViewport (picture, zoom, pan, thumbnail), CElectronicMapAlarms (alarms
+// and their clearing) and CElectronicMapBottomBar (the bottom bar's state). The page's own methods
+// live in files by role: ElectronicMap.cpp (construction, group tree, modes, events),
+// ElectronicMapContent.cpp (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search)
+// and ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
 //
 // Threads: GUI thread only.
 
@@ -29,6 +30,8 @@
 #include "EmapModel.h"
 #include "ui_CElectronicMapClass.h"
 
+class CElectronicMapAlarms;
+class CElectronicMapBottomBar;
 class CElectronicMapViewport;
 class QGraphicsScene;
 class QMenu;
@@ -39,6 +42,7 @@ class CElectronicMap : public CBaseFrame
     Q_OBJECT
     // The map view reads the shown group and stores each map's zoom in the e-map model.
     friend class CElectronicMapViewport;
+    friend class CElectronicMapAlarms;
 
 public:
     static constexpr int kPageType = 3;
@@ -54,9 +58,6 @@ public:
     void OnUpdate() override;
 
     void ShowCurrentGroupMap();
-    void UpdateBottom(int type);
-    void SetBottomState(State state);
-    void SetBottomAllBtnsDisabled(bool disabled);
     void SetMapEditable(bool editable);
     void SetGotoParentBtn();
     QModelIndex GetGroupIndex() const;
@@ -81,9 +82,10 @@ public:
     QModelIndex CurrentGroupIndex() const { return m_curGroupIndex; }
     QList<int> SelectedHotspots() const { return m_mapSelectedHotspot.keys(); }
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
-    State BottomStateShown() const { return m_lastState; }
-    CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
-    CEMapStreamAlarm* AlarmStore() const { return m_pEMapStreamAlarm; }
+    // The mode buttons, the edit commands and the alarm buttons.
+    CElectronicMapBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    // The alarm listener, the alarm store and the clearing of alarm displays.
+    CElectronicMapAlarms* AlarmPart() const { return m_pAlarms.get(); }
     CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:
@@ -121,11 +123,8 @@ public slots:
 
     void OnClickSearch();
     void OnCameraSearch(const QModelIndex& index);
-    void ClearHotspotAlarm();
+    // A hot region's map ended its alarm (the alarms part clears it).
     void ClearHotRegionAlarm(unsigned int mapSerial);
-    void OnClearAllHotspotAlarm();
-    // A hot spot ended its alarm display: the kept texts of its camera go too.
-    void OnSpotAlarmCleared(int listNo);
     // A view-mode double click on a hot spot: its live pop-up at the hot spot's top-right corner.
     void OnSpotPreview(int listNo);
 
@@ -139,7 +138,6 @@ private:
     void CreateMenu();
     void SetAllExpand(bool expand);
     void ViewModeSteps();
-    void SetModeLook(QWidget* button, bool selected);
     // The pop-up at the bottom right of the screen.
     void Notice(const QString& text);
     // The picture point at the centre of the visible view, moved up and left by half an item.
@@ -176,9 +174,8 @@ private:
     QMenu* m_pTreeMenu = nullptr;
     QAction* m_pActionAllExpand = nullptr;
     QAction* m_pActionAllShrink = nullptr;
-    State m_lastState = State::AllDisabled;
-    CEMapAlarm* m_pEMapAlarm = nullptr;
-    CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
+    std::unique_ptr<CElectronicMapBottomBar> m_pBottomBar;
+    std::unique_ptr<CElectronicMapAlarms> m_pAlarms;
     CEMapPreviewMgr* m_pPreviewMgr = nullptr;
 };
 

@@ -2,6 +2,8 @@
 // selection, their stored positions, cameras dropped from the tree, the live pop-up of a hot spot,
 // and the map shown again when rows of the tree go.
 #include "ElectronicMap.h"
+#include "ElectronicMapBottomBar.h"
+#include "ElectronicMapAlarms.h"
 #include "ElectronicMapViewport.h"
 
 #include <QDebug>
@@ -41,7 +43,7 @@ void CElectronicMap::ShowCurrentGroupMap()
         ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
         ui.m_pBtnAddMap->hide();
         ui.m_pLabelWarnInfo->hide();
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
         SetGotoParentBtn();
         return;
     }
@@ -54,7 +56,7 @@ void CElectronicMap::ShowCurrentGroupMap()
         ui.m_pLabelWarnInfo->hide();
         ui.m_pBtnAddMap->show();
         ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
         SetGotoParentBtn();
         return;
     }
@@ -80,9 +82,9 @@ void CElectronicMap::ShowCurrentGroupMap()
     SetSaving(m_listCameraNode, true);
     LoadMapHotRegions(regions);
     SetSaving(m_listHotRegionNode, true);
-    m_pEMapStreamAlarm->Refresh();
+    m_pAlarms->AlarmStore()->Refresh();
     SetMapEditable(m_bEditMode);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     SetGotoParentBtn();
 }
 
@@ -114,8 +116,8 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     m_nCurCameraNode = -1;
     m_nCameraNodeCount = 0;
     m_mapSelectedHotspot.clear();  // the items it named are cleared
-    m_pEMapStreamAlarm->ClearNotifyList();
-    m_pEMapStreamAlarm->ForgetEntries();
+    m_pAlarms->AlarmStore()->ClearNotifyList();
+    m_pAlarms->AlarmStore()->ForgetEntries();
     for (int i = 0; i < spots.size(); ++i)
     {
         if (m_listCameraNode.size() < i + 1)
@@ -124,7 +126,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
             m_listCameraNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
-            connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::OnSpotAlarmCleared);
+            connect(node, &CCameraNode::SignalClearAlarm, m_pAlarms.get(), &CElectronicMapAlarms::OnSpotAlarmCleared);
             connect(node, &CCameraNode::SignalPreview, this, &CElectronicMap::OnSpotPreview);
             connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
             connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
@@ -142,7 +144,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
         node->SetBkColor(QColor::fromRgb(spot.Color));
         node->SetHotspotIcon(spot.PicIndex);
         node->setVisible(true);
-        m_pEMapStreamAlarm->InsertToNotifyList(node);
+        m_pAlarms->AlarmStore()->InsertToNotifyList(node);
         ++m_nCameraNodeCount;
     }
     return true;
@@ -157,7 +159,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
     m_nCurHotRegionNode = -1;
     m_nHotRegionNodeCount = 0;
     m_mapSelectedHotRegion.clear();
-    m_pEMapStreamAlarm->ClearHotRegionList();
+    m_pAlarms->AlarmStore()->ClearHotRegionList();
     for (int i = 0; i < regions.size(); ++i)
     {
         if (m_listHotRegionNode.size() < i + 1)
@@ -182,7 +184,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
         node->SetBkColor(QColor::fromRgb(region.Color));
         node->SetHotRegionIcon(region.PicIndex);
         node->setVisible(true);
-        m_pEMapStreamAlarm->InsertHotRegionToList(node);
+        m_pAlarms->AlarmStore()->InsertHotRegionToList(node);
         ++m_nHotRegionNodeCount;
     }
     return true;
@@ -258,7 +260,7 @@ void CElectronicMap::HotspotClicked(int listNo, bool multi)
                 m_listCameraNode.at(it.key())->SetMutil(several);
             }
         }
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
     }
 }
 
@@ -300,10 +302,10 @@ void CElectronicMap::HotRegionClicked(int listNo, bool multi)
         m_listHotRegionNode.at(i)->SetMutil(m_mapSelectedHotRegion.size() > 1 && m_mapSelectedHotRegion.contains(i));
     }
     ui.m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     if (!m_mapSelectedHotRegion.isEmpty())
     {
-        UpdateBottom(m_mapSelectedHotRegion.size() > 1 ? 2 : 1);
+        m_pBottomBar->UpdateBottom(m_mapSelectedHotRegion.size() > 1 ? 2 : 1);
     }
 }
 

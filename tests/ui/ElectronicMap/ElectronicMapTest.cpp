@@ -31,6 +31,8 @@
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapAlarms.h"
+#include "ElectronicMapBottomBar.h"
 #include "ElectronicMapViewport.h"
 #include "EmapMgr.h"
 #include "EventList.h"
@@ -317,7 +319,7 @@ TEST_F(ElectronicMapTest, DropsPlaceCamerasOnlyInEditModeOnTheirOwnGroupsMap)
     EXPECT_EQ(150, Spots(kDemoRow).at(2).YPos);
     // The last dropped camera is selected.
     EXPECT_EQ((QList<int>{3}), page->SelectedHotspots());
-    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomBar()->BottomStateShown());
     // A camera of another group: refused.
     DropCamera(kBRow, 5, QPointF(50, 50), page->Form().m_pGroupsTree);
     EXPECT_EQ(4, Spots(kDemoRow).size());
@@ -499,7 +501,7 @@ TEST_F(ElectronicMapTest, HotRegionOpensItsMapAndTheParentComesBack)
     Press(Group(kBRow));
     ASSERT_EQ(1, page->HotRegionNodeCount());
     page->HotRegionClicked(0, false);
-    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomBar()->BottomStateShown());
     page->OnGotoLinkMap();
     EXPECT_EQ(Group(kDemoRow), page->CurrentGroupIndex());
     EXPECT_TRUE(page->Form().m_BtnParentViewMap->isEnabled());
@@ -1058,7 +1060,7 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasAroundTheViewCentre)
         }
     }
     EXPECT_EQ(last, page->Form().m_pGroupsTree->currentIndex());
-    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomBar()->BottomStateShown());
     EXPECT_TRUE(page->Form().m_pBtnModifyCamera->isEnabled());
 
     // Nothing left to offer: told, no dialog.
@@ -1174,7 +1176,7 @@ TEST_F(ElectronicMapTest, ModifyHotspotKeepsTheAlarmOfItsCamera)
     Open();
     QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
     ASSERT_EQ(1, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     const CHandle<CStream> lobby = page->CameraNodes().at(0)->GetHStream();
     const tagEmapAlarmInfo alarm{0, lobby->GetChannelLSH(), QStringLiteral("10:00:00 Motion Detection Alarm")};
     store->ProcessAlarm(alarm);
@@ -1280,7 +1282,7 @@ TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)
     EXPECT_EQ(cMap, linked().at(0).hHotZone->GetAssociatedEmapLSH());
     EXPECT_STREQ("Store", linked().at(0).Name);
     EXPECT_EQ(QColor(50, 50, 50).rgb(), linked().at(0).Color);
-    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomBar()->BottomStateShown());
 
     // Cancel puts the name back.
     ASSERT_EQ(0, page->CurrentHotRegionNode());
@@ -1451,7 +1453,7 @@ TEST_F(ElectronicMapTest, ClearingEndsTheAlarmsOfHotSpotsAndOfTheMapBehindARegio
     CCameraNode* spot = page->CameraNodes().at(0);
     CHotRegionNode* region = page->HotRegionNodes().at(0);
     const unsigned int channel = spot->GetHStream()->GetChannelLSH();
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 Motion Detection Alarm")});
     ASSERT_TRUE(spot->IsAlarm());
     ASSERT_TRUE(region->IsAlarm());
@@ -1489,7 +1491,7 @@ TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
     Open();
     Press(Group(kBRow));
     ASSERT_EQ(2, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     const CHandle<CStream> first = page->CameraNodes().at(0)->GetHStream();
     const unsigned int channel = first->GetChannelLSH();
     store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
@@ -1524,7 +1526,7 @@ TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWal
     Open();
     Press(Group(kBRow));
     ASSERT_EQ(1, page->HotRegionNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     CHandle<CStream> lobby;
     ASSERT_TRUE(model->GetStreamByIndex(Camera(kDemoRow, 1), lobby));
     const unsigned int channel = lobby->GetChannelLSH();
@@ -1551,7 +1553,7 @@ TEST_F(ElectronicMapTest, AlarmStoreKeepsTheThreeNewestTextsAndEachEndTakesOneAw
                                        150, 50, Qt::blue, 0));
     Open();
     ASSERT_EQ(1, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     CCameraNode* spot = page->CameraNodes().at(0);
     const CHandle<CStream> lobby = spot->GetHStream();
     const unsigned int channel = lobby->GetChannelLSH();
