@@ -16,6 +16,7 @@
 #include "ElectronicMapAlarms.h"
 #include "ElectronicMapBottomBar.h"
 #include "ElectronicMapKeys.h"
+#include "ElectronicMapTreeMenu.h"
 #include "ElectronicMapViewport.h"
 #include "ModelManager.h"
 #include "PrivilegeCheck.h"
@@ -68,7 +69,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(ui.m_BtnParentViewMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
     connect(ui.m_pGroupsTree, &QAbstractItemView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
-    connect(ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this, &CElectronicMap::ItemRightClicked);
+    connect(ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this,
+            [this](const QModelIndex& index) { m_pTreeMenu->ItemRightClicked(index); });
     if (m_pEmapModel != nullptr)
     {
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
@@ -87,7 +89,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(ui.m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
             &CElectronicMap::OnCameraSearch);
     ui.m_pLocationViewWidget->SetView(ui.m_pGroupsTree);
-    CreateMenu();
+    m_pTreeMenu = std::make_unique<CElectronicMapTreeMenu>(*this);
     ui.m_pBtnShrink->setProperty("shown", true);
     ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
     ui.m_pBtnAddMap->hide();
@@ -102,63 +104,6 @@ CElectronicMap::~CElectronicMap()
     m_pAlarms.reset();
     m_mapSelectedHotspot.clear();
     m_mapSelectedHotRegion.clear();
-}
-
-void CElectronicMap::CreateMenu()
-{
-    if (m_pTreeMenu != nullptr)
-    {
-        return;
-    }
-    m_pTreeMenu = new QMenu(this);
-    const QIcon box(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
-    m_pActionAllExpand = m_pTreeMenu->addAction(box, tr("All Expand"));
-    m_pActionAllShrink = m_pTreeMenu->addAction(box, tr("All Shrink"));
-    connect(m_pActionAllExpand, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
-    connect(m_pActionAllShrink, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
-}
-
-void CElectronicMap::ItemRightClicked(const QModelIndex& index)
-{
-    if (!index.isValid() || index.parent().isValid() || m_pEmapModel == nullptr)
-    {
-        return;
-    }
-    bool allExpanded = true;
-    bool allCollapsed = true;
-    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-    {
-        if (ui.m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
-        {
-            allCollapsed = false;
-        }
-        else
-        {
-            allExpanded = false;
-        }
-    }
-    const QIcon ticked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
-    const QIcon box(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
-    m_pActionAllExpand->setIcon(allExpanded ? ticked : box);
-    m_pActionAllShrink->setIcon(!allExpanded && allCollapsed ? ticked : box);
-    m_pTreeMenu->exec(QCursor::pos());
-}
-
-void CElectronicMap::OnMenuTriggered()
-{
-    SetAllExpand(sender() == m_pActionAllExpand);
-}
-
-void CElectronicMap::SetAllExpand(bool expand)
-{
-    if (m_pEmapModel == nullptr)
-    {
-        return;
-    }
-    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-    {
-        ui.m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
-    }
 }
 
 QModelIndex CElectronicMap::GetGroupIndex() const

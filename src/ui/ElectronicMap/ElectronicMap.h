@@ -7,8 +7,8 @@
 // they have at zoom 1 and only after the user moved an item in edit mode.
 //
 // Its parts: CElectronicMapViewport (picture, zoom, pan, thumbnail), CElectronicMapAlarms (alarms
-// and their clearing) and CElectronicMapBottomBar (the bottom bar's state). The page's own methods
-// live in files by role: ElectronicMap.cpp (construction, group tree, modes, events),
+// and their clearing) CElectronicMapBottomBar (the bottom bar's state) and CElectronicMapTreeMenu (the tree's menu).
+// The page's own methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, events),
 // ElectronicMapContent.cpp (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search)
 // and ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
 //
@@ -32,10 +32,9 @@
 
 class CElectronicMapAlarms;
 class CElectronicMapBottomBar;
+class CElectronicMapTreeMenu;
 class CElectronicMapViewport;
 class QGraphicsScene;
-class QMenu;
-class QAction;
 
 class CElectronicMap : public CBaseFrame
 {
@@ -43,6 +42,7 @@ class CElectronicMap : public CBaseFrame
     // The map view reads the shown group and stores each map's zoom in the e-map model.
     friend class CElectronicMapViewport;
     friend class CElectronicMapAlarms;
+    friend class CElectronicMapTreeMenu;
 
 public:
     static constexpr int kPageType = 3;
@@ -84,6 +84,8 @@ public:
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
     // The mode buttons, the edit commands and the alarm buttons.
     CElectronicMapBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    // The group tree's menu.
+    CElectronicMapTreeMenu* TreeMenu() const { return m_pTreeMenu.get(); }
     // The alarm listener, the alarm store and the clearing of alarm displays.
     CElectronicMapAlarms* AlarmPart() const { return m_pAlarms.get(); }
     CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
@@ -91,8 +93,6 @@ public:
 public slots:
     void ClickedGroup(const QModelIndex& index);
     void GroupDoubleClicked(const QModelIndex& index);
-    void ItemRightClicked(const QModelIndex& index);
-    void OnMenuTriggered();
     void on_m_pBtnViewMap_clicked();
     void on_m_pBtnEditEMap_clicked();
     void on_m_pBtnShrink_clicked();
@@ -135,8 +135,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void CreateMenu();
-    void SetAllExpand(bool expand);
     void ViewModeSteps();
     // The pop-up at the bottom right of the screen.
     void Notice(const QString& text);
@@ -171,9 +169,7 @@ private:
     bool m_bReloadMapPicture = true;
     QMap<int, QPersistentModelIndex> m_mapSelectedHotspot;
     QMap<int, unsigned int> m_mapSelectedHotRegion;
-    QMenu* m_pTreeMenu = nullptr;
-    QAction* m_pActionAllExpand = nullptr;
-    QAction* m_pActionAllShrink = nullptr;
+    std::unique_ptr<CElectronicMapTreeMenu> m_pTreeMenu;
     std::unique_ptr<CElectronicMapBottomBar> m_pBottomBar;
     std::unique_ptr<CElectronicMapAlarms> m_pAlarms;
     CEMapPreviewMgr* m_pPreviewMgr = nullptr;
