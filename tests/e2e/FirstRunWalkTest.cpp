@@ -36,6 +36,7 @@
 #include "GroupModel.h"
 #include "GuideDialog.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainviewGroupView.h"
 #include "ModelManager.h"
 #include "PreviewPlayWnd.h"
@@ -183,11 +184,14 @@ bool CFirstRunWalk::Build(QString* error)
                 {},
                 {"Import succeed!"}});
     m_walk.Add({"the layout picker",
-                [] { return MainViewPage()->LayoutPicker() != nullptr && MainViewPage()->LayoutPicker()->isVisible(); },
                 [] {
-                    QTest::mouseClick(
-                        MainViewPage()->LayoutPicker()->GetStandardButton(int(CMainViewMulit::SplitType::SPLIT_2X2_4)),
-                        Qt::LeftButton);
+                    return MainViewPage()->Layout()->LayoutPicker() != nullptr &&
+                           MainViewPage()->Layout()->LayoutPicker()->isVisible();
+                },
+                [] {
+                    QTest::mouseClick(MainViewPage()->Layout()->LayoutPicker()->GetStandardButton(
+                                          int(CMainViewMulit::SplitType::SPLIT_2X2_4)),
+                                      Qt::LeftButton);
                 },
                 QString(),
                 {},
@@ -195,8 +199,8 @@ bool CFirstRunWalk::Build(QString* error)
     m_walk.Add({"the 2x2 layout with the DVR's group in the resource tree",
                 [] {
                     CMainViewMulit* page = MainViewPage();
-                    return page->GetLayoutType() == CMainViewMulit::SplitType::SPLIT_2X2_4 &&
-                           page->GetShowPlayWndCount() == 4 &&
+                    return page->Layout()->GetLayoutType() == CMainViewMulit::SplitType::SPLIT_2X2_4 &&
+                           page->Layout()->GetShowPlayWndCount() == 4 &&
                            RowNamed(page->Form().m_pGroupTree->model(), kDvr).isValid();
                 },
                 [] {},  // the picker closes itself once a layout is chosen
@@ -204,7 +208,7 @@ bool CFirstRunWalk::Build(QString* error)
                 {},
                 {}});
     m_walk.Add({"the layout picker closed",
-                [] { return !MainViewPage()->LayoutPicker()->isVisible(); },
+                [] { return !MainViewPage()->Layout()->LayoutPicker()->isVisible(); },
                 [] {
                     CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
                     DoubleClickRow(tree, RowNamed(tree->model(), kDvr));

@@ -13,7 +13,11 @@
 
 #include <cmath>
 
+#include "ElectronicMapAlarms.h"
+#include "ElectronicMapBottomBar.h"
 #include "ElectronicMapKeys.h"
+#include "ElectronicMapTreeMenu.h"
+#include "ElectronicMapViewport.h"
 #include "ModelManager.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -25,6 +29,7 @@ using KestrelEmapPage::KindOf;
 CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
 {
     ui.setupUi(this);
+    m_pBottomBar = std::make_unique<CElectronicMapBottomBar>(*this);
     setObjectName(QStringLiteral("KestrelUiForMac__CElectronicMapClass"));
     ui.m_pFrameAlarm->setParent(ui.m_pFrameMapBottom);
     ui.m_pFrameAlarm->move(ui.m_pFrameMapBottom->width() / 2 - ui.m_pFrameAlarm->width() / 2, 0);
@@ -33,29 +38,16 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
         qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ui.m_pGroupsTree->setModel(m_pEmapModel);
 
-    m_pMapScene = new QGraphicsScene(ui.m_pViewMap);
-    ui.m_pViewMap->setScene(m_pMapScene);
-    m_pNavigationScene = new QGraphicsScene(ui.m_pViewNavigationMap);
-    ui.m_pViewNavigationMap->setScene(m_pNavigationScene);
-    m_pEMapAlarm = new CEMapAlarm(this);
-    m_pEMapStreamAlarm = new CEMapStreamAlarm(this);
-    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
-    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
-            &CEMapStreamAlarm::OnCleanHotspotAlarm);
-    m_pEMapAlarm->Register();
+    m_pAlarms = std::make_unique<CElectronicMapAlarms>(*this);
+    CEMapStreamAlarm* store = m_pAlarms->AlarmStore();
     m_pPreviewMgr = new CEMapPreviewMgr(this);
-    Init();
+    m_pViewport = std::make_unique<CElectronicMapViewport>(*this);
 
     ui.m_pFrameMap->installEventFilter(this);
     ui.m_pViewMap->installEventFilter(this);
     ui.m_pViewMap->viewport()->installEventFilter(this);
-    m_pMapScene->installEventFilter(this);
+    m_pViewport->MapScene()->installEventFilter(this);
 
-    ui.m_pSliderMapSize->setMinimum(KestrelEmap::kSliderMin);
-    ui.m_pSliderMapSize->setMaximum(KestrelEmap::kSliderMax);
-    m_nSliderRange = ui.m_pSliderMapSize->maximum() - ui.m_pSliderMapSize->minimum();
-    m_nNavigationWidth = ui.m_pViewNavigationMap->minimumWidth();
-    m_nNavigationHeight = ui.m_pViewNavigationMap->minimumHeight();
     ui.m_pLabelWarnInfo->move(ui.m_pBtnAddMap->pos());
     // The mode buttons keep their given 90 px; a longer text shows whole in the tool tip.
     for (QToolButton* mode : {ui.m_pBtnViewMap, ui.m_pBtnEditEMap})
@@ -67,19 +59,9 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));
     ui.m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
 
-    for (QWidget* arrow : {static_cast<QWidget*>(ui.m_pBtnMapLeft), static_cast<QWidget*>(ui.m_pBtnMapRight),
-                           static_cast<QWidget*>(ui.m_pBtnMapUp), static_cast<QWidget*>(ui.m_pBtnMapDown)})
-    {
-        connect(static_cast<QAbstractButton*>(arrow), &QAbstractButton::clicked, this, &CElectronicMap::ControlMap);
-    }
-    connect(ui.m_pBtnMapEnlarge, &QAbstractButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(ui.m_pBtnMapReduce, &QAbstractButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
-    connect(ui.m_pSliderMapSize, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
-    connect(ui.m_pBtnHideShow, &QAbstractButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
-    connect(m_pMapNode, &CEMapNode::PosChanged, this, &CElectronicMap::MapPosChanged);
-    connect(m_pMapNode, &CEMapNode::WriteMapPosToDB, this, &CElectronicMap::WriteMapPosToDB);
-    connect(m_pMapNode, &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
-    connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
+    connect(m_pViewport->MapNode(), &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
+    connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, m_pAlarms.get(),
+            &CElectronicMapAlarms::OnClearAllHotspotAlarm);
     connect(ui.m_pBtnRemoveRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
     connect(ui.m_pBtnAddHotRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
     connect(ui.m_pBtnModifyRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickModHotRegion);
@@ -87,116 +69,41 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(ui.m_BtnParentViewMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
     connect(ui.m_pGroupsTree, &QAbstractItemView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
-    connect(ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this, &CElectronicMap::ItemRightClicked);
+    connect(ui.m_pGroupsTree, &CEMapGroupView::ItemRightClicked, this,
+            [this](const QModelIndex& index) { m_pTreeMenu->ItemRightClicked(index); });
     if (m_pEmapModel != nullptr)
     {
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
         // The alarm store looks the camera entries of a channel and their hot spots up once per
         // change of the groups, their cameras or their maps.
-        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::dataChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &EmapModel::SignalEmapEvent, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::modelReset, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::dataChanged, store, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &EmapModel::SignalEmapEvent, store, &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
             &CElectronicMap::OnCameraSearch);
     ui.m_pLocationViewWidget->SetView(ui.m_pGroupsTree);
-    CreateMenu();
+    m_pTreeMenu = std::make_unique<CElectronicMapTreeMenu>(*this);
     ui.m_pBtnShrink->setProperty("shown", true);
     ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
     ui.m_pBtnAddMap->hide();
     ui.m_pLabelWarnInfo->hide();
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
 }
 
 CElectronicMap::~CElectronicMap()
 {
     m_pPreviewMgr->CloseAllWnd();
     // The receiver leaves the alarm centre before the items go.
-    delete m_pEMapAlarm;
-    m_pEMapAlarm = nullptr;
+    m_pAlarms.reset();
     m_mapSelectedHotspot.clear();
     m_mapSelectedHotRegion.clear();
-}
-
-void CElectronicMap::Init()
-{
-    m_pMapNode = new CEMapNode(QPixmap());
-    m_pMapScene->addItem(m_pMapNode);
-    m_pNavigationMapNode = new CEMapNode(QPixmap());
-    m_pNavigationMapNode->setFlag(QGraphicsItem::ItemIsMovable, false);
-    m_pNavigationScene->addItem(m_pNavigationMapNode);
-    const QSize nav = ui.m_pViewNavigationMap->minimumSize();
-    m_pNavigationScene->setSceneRect(2, 2, nav.width() - 4, nav.height() - 4);
-    m_pNavigationRect = new CEMapRect(m_pNavigationMapNode);
-    m_pNavigationRect->SetSlotObject(this);
-    for (QGraphicsView* view : {ui.m_pViewMap, ui.m_pViewNavigationMap})
-    {
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-}
-
-void CElectronicMap::CreateMenu()
-{
-    if (m_pTreeMenu != nullptr)
-    {
-        return;
-    }
-    m_pTreeMenu = new QMenu(this);
-    const QIcon box(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
-    m_pActionAllExpand = m_pTreeMenu->addAction(box, tr("All Expand"));
-    m_pActionAllShrink = m_pTreeMenu->addAction(box, tr("All Shrink"));
-    connect(m_pActionAllExpand, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
-    connect(m_pActionAllShrink, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
-}
-
-void CElectronicMap::ItemRightClicked(const QModelIndex& index)
-{
-    if (!index.isValid() || index.parent().isValid() || m_pEmapModel == nullptr)
-    {
-        return;
-    }
-    bool allExpanded = true;
-    bool allCollapsed = true;
-    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-    {
-        if (ui.m_pGroupsTree->isExpanded(m_pEmapModel->index(row, 0)))
-        {
-            allCollapsed = false;
-        }
-        else
-        {
-            allExpanded = false;
-        }
-    }
-    const QIcon ticked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
-    const QIcon box(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
-    m_pActionAllExpand->setIcon(allExpanded ? ticked : box);
-    m_pActionAllShrink->setIcon(!allExpanded && allCollapsed ? ticked : box);
-    m_pTreeMenu->exec(QCursor::pos());
-}
-
-void CElectronicMap::OnMenuTriggered()
-{
-    SetAllExpand(sender() == m_pActionAllExpand);
-}
-
-void CElectronicMap::SetAllExpand(bool expand)
-{
-    if (m_pEmapModel == nullptr)
-    {
-        return;
-    }
-    for (int row = 0; row < m_pEmapModel->rowCount(); ++row)
-    {
-        ui.m_pGroupsTree->setExpanded(m_pEmapModel->index(row, 0), expand);
-    }
 }
 
 QModelIndex CElectronicMap::GetGroupIndex() const
@@ -240,7 +147,7 @@ void CElectronicMap::ClickedGroup(const QModelIndex& index)
     }
     m_mapSelectedHotRegion.clear();
     LinkGroupToCameraItem(index);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
 }
 
 void CElectronicMap::GroupDoubleClicked(const QModelIndex& index)
@@ -285,7 +192,7 @@ void CElectronicMap::ViewModeSteps()
     {
         m_pEmapModel->SetIsLockScale(m_curGroupIndex, true);
     }
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     ui.m_BtnParentMap->hide();
 }
 
@@ -310,10 +217,10 @@ void CElectronicMap::on_m_pBtnEditEMap_clicked()
     m_bEditMode = true;
     SetMapEditable(true);
     m_pEmapModel->SetIsLockScale(m_curGroupIndex, false);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     if (!m_mapSelectedHotRegion.isEmpty())
     {
-        UpdateBottom(1);
+        m_pBottomBar->UpdateBottom(1);
     }
     ui.m_BtnParentMap->show();
     SetGotoParentBtn();
@@ -342,102 +249,6 @@ void CElectronicMap::LoadMapViewInitState()
     {
         ViewModeSteps();
     }
-}
-
-void CElectronicMap::SetModeLook(QWidget* button, bool selected)
-{
-    button->setProperty("selected", selected);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-}
-
-void CElectronicMap::UpdateBottom(int type)
-{
-    if (ui.m_pStackedWidget->currentWidget() == ui.m_pPageAddMap)
-    {
-        if (!ui.m_pLabelWarnInfo->isHidden())
-        {
-            SetBottomState(State::MapFileMissing);
-        }
-        else
-        {
-            SetBottomState(State::AllDisabled);
-        }
-        return;
-    }
-    const QModelIndex current = ui.m_pGroupsTree->currentIndex();
-    if (!current.isValid())
-    {
-        qDebug() << "e-map: no model index selected" << __FILE__ << __LINE__;
-        return;
-    }
-    const int kind = KindOf(current);
-    if (kind == qKestrel::ITEM_GROUP || kind == qKestrel::ITEM_EMAP)
-    {
-        SetBottomState(State::GroupSelected);
-    }
-    else if (kind == qKestrel::ITEM_STREAM)
-    {
-        SetBottomState(State::CameraSelected);
-        for (int i = 0; i < m_nCameraNodeCount; ++i)
-        {
-            if (m_listCameraNode.at(i)->GetCameraRow() == current.row())
-            {
-                SetBottomState(State::HotspotSelected);
-                break;
-            }
-        }
-        if (m_mapSelectedHotspot.size() >= 2)
-        {
-            SetBottomState(State::MultiHotspotsSelected);
-        }
-    }
-    if (type == 2)
-    {
-        SetBottomState(State::MultiHotRegionsSelected);
-    }
-    else if (type == 1)
-    {
-        SetBottomState(State::HotRegionSelected);
-    }
-}
-
-void CElectronicMap::SetBottomAllBtnsDisabled(bool disabled)
-{
-    for (QToolButton* button : ui.m_pFrameMapEditBtns->findChildren<QToolButton*>())
-    {
-        button->setDisabled(disabled);
-    }
-}
-
-void CElectronicMap::SetBottomState(State state)
-{
-    m_lastState = state;
-    const KestrelEmap::BottomLook look = KestrelEmap::LookOf(state, m_bEditMode);
-    QWidget* buttons[KestrelEmap::kEditButtonCount] = {
-        ui.m_pBtnModifyMap,  ui.m_pBtnRemoveMap,    ui.m_pBtnAddCamera,    ui.m_pBtnModifyCamera,
-        ui.m_pRemoveHotspot, ui.m_pBtnAddHotRegion, ui.m_pBtnModifyRegion, ui.m_pBtnRemoveRegion};
-    for (int i = 0; i < KestrelEmap::kEditButtonCount; ++i)
-    {
-        if (look.buttons[i] != KestrelEmap::ButtonChange::Keep)
-        {
-            buttons[i]->setEnabled(look.buttons[i] == KestrelEmap::ButtonChange::Enable);
-        }
-    }
-    if (state == State::MapFileMissing)
-    {
-        ui.m_pFrameMapEditBtns->setEnabled(true);
-    }
-    ui.m_pBtnViewMap->setEnabled(look.modeButtonsEnabled);
-    ui.m_pBtnEditEMap->setEnabled(look.modeButtonsEnabled);
-    SetModeLook(ui.m_pBtnViewMap, look.viewSelected);
-    SetModeLook(ui.m_pBtnEditEMap, look.editSelected);
-    if (look.modeButtonsEnabled)
-    {
-        ui.m_pFrameMapEditBtns->setEnabled(look.editButtonsEnabled);
-    }
-    ui.m_pFrameMapEditBtns->setVisible(look.editButtonsShown);
-    ui.m_pFrameAlarm->setVisible(look.alarmButtonsShown);
 }
 
 void CElectronicMap::SetMapEditable(bool editable)
@@ -512,14 +323,14 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 
 bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pMapScene && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
+    if (watched == m_pViewport->MapScene() && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
     {
         const auto* click = static_cast<QGraphicsSceneMouseEvent*>(event);
         if (click->button() != Qt::LeftButton || click->modifiers() == Qt::ControlModifier)
         {
             return true;
         }
-        if (m_pMapScene->itemAt(click->scenePos(), QTransform()) == m_pMapNode)
+        if (m_pViewport->MapScene()->itemAt(click->scenePos(), QTransform()) == m_pViewport->MapNode())
         {
             // A double click on the picture itself edits the shown map.
             ui.m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
@@ -530,27 +341,12 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ui.m_pFrameMap && event->type() == QEvent::Resize)
     {
-        ResizeMapFrame();
+        m_pViewport->ResizeMapFrame();
         return false;
     }
     if (watched == ui.m_pViewMap->viewport() && event->type() == QEvent::Wheel)
     {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint delta = wheel->angleDelta();
-        if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        {
-            int steps = m_wheel.Add(delta.y());
-            int value = ui.m_pSliderMapSize->value();
-            for (; steps > 0; --steps)
-            {
-                value = KestrelEmap::ZoomStep(value, true);
-            }
-            for (; steps < 0; ++steps)
-            {
-                value = KestrelEmap::ZoomStep(value, false);
-            }
-            ui.m_pSliderMapSize->setValue(value);
-        }
+        m_pViewport->WheelZoom(static_cast<QWheelEvent*>(event));
         return true;  // the view never scrolls
     }
     return CBaseFrame::eventFilter(watched, event);
@@ -593,6 +389,11 @@ void CElectronicMap::OnClose()
 void CElectronicMap::OnUpdateBeforeSwitchUser()
 {
     m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::ClearHotRegionAlarm(unsigned int mapSerial)
+{
+    m_pAlarms->ClearHotRegionAlarm(mapSerial);
 }
 
 namespace qKestrel {

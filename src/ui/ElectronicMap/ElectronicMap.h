@@ -6,10 +6,11 @@
 // needs right 402 and ends when a later check refuses it. Item positions are stored in the form
 // they have at zoom 1 and only after the user moved an item in edit mode.
 //
-// The methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, bottom
-// bar, events), ElectronicMapView.cpp (picture, zoom, pan, thumbnail), ElectronicMapContent.cpp
-// (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search, alarm clearing) and
-// ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
+// Its parts: CElectronicMapViewport (picture, zoom, pan, thumbnail), CElectronicMapAlarms (alarms
+// and their clearing) CElectronicMapBottomBar (the bottom bar's state) and CElectronicMapTreeMenu (the tree's menu).
+// The page's own methods live in files by role: ElectronicMap.cpp (construction, group tree, modes, events),
+// ElectronicMapContent.cpp (hot spots and hot regions on the map), ElectronicMapSearch.cpp (search)
+// and ElectronicMapEdit*.cpp (the edit commands on the map, its hot spots and its hot regions).
 //
 // Threads: GUI thread only.
 
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "BaseFrame.h"
 #include "EMapAlarm.h"
 #include "EMapItems.h"
@@ -27,13 +30,19 @@
 #include "EmapModel.h"
 #include "ui_CElectronicMapClass.h"
 
+class CElectronicMapAlarms;
+class CElectronicMapBottomBar;
+class CElectronicMapTreeMenu;
+class CElectronicMapViewport;
 class QGraphicsScene;
-class QMenu;
-class QAction;
 
-class CElectronicMap : public CBaseFrame, public IMapProportionTarget
+class CElectronicMap : public CBaseFrame
 {
     Q_OBJECT
+    // The map view reads the shown group and stores each map's zoom in the e-map model.
+    friend class CElectronicMapViewport;
+    friend class CElectronicMapAlarms;
+    friend class CElectronicMapTreeMenu;
 
 public:
     static constexpr int kPageType = 3;
@@ -49,19 +58,10 @@ public:
     void OnUpdate() override;
 
     void ShowCurrentGroupMap();
-    void UpdateBottom(int type);
-    void SetBottomState(State state);
-    void SetBottomAllBtnsDisabled(bool disabled);
     void SetMapEditable(bool editable);
     void SetGotoParentBtn();
     QModelIndex GetGroupIndex() const;
     void LoadMapViewInitState();
-
-    // Picture, zoom and pan.
-    int LoadMapPicture(tagEmapInfo* record);
-    void ResizeMap();
-    void SetMapItemPosByProportion(bool notify, double px, double py) override;
-    void SetMapItemPos(bool notify, double x, double y);
 
     // Items.
     bool LoadMapHotSpots(QList<tagHotSpotInfo>& spots);
@@ -71,9 +71,8 @@ public:
     // For tests and the callers that embed the page.
     const KestrelUiForMac::Ui_CElectronicMapClass& Form() const { return ui; }
     bool IsEditMode() const { return m_bEditMode; }
-    double ZoomRatio() const { return m_dZoomRatio; }
-    CEMapNode* MapNode() const { return m_pMapNode; }
-    CEMapRect* NavigationRect() const { return m_pNavigationRect; }
+    // The picture, its zoom and position and the navigation thumbnail.
+    CElectronicMapViewport* MapView() const { return m_pViewport.get(); }
     const QList<CCameraNode*>& CameraNodes() const { return m_listCameraNode; }
     int CameraNodeCount() const { return m_nCameraNodeCount; }
     int CurrentCameraNode() const { return m_nCurCameraNode; }
@@ -83,28 +82,22 @@ public:
     QModelIndex CurrentGroupIndex() const { return m_curGroupIndex; }
     QList<int> SelectedHotspots() const { return m_mapSelectedHotspot.keys(); }
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
-    State BottomStateShown() const { return m_lastState; }
-    CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
-    CEMapStreamAlarm* AlarmStore() const { return m_pEMapStreamAlarm; }
+    // The mode buttons, the edit commands and the alarm buttons.
+    CElectronicMapBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    // The group tree's menu.
+    CElectronicMapTreeMenu* TreeMenu() const { return m_pTreeMenu.get(); }
+    // The alarm listener, the alarm store and the clearing of alarm displays.
+    CElectronicMapAlarms* AlarmPart() const { return m_pAlarms.get(); }
     CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:
     void ClickedGroup(const QModelIndex& index);
     void GroupDoubleClicked(const QModelIndex& index);
-    void ItemRightClicked(const QModelIndex& index);
-    void OnMenuTriggered();
     void on_m_pBtnViewMap_clicked();
     void on_m_pBtnEditEMap_clicked();
     void on_m_pBtnShrink_clicked();
     void OnGotoParentMap();
     void OnGotoLinkMap();
-
-    void MapSizeChanged(int value);
-    void MapPosChanged(double x, double y);
-    void WriteMapPosToDB(double x, double y);
-    void ClickResizeMapBtn();
-    void ControlMap();
-    void ShowOrHideOperate();
 
     void HotspotClicked(int listNo, bool multi);
     void HotRegionClicked(int listNo, bool multi);
@@ -130,11 +123,8 @@ public slots:
 
     void OnClickSearch();
     void OnCameraSearch(const QModelIndex& index);
-    void ClearHotspotAlarm();
+    // A hot region's map ended its alarm (the alarms part clears it).
     void ClearHotRegionAlarm(unsigned int mapSerial);
-    void OnClearAllHotspotAlarm();
-    // A hot spot ended its alarm display: the kept texts of its camera go too.
-    void OnSpotAlarmCleared(int listNo);
     // A view-mode double click on a hot spot: its live pop-up at the hot spot's top-right corner.
     void OnSpotPreview(int listNo);
 
@@ -145,12 +135,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Init();
-    void CreateMenu();
-    void SetAllExpand(bool expand);
     void ViewModeSteps();
-    void ResizeMapFrame();
-    void SetModeLook(QWidget* button, bool selected);
     // The pop-up at the bottom right of the screen.
     void Notice(const QString& text);
     // The picture point at the centre of the visible view, moved up and left by half an item.
@@ -168,14 +153,7 @@ private:
     void RebuildItems();
 
     KestrelUiForMac::Ui_CElectronicMapClass ui;
-    QGraphicsScene* m_pMapScene = nullptr;
-    int m_nMapWidth = 0;
-    int m_nMapHeight = 0;
-    CEMapNode* m_pMapNode = nullptr;
-    double m_dZoomRatio = 1.0;
-    int m_nSliderRange = 90;
-    double m_dPosRatioX = 0.0;
-    double m_dPosRatioY = 0.0;
+    std::unique_ptr<CElectronicMapViewport> m_pViewport;
     bool m_bEditMode = false;
     bool m_bGroupTreeHidden = false;
     QList<CCameraNode*> m_listCameraNode;
@@ -185,26 +163,15 @@ private:
     int m_nHotRegionNodeCount = 0;
     int m_nCurHotRegionNode = -1;
     unsigned int m_nParentMapLSH = 0;
-    QGraphicsScene* m_pNavigationScene = nullptr;
-    CEMapNode* m_pNavigationMapNode = nullptr;
-    CEMapRect* m_pNavigationRect = nullptr;
-    int m_nNavigationWidth = 206;
-    int m_nNavigationHeight = 170;
-    QString m_strMapPath;
-    bool m_bNavigationShown = true;
     EmapModel* m_pEmapModel = nullptr;
     // The shown group's row; follows moves of the row and goes invalid with it.
     QPersistentModelIndex m_curGroupIndex;
     bool m_bReloadMapPicture = true;
     QMap<int, QPersistentModelIndex> m_mapSelectedHotspot;
     QMap<int, unsigned int> m_mapSelectedHotRegion;
-    QMenu* m_pTreeMenu = nullptr;
-    QAction* m_pActionAllExpand = nullptr;
-    QAction* m_pActionAllShrink = nullptr;
-    KestrelEmap::CWheelZoom m_wheel;
-    State m_lastState = State::AllDisabled;
-    CEMapAlarm* m_pEMapAlarm = nullptr;
-    CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
+    std::unique_ptr<CElectronicMapTreeMenu> m_pTreeMenu;
+    std::unique_ptr<CElectronicMapBottomBar> m_pBottomBar;
+    std::unique_ptr<CElectronicMapAlarms> m_pAlarms;
     CEMapPreviewMgr* m_pPreviewMgr = nullptr;
 };
 

@@ -2,6 +2,9 @@
 // selection, their stored positions, cameras dropped from the tree, the live pop-up of a hot spot,
 // and the map shown again when rows of the tree go.
 #include "ElectronicMap.h"
+#include "ElectronicMapBottomBar.h"
+#include "ElectronicMapAlarms.h"
+#include "ElectronicMapViewport.h"
 
 #include <QDebug>
 
@@ -40,7 +43,7 @@ void CElectronicMap::ShowCurrentGroupMap()
         ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
         ui.m_pBtnAddMap->hide();
         ui.m_pLabelWarnInfo->hide();
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
         SetGotoParentBtn();
         return;
     }
@@ -53,7 +56,7 @@ void CElectronicMap::ShowCurrentGroupMap()
         ui.m_pLabelWarnInfo->hide();
         ui.m_pBtnAddMap->show();
         ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageAddMap);
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
         SetGotoParentBtn();
         return;
     }
@@ -71,17 +74,17 @@ void CElectronicMap::ShowCurrentGroupMap()
     SetSaving(m_listHotRegionNode, false);
     if (m_bReloadMapPicture)
     {
-        m_pMapNode->m_bSavePosEnabled = false;
-        LoadMapPicture(&record);
-        m_pMapNode->m_bSavePosEnabled = true;
+        m_pViewport->MapNode()->m_bSavePosEnabled = false;
+        m_pViewport->LoadMapPicture(&record);
+        m_pViewport->MapNode()->m_bSavePosEnabled = true;
     }
     LoadMapHotSpots(spots);
     SetSaving(m_listCameraNode, true);
     LoadMapHotRegions(regions);
     SetSaving(m_listHotRegionNode, true);
-    m_pEMapStreamAlarm->Refresh();
+    m_pAlarms->AlarmStore()->Refresh();
     SetMapEditable(m_bEditMode);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     SetGotoParentBtn();
 }
 
@@ -113,22 +116,22 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     m_nCurCameraNode = -1;
     m_nCameraNodeCount = 0;
     m_mapSelectedHotspot.clear();  // the items it named are cleared
-    m_pEMapStreamAlarm->ClearNotifyList();
-    m_pEMapStreamAlarm->ForgetEntries();
+    m_pAlarms->AlarmStore()->ClearNotifyList();
+    m_pAlarms->AlarmStore()->ForgetEntries();
     for (int i = 0; i < spots.size(); ++i)
     {
         if (m_listCameraNode.size() < i + 1)
         {
-            auto* node = new CCameraNode(ui.m_pViewMap, m_pMapNode);
+            auto* node = new CCameraNode(ui.m_pViewMap, m_pViewport->MapNode());
             m_listCameraNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
-            connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::OnSpotAlarmCleared);
+            connect(node, &CCameraNode::SignalClearAlarm, m_pAlarms.get(), &CElectronicMapAlarms::OnSpotAlarmCleared);
             connect(node, &CCameraNode::SignalPreview, this, &CElectronicMap::OnSpotPreview);
             connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
             connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
             connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::on_m_pRemoveHotspot_clicked);
-            connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
+            connect(m_pViewport->MapNode(), &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotSpotInfo& spot = spots.at(i);
         CCameraNode* node = m_listCameraNode.at(i);
@@ -141,7 +144,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
         node->SetBkColor(QColor::fromRgb(spot.Color));
         node->SetHotspotIcon(spot.PicIndex);
         node->setVisible(true);
-        m_pEMapStreamAlarm->InsertToNotifyList(node);
+        m_pAlarms->AlarmStore()->InsertToNotifyList(node);
         ++m_nCameraNodeCount;
     }
     return true;
@@ -156,12 +159,12 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
     m_nCurHotRegionNode = -1;
     m_nHotRegionNodeCount = 0;
     m_mapSelectedHotRegion.clear();
-    m_pEMapStreamAlarm->ClearHotRegionList();
+    m_pAlarms->AlarmStore()->ClearHotRegionList();
     for (int i = 0; i < regions.size(); ++i)
     {
         if (m_listHotRegionNode.size() < i + 1)
         {
-            auto* node = new CHotRegionNode(ui.m_pViewMap, m_pMapNode);
+            auto* node = new CHotRegionNode(ui.m_pViewMap, m_pViewport->MapNode());
             m_listHotRegionNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotRegionClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotRegionPosToDB);
@@ -170,7 +173,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
             connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::OnClickModHotRegion);
             connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::OnClickModHotRegion);
             connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::OnClickDeleteHotRegion);
-            connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
+            connect(m_pViewport->MapNode(), &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotRegionInfo& region = regions.at(i);
         CHotRegionNode* node = m_listHotRegionNode.at(i);
@@ -181,7 +184,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
         node->SetBkColor(QColor::fromRgb(region.Color));
         node->SetHotRegionIcon(region.PicIndex);
         node->setVisible(true);
-        m_pEMapStreamAlarm->InsertHotRegionToList(node);
+        m_pAlarms->AlarmStore()->InsertHotRegionToList(node);
         ++m_nHotRegionNodeCount;
     }
     return true;
@@ -257,7 +260,7 @@ void CElectronicMap::HotspotClicked(int listNo, bool multi)
                 m_listCameraNode.at(it.key())->SetMutil(several);
             }
         }
-        UpdateBottom(0);
+        m_pBottomBar->UpdateBottom(0);
     }
 }
 
@@ -299,10 +302,10 @@ void CElectronicMap::HotRegionClicked(int listNo, bool multi)
         m_listHotRegionNode.at(i)->SetMutil(m_mapSelectedHotRegion.size() > 1 && m_mapSelectedHotRegion.contains(i));
     }
     ui.m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
     if (!m_mapSelectedHotRegion.isEmpty())
     {
-        UpdateBottom(m_mapSelectedHotRegion.size() > 1 ? 2 : 1);
+        m_pBottomBar->UpdateBottom(m_mapSelectedHotRegion.size() > 1 ? 2 : 1);
     }
 }
 
@@ -340,7 +343,7 @@ void CElectronicMap::WriteHotspotPosToDB(int listNo, double x, double y)
         return;
     }
     const QModelIndex camera = m_pEmapModel->index(m_listCameraNode.at(listNo)->GetCameraRow(), 0, m_curGroupIndex);
-    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_dZoomRatio);
+    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_pViewport->ZoomRatio());
     m_pEmapModel->SetHotspotPos(camera, stored.x, stored.y);
 }
 
@@ -355,7 +358,7 @@ void CElectronicMap::WriteHotRegionPosToDB(int listNo, double x, double y)
     {
         return;
     }
-    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_dZoomRatio);
+    const KestrelEmap::StoredPos stored = KestrelEmap::StoreItemPos(QPointF(x, y), m_pViewport->ZoomRatio());
     m_pEmapModel->SetHotRegionPos(m_curGroupIndex, m_listHotRegionNode.at(listNo)->GetHotRegionLSH(), stored.x,
                                   stored.y);
 }

@@ -1,6 +1,7 @@
 // The e-map page's edit commands on the map itself (add, modify, remove), and what the commands on
 // its items share: the notice, free places for new items, where a dialog goes beside an item.
 #include "ElectronicMap.h"
+#include "ElectronicMapViewport.h"
 
 #include <cmath>
 
@@ -91,8 +92,8 @@ void CElectronicMap::on_m_pBtnRemoveMap_clicked()
 
 QPoint CElectronicMap::CentrePlacement() const
 {
-    const QPointF m = m_pMapNode->pos();
-    const double z = m_dZoomRatio > 0 ? m_dZoomRatio : 1.0;
+    const QPointF m = m_pViewport->MapNode()->pos();
+    const double z = m_pViewport->ZoomRatio() > 0 ? m_pViewport->ZoomRatio() : 1.0;
     return QPoint(int(std::trunc((ui.m_pViewMap->width() / 2 - m.x()) / z - KestrelEmap::kItemWidth / 2)),
                   int(std::trunc((ui.m_pViewMap->height() / 2 - m.y()) / z - KestrelEmap::kItemHeight / 2)));
 }
@@ -100,7 +101,7 @@ QPoint CElectronicMap::CentrePlacement() const
 QList<QPoint> CElectronicMap::FreePlacements(int count) const
 {
     // The items are children of the map, which is scaled by the zoom ratio.
-    const double z = m_dZoomRatio > 0 ? m_dZoomRatio : 1.0;
+    const double z = m_pViewport->ZoomRatio() > 0 ? m_pViewport->ZoomRatio() : 1.0;
     QList<KestrelEmap::StoredPos> taken;
     for (int i = 0; i < m_nCameraNodeCount && i < m_listCameraNode.size(); ++i)
     {
@@ -111,7 +112,7 @@ QList<QPoint> CElectronicMap::FreePlacements(int count) const
         taken.append(KestrelEmap::StoreItemPos(m_listHotRegionNode.at(i)->pos(), z));
     }
     const QPoint centre = CentrePlacement();
-    const QRectF map = m_pMapNode->boundingRect();
+    const QRectF map = m_pViewport->MapNode()->boundingRect();
     QList<QPoint> places;
     for (const KestrelEmap::StoredPos& place :
          KestrelEmap::FreeItemPlaces({centre.x(), centre.y()}, taken, count, z, map.width(), map.height()))

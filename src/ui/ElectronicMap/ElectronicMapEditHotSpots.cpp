@@ -1,6 +1,7 @@
 // The e-map page's edit commands on hot spots: place cameras, modify a hot spot (name, colour,
 // icon, camera) while its dialog shows the changes on the map, remove the selected hot spots.
 #include "ElectronicMap.h"
+#include "ElectronicMapBottomBar.h"
 
 #include <QDebug>
 
@@ -61,7 +62,7 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
         ui.m_pGroupsTree->setCurrentIndex(last);
         ClickedGroup(last);
     }
-    UpdateBottom(0);
+    m_pBottomBar->UpdateBottom(0);
 }
 
 void CElectronicMap::on_m_pBtnModifyCamera_clicked()

@@ -1,4 +1,4 @@
-// The e-map page's hot spot search over the group tree, and the clearing of alarm displays.
+// The e-map page's hot spot search over the group tree.
 #include "ElectronicMap.h"
 
 #include "ElectronicMapKeys.h"
@@ -59,54 +59,4 @@ void CElectronicMap::OnClickSearch()
 void CElectronicMap::OnCameraSearch(const QModelIndex& index)
 {
     ClickedGroup(index);
-}
-
-void CElectronicMap::ClearHotspotAlarm()
-{
-    if (m_nCurCameraNode >= 0 && m_nCurCameraNode < m_listCameraNode.size())
-    {
-        m_listCameraNode.at(m_nCurCameraNode)->ClearAlarm();
-    }
-}
-
-void CElectronicMap::OnSpotAlarmCleared(int listNo)
-{
-    if (listNo >= 0 && listNo < m_listCameraNode.size())
-    {
-        m_pEMapStreamAlarm->ClearAlarm(m_listCameraNode.at(listNo)->GetHStream());
-    }
-}
-
-void CElectronicMap::ClearHotRegionAlarm(unsigned int mapSerial)
-{
-    if (m_pEmapModel == nullptr)
-    {
-        return;
-    }
-    try
-    {
-        m_pEMapStreamAlarm->ClearAlarm(m_pEmapModel->GetGroupByMapLSH(mapSerial));
-    }
-    catch (...)
-    {
-        // The group went meanwhile.
-    }
-    for (int i = 0; i < m_nHotRegionNodeCount; ++i)
-    {
-        if (m_listHotRegionNode.at(i)->GetAssociatedEMapLSH() == mapSerial)
-        {
-            m_listHotRegionNode.at(i)->ClearAlarm();
-        }
-    }
-}
-
-void CElectronicMap::OnClearAllHotspotAlarm()
-{
-    for (CCameraNode* node : m_listCameraNode)
-    {
-        if (node->IsAlarm())
-        {
-            node->ClearAlarm();
-        }
-    }
 }

@@ -21,6 +21,7 @@
 #include "ImportStream.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "MainWindow.h"
 #include "NVRManage.h"
 #include "PageShell.h"
@@ -86,7 +87,7 @@ void RegisterShellParts()
     // The four live views, pages of the live view container, with their shared PTZ panel.
     CMainViewContainer::SetPtzPanelMaker(&MakePtzPanel);
     CMainViewContainer::Install();
-    CMainViewMulit::SetLocalFileBrowserMaker([](bool clips, QWidget* parent) -> ILocalFileBrowser* {
+    CMainViewPageBars::SetLocalFileBrowserMaker([](bool clips, QWidget* parent) -> ILocalFileBrowser* {
         if (clips)
         {
             return new CDisplayPlayBackVideo(parent);

@@ -1,6 +1,6 @@
 #pragma once
-// What the live-view page's bottom bar, calendar and tree actions need of the page
-// (CMainViewMulit implements it), and the local snapshot and clip browsers the bar shows on a
+// What the live-view page's bottom bar, calendar and tree actions need of the page (the page's
+// CMainViewPageBars implements it), and the local snapshot and clip browsers the bar shows on a
 // file node of the tree.
 //
 // Threads: GUI thread only.

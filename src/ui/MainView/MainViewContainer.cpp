@@ -10,7 +10,11 @@
 #include "InterfaceSplitManager.h"
 #include "KBCmdReceverMgr.h"
 #include "LogService.h"
+#include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
+#include "MainViewSplitLayout.h"
 #include "MainviewGroupModel.h"
 #include "ModelManager.h"
 #include "PreviewPlayWnd.h"
@@ -67,7 +71,7 @@ CMainViewContainer::CMainViewContainer()
     {
         auto* page = new CMainViewMulit(nullptr);
         page->SetIndex(i);
-        page->SetGroupModel(m_pGroupModel);
+        page->GroupTree()->SetGroupModel(m_pGroupModel);
         m_vecMainView.append(page);
     }
     if (PtzMakerSlot())
@@ -82,7 +86,7 @@ CMainViewContainer::CMainViewContainer()
     for (const QPointer<CMainViewMulit>& page : m_vecMainView)
     {
         page->SetPTZWnd(m_pPTZControlWnd);
-        page->SetStreamStateWnd(m_pStreamStateWnd);
+        page->Bars()->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int n = 0; n < kPlayWndCount; ++n)
     {
@@ -433,7 +437,7 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& stream)
 {
     for (CMainViewMulit* page : Pages())
     {
-        if (page->IsStreamMultiCyclePreview(stream))
+        if (page->CycleControl()->IsStreamMultiCyclePreview(stream))
         {
             return true;
         }
@@ -464,13 +468,14 @@ bool CMainViewContainer::IsPlayWndInCyclePreview(int wndNo)
 {
     CPreviewPlayWnd* wnd = GetPlayWndByID(wndNo);
     CMainViewMulit* page = GetMainViewByIndex(GetMainViewIndexByPlayWndID(wndNo));
-    return page != nullptr && page->IsWindowInCyclePreview(wnd);
+    return page != nullptr && page->CycleControl()->IsWindowInCyclePreview(wnd);
 }
 
 bool CMainViewContainer::IsCyclePreview() const
 {
     const std::vector<CMainViewMulit*> pages = Pages();
-    return std::any_of(pages.begin(), pages.end(), [](CMainViewMulit* page) { return page->IsCyclePreview(); });
+    return std::any_of(pages.begin(), pages.end(),
+                       [](CMainViewMulit* page) { return page->CycleControl()->IsCyclePreview(); });
 }
 
 QStandardItem* CMainViewContainer::GetStreamItem(const CHandle<CStream>& stream)
@@ -506,9 +511,9 @@ void CMainViewContainer::StopStreamCyclePreview(const CHandle<CStream>& stream)
 {
     for (CMainViewMulit* page : Pages())
     {
-        if (page->IsStreamMultiCyclePreview(stream))
+        if (page->CycleControl()->IsStreamMultiCyclePreview(stream))
         {
-            page->StopMultiCyclePreview();
+            page->CycleControl()->StopMultiCyclePreview();
         }
     }
     for (CPreviewPlayWnd* wnd : PlayWnds())
@@ -644,7 +649,7 @@ void CMainViewContainer::StopAllCycle()
 {
     for (CMainViewMulit* page : Pages())
     {
-        page->StopCyclePreview();
+        page->CycleControl()->StopCyclePreview();
     }
 }
 
@@ -726,7 +731,7 @@ int CMainViewContainer::MoveSelectPlayWndToNext(int wndNo, SelectWindowMoveDirec
         default:
             break;
     }
-    CPreviewPlayWnd* next = page->GetNextPlayWnd(GetPlayWndByID(wndNo), split);
+    CPreviewPlayWnd* next = page->Layout()->GetNextPlayWnd(GetPlayWndByID(wndNo), split);
     if (next == nullptr)
     {
         return -1;

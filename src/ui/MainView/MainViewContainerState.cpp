@@ -8,7 +8,9 @@
 #include "GroupMgr.h"
 #include "LogService.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PreviewCycle.h"
 #include "PreviewPlayWnd.h"
 #include "PreviewWorkState.h"
@@ -94,7 +96,7 @@ std::string CMainViewContainer::LayoutStateText() const
     for (int v = 0; v < kViewCount; ++v)
     {
         CMainViewMulit* page = GetMainViewByIndex(v);
-        const int type = page != nullptr ? int(page->GetLayoutType()) : 0;
+        const int type = page != nullptr ? int(page->Layout()->GetLayoutType()) : 0;
         text += QStringLiteral("%1-%2_").arg(v).arg(type);
     }
     return text.toStdString();
@@ -127,7 +129,7 @@ void CMainViewContainer::SavePreviewState()
             unsigned dwell = 0;
             unsigned group = kNoGroup;
             std::vector<int> numbers;
-            page->GetMulitCycleInfo(dwell, group, numbers);
+            page->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             std::vector<int> list{int(dwell)};
             for (int n : numbers)
             {
@@ -296,11 +298,11 @@ void CMainViewContainer::RestorePreviewState()
         else
         {
             // The page cycles at its panel's dwell: the saved one is set there first.
-            if (page->CyclePanel() != nullptr && dwell > 0)
+            if (page->CycleControl()->CyclePanel() != nullptr && dwell > 0)
             {
-                page->CyclePanel()->SetCycleTime(unsigned(dwell));
+                page->CycleControl()->CyclePanel()->SetCycleTime(unsigned(dwell));
             }
-            page->StartGroupCyclePreview(group, true);
+            page->CycleControl()->StartGroupCyclePreview(group, true);
         }
     }
 }
@@ -320,7 +322,7 @@ void CMainViewContainer::SavePreviewStateToLog() const
             unsigned dwell = 0;
             unsigned group = kNoGroup;
             std::vector<int> numbers;
-            page->GetMulitCycleInfo(dwell, group, numbers);
+            page->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             for (int n : numbers)
             {
                 CPreviewPlayWnd* wnd = GetPlayWndByID(n);

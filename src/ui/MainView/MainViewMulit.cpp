@@ -8,11 +8,13 @@
 #include "CalendarLabel.h"
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
-#include "CustomLayoutEdit.h"
 #include "MainViewBottomBar.h"
+#include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
+#include "MainViewPageBars.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"
-#include "CyclePreviewParams.h"
 #include "LogService.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
@@ -33,18 +35,6 @@ IMainViewPageHost*& HostSlot()
     return s_host;
 }
 
-struct CycleClock
-{
-    CPreviewStreamCycle::Clock clock;
-    CPreviewStreamCycle::Pause pause;
-};
-
-CycleClock& CycleClockSlot()
-{
-    static CycleClock s_clock;
-    return s_clock;
-}
-
 const int kPageTypes[] = {qKestrel::struFrameTypeData::FRAME_MAIN_VIEW, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW2,
                           qKestrel::struFrameTypeData::FRAME_MAIN_VIEW3, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW4};
 }  // namespace
@@ -57,11 +47,6 @@ void SetMainViewPageHost(IMainViewPageHost* host)
 IMainViewPageHost* GetMainViewPageHost()
 {
     return HostSlot();
-}
-
-void CMainViewMulit::SetStreamCycleClock(CPreviewStreamCycle::Clock clock, CPreviewStreamCycle::Pause pause)
-{
-    CycleClockSlot() = CycleClock{std::move(clock), std::move(pause)};
 }
 
 CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
@@ -77,32 +62,30 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     }
     m_ui.m_pDate->SetDisplayCalenderWidget(false);
 
-    m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
-    m_pSelectCutNum = new CSelectCutNum(m_pSplitManager.get(), m_ui.m_pBtnCutMore);
-    m_pCyclePreviewParams = new CCyclePreviewParams(m_ui.m_pBtnCyclePreviewCtrl);
+    m_pLayout = std::make_unique<CMainViewSplitLayout>(*this);
+    m_pCycleControl = std::make_unique<CMainViewCycleControl>(*this);
     m_ui.m_pGroupTree->SetParentView(this);
-    InitBottomBar();
-    const CycleClock& clock = CycleClockSlot();
-    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(clock.clock, clock.pause);
+    m_pGroupTree = std::make_unique<CMainViewGroupTree>(*this);
+    m_pBars = std::make_unique<CMainViewPageBars>(*this);
+    connect(m_ui.m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
     m_ui.m_pFrameBottom->installEventFilter(this);
     m_ui.m_pFramePlayArea->installEventFilter(this);
     m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupTree);
 
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
-    connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
-    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
-    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreBtnClicked);
-    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, this, &CMainViewMulit::OnCycleNextBtnClicked);
-    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
-    connect(m_ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CMainViewMulit::OnEditCustomBtnClicked);
+    connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnStartPreviewBtnClicked);
+    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, m_pCycleControl.get(), &CMainViewCycleControl::OnCycleBtnClicked);
+    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCyclePreBtnClicked);
+    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCycleNextBtnClicked);
+    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, m_pCycleControl.get(),
+            &CMainViewCycleControl::OnCyclePreviewCtrlBtnClicked);
 }
 
 CMainViewMulit::~CMainViewMulit()
 {
-    m_pStreamCycle->StopCycle();
+    m_pCycleControl->StreamCycle()->StopCycle();
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
     {
         DisconnectPlayWnd(wnd);
@@ -114,10 +97,8 @@ CMainViewMulit::~CMainViewMulit()
         wnd->hide();
         wnd->setParent(nullptr);
     }
-    delete m_pSelectCutNum;
-    m_pSelectCutNum = nullptr;
-    m_pSplitManager.reset();
-    m_pStreamCycle.reset();
+    m_pLayout.reset();
+    m_pCycleControl.reset();
 }
 
 void CMainViewMulit::SetIndex(int viewIndex)
@@ -137,34 +118,14 @@ int CMainViewMulit::GetViewIndex() const
     return 0;
 }
 
-void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
+CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)
 {
-    if (model == m_pGroupModel)
-    {
-        return;
-    }
-    for (const QMetaObject::Connection& connection : m_vecModelConnections)
-    {
-        disconnect(connection);
-    }
-    m_vecModelConnections.clear();
-    m_pGroupModel = model;
-    m_ui.m_pGroupTree->setModel(model);
-    m_pBottomBar->SetGroupModel(model);
-    if (model == nullptr)
-    {
-        return;
-    }
-    m_vecModelConnections.push_back(
-        connect(m_ui.m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) { m_pBottomBar->OnGroupSelectionChanged(current); }));
-    m_ui.m_pGroupTree->setCurrentIndex(model->index(0, 0));
-    m_vecModelConnections.push_back(
-        connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved));
-    m_vecModelConnections.push_back(
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd));
-    m_vecModelConnections.push_back(
-        connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon));
+    return m_pGroupTree->GetGroup(groupRow);
+}
+
+CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int streamRow)
+{
+    return m_pGroupTree->GetStream(groupRow, streamRow);
 }
 
 void CMainViewMulit::SetPTZWnd(IPtzPanel* panel)
@@ -190,10 +151,10 @@ std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlay
     connections.push_back(connect(wnd, &CPreviewPlayWnd::LocalRecordSignal, this, [this] { OnReceiveLocalRecord(); }));
     connections.push_back(
         connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
-    connections.push_back(
-        connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview));
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, m_pCycleControl.get(),
+                                  &CMainViewCycleControl::OnDragGroupPreview));
     connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom));
-    for (const QMetaObject::Connection& connection : m_pInstantBar->ConnectPlayWnd(wnd))
+    for (const QMetaObject::Connection& connection : m_pBars->InstantBar()->ConnectPlayWnd(wnd))
     {
         connections.push_back(connection);
     }
@@ -241,35 +202,19 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
     }
 
     m_vecPlayWnd = windows;
-    m_pSelectCutNum->SetMaxWndNum(windows.size());
-
-    SplitType type = SplitData::SPLIT_NONE;
-    if (!windows.isEmpty())
-    {
-        if (windows.size() >= m_iShowPlayWndCount)
-        {
-            type = m_typeSplite != SplitData::SPLIT_NONE ? m_typeSplite : SplitData::SPLIT_2X2_4;
-        }
-        else
-        {
-            type = SplitData::SPLIT_2X2_4;
-        }
-    }
     QList<QWidget*> widgets;
     for (CPreviewPlayWnd* wnd : windows)
     {
         widgets.append(wnd);
     }
-    m_pSplitManager->Init(CInterfaceSplitManager::LayoutFiles(), m_ui.m_pFramePlayArea, widgets, type);
-    m_typeSplite = type;
-    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
+    m_pLayout->Arrange(m_ui.m_pFramePlayArea, widgets);
 
     if (!windows.isEmpty())
     {
         SetSelectedPlayWnd(windows.front(), true);
     }
     WriteLog(LOG_DBG, __FILE__, __LINE__, "[CMainViewMulit]page %d receives %d windows, layout %d shows %d", m_nType,
-             int(windows.size()), int(type), m_iShowPlayWndCount);
+             int(windows.size()), int(m_pLayout->GetLayoutType()), m_pLayout->GetShowPlayWndCount());
 }
 
 void CMainViewMulit::CloseView()
@@ -288,12 +233,8 @@ void CMainViewMulit::LayoutPlayWnd(SplitType type)
     {
         return;
     }
-    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
-    m_pSplitManager->ReDisplay(type);
-    m_typeSplite = type;
-    m_pSplitManager->CustomLayoutConfigSaveAs(
-        SplitData::SPLIT_VIEW, SplitData::SPLIT_VIEW,
-        qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
+    m_pLayout->ShowLayout(type);
+    const int shown = m_pLayout->GetShowPlayWndCount();
     const bool automatic = IsAutoStream();
     for (int i = 0; i < m_vecPlayWnd.size(); ++i)
     {
@@ -302,10 +243,10 @@ void CMainViewMulit::LayoutPlayWnd(SplitType type)
         {
             UpdatePlayWindowStreamType(wnd);
         }
-        wnd->setVisible(i < m_iShowPlayWndCount);
+        wnd->setVisible(i < shown);
     }
     const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
-    if (m_pSelectedPlayWnd != nullptr && selected >= 0 && selected < m_iShowPlayWndCount)
+    if (m_pSelectedPlayWnd != nullptr && selected >= 0 && selected < shown)
     {
         m_pSelectedPlayWnd->SingleClick();
     }
@@ -345,24 +286,6 @@ bool CMainViewMulit::IsContainWindow(const CPreviewPlayWnd* wnd) const
     return wnd != nullptr && m_vecPlayWnd.contains(const_cast<CPreviewPlayWnd*>(wnd));
 }
 
-CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const
-{
-    if (wnd != nullptr && wnd->isVisible())
-    {
-        return static_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(wnd, direction));
-    }
-    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.front();
-}
-
-QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* wnd) const
-{
-    if (wnd == nullptr || m_pGroupModel == nullptr)
-    {
-        return QModelIndex();
-    }
-    return m_pGroupModel->GetStreamIndex(wnd->GetHStream());
-}
-
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
 {
     if (wnd != nullptr)
@@ -386,18 +309,18 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
         return;
     }
     wnd->SetBorderColor(1);
-    const QModelIndex index = GetModelIndexByWnd(wnd);
+    const QModelIndex index = m_pGroupTree->GetModelIndexByWnd(wnd);
     if (index.isValid())
     {
         m_ui.m_pGroupTree->setCurrentIndex(index);
     }
-    m_pInstantBar->CheckRemoteFile();
+    m_pBars->InstantBar()->CheckRemoteFile();
     UpdateBottomState();
 }
 
 void CMainViewMulit::StopAllPreview()
 {
-    StopCyclePreview();
+    m_pCycleControl->StopCyclePreview();
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
     {
         StopPlayWndPreview(wnd);
@@ -407,12 +330,17 @@ void CMainViewMulit::StopAllPreview()
 
 bool CMainViewMulit::IsAnyWindowWorking() const
 {
-    if (m_pStreamCycle->IsRunning())
+    if (m_pCycleControl->IsMultiCyclePreview())
     {
         return true;
     }
     return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
                        [](CPreviewPlayWnd* wnd) { return wnd->IsSingalCyclePreview() || wnd->IsPreviewing(); });
+}
+
+bool CMainViewMulit::IsMultiCyclePreview()
+{
+    return m_pCycleControl->IsMultiCyclePreview();
 }
 
 bool CMainViewMulit::IsClose()
@@ -432,7 +360,7 @@ bool CMainViewMulit::IsClose()
 
 void CMainViewMulit::OnClose()
 {
-    RemoteCheckThread()->UninitThread();
+    m_pBars->RemoteCheckThread()->UninitThread();
     StopAllPreview();
     QObject::disconnect(m_open3DPosConnection);
     m_pPTZWnd = nullptr;
@@ -453,100 +381,6 @@ void CMainViewMulit::hideEvent(QHideEvent* event)
     CBaseFrame::hideEvent(event);
 }
 
-void CMainViewMulit::OnCutMoreBtnClicked()
-{
-    if (m_pOpenPopup == m_pSelectCutNum)
-    {
-        m_pSelectCutNum->hide();
-        m_pOpenPopup = nullptr;
-        return;
-    }
-    m_pSelectCutNum->UpdatetCustomLayoutBtns();
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    m_pSelectCutNum->adjustSize();
-    const QPoint corner = m_ui.m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
-    m_pOpenPopup = m_pSelectCutNum;
-}
-
-void CMainViewMulit::OnEditCustomBtnClicked()
-{
-    // The picker stays on top of other windows: it goes before the editor comes.
-    if (m_pOpenPopup == m_pSelectCutNum)
-    {
-        m_pSelectCutNum->hide();
-        m_pOpenPopup = nullptr;
-    }
-    CCustomLayoutEdit edit(this);
-    connect(&edit, &CCustomLayoutEdit::SignalConfigChanged, this, &CMainViewMulit::OnCustomLayoutConfigChanged);
-    edit.exec();
-}
-
-void CMainViewMulit::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type)
-{
-    if (change != CUSTOM_LAYOUT_DELETED)
-    {
-        m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, 0);
-        return;
-    }
-    int running = 0;
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i)
-    {
-        if (m_vecPlayWnd[i]->IsPreviewing())
-        {
-            running = i + 1;
-        }
-    }
-    m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, running);
-    m_typeSplite = m_pSplitManager->GetCurrentSplitType();
-}
-
-CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)
-{
-    if (groupRow < 0 || m_pGroupModel == nullptr)
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    return m_pGroupModel->GetGroup(groupRow);
-}
-
-CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int streamRow)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return CHandle<CStream>();
-    }
-    const QModelIndex groupIndex = m_pGroupModel->index(groupRow, 0);
-    if (!groupIndex.isValid() || !m_pGroupModel->index(streamRow, 0, groupIndex).isValid())
-    {
-        return CHandle<CStream>();
-    }
-    return m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(streamRow, 0, groupIndex));
-}
-
-CHandle<Kestrel::CGroup> CMainViewMulit::CurrentGroup() const
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
-    if (!current.isValid())
-    {
-        return CHandle<Kestrel::CGroup>();
-    }
-    return m_pGroupModel->GetHGroupByIndex(m_pGroupModel->GetGroupIndex(current));
-}
-
-void CMainViewMulit::SelectFirstGroup()
-{
-    if (m_pGroupModel != nullptr)
-    {
-        m_ui.m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
-    }
-}
-
 // ---- What the host answers, or the page alone --------------------------------------------------
 
 int CMainViewMulit::PlayWndIndex(CPreviewPlayWnd* wnd) const
@@ -565,7 +399,7 @@ bool CMainViewMulit::IsPlayWndInCycle(int wndNo) const
         return host->IsPlayWndInCyclePreview(wndNo);
     }
     const int position = GetPlayWndDisplayIndex(wndNo);
-    return position >= 0 && IsWindowInCyclePreview(m_vecPlayWnd[position]);
+    return position >= 0 && m_pCycleControl->IsWindowInCyclePreview(m_vecPlayWnd[position]);
 }
 
 void CMainViewMulit::StopStreamNormalPreview(const CHandle<CStream>& stream)
@@ -579,7 +413,7 @@ void CMainViewMulit::StopStreamNormalPreview(const CHandle<CStream>& stream)
     FindPreviewWndByStreamItem(windows, stream);
     for (CPreviewPlayWnd* wnd : windows)
     {
-        if (!IsWindowInCyclePreview(wnd))
+        if (!m_pCycleControl->IsWindowInCyclePreview(wnd))
         {
             wnd->StopPreview();
         }
@@ -595,15 +429,4 @@ bool CMainViewMulit::IsStreamPreviewAnywhere(const CHandle<CStream>& stream) con
     std::vector<CPreviewPlayWnd*> windows;
     FindPreviewWndByStreamItem(windows, stream);
     return !windows.empty();
-}
-
-bool CMainViewMulit::IsStreamCycleAnywhere(const CHandle<CStream>& stream) const
-{
-    if (IMainViewPageHost* host = GetMainViewPageHost())
-    {
-        return host->IsStreamCyclePreview(stream);
-    }
-    return IsStreamMultiCyclePreview(stream) ||
-           std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
-                       [&](CPreviewPlayWnd* wnd) { return wnd->IsStreamSingalCyclePreview(stream); });
 }

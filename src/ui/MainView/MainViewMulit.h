@@ -4,7 +4,7 @@
 // The page starts and stops single cameras in its windows (one operation, UiStartStreamPreview,
 // with the main or sub stream rule), shows whole groups at once and cycles groups larger than the
 // layout through its windows (its own stream cycle) or through the selected window (that window's
-// cycle). The windows are the container's; the page keeps one set of connections per window it
+// cycle; CMainViewCycleControl). The windows are the container's; the page keeps one set of connections per window it
 // holds.
 //
 // Threads: GUI thread only. The stream cycle turns its pages on its own thread and starts the
@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "BaseFrame.h"
-#include "CustomLayoutChange.h"
 #include "InstantPlayback.h"
 #include "MainViewBarSeams.h"
 #include "MainViewPageHost.h"
@@ -35,26 +34,24 @@
 #include "Stream.h"
 #include "ui_CMainViewMulitWndClass.h"
 
-class CCheckRemoteFileExistThread;
-class CCyclePreviewParams;
-class ILocalFileBrowser;
-class CMainViewBottomBar;
-class CMainViewInstantBar;
-class CMainViewStreamActions;
+class CMainViewCycleControl;
+class CMainViewGroupTree;
+class CMainViewPageBars;
+class CMainViewSplitLayout;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
-class CSelectCutNum;
-class CStreamStateWnd;
 class IMainViewPageHost;
 
 class CMainViewMulit : public CBaseFrame,
                        public IPlayWndPage,
                        public IPopWndOwner,
-                       public IMainViewBarPage,
                        public IInstantPlaybackPage,
                        public IMainViewPageParts
 {
     Q_OBJECT
+    // The cycle control and the split layout toggle their pop-ups as the page's one open popup.
+    friend class CMainViewCycleControl;
+    friend class CMainViewSplitLayout;
 
 public:
     using SplitType = qKestrel::struSplitTypeData::SplitType;
@@ -62,21 +59,10 @@ public:
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
-    // The clock and pause of the page's stream cycles made from now on (tests step the dwell time);
-    // empty ones give the monotonic clock and the normal pause.
-    static void SetStreamCycleClock(Kestrel::CPreviewStreamCycle::Clock clock,
-                                    Kestrel::CPreviewStreamCycle::Pause pause);
-    // Makes the local snapshot (clips false) or clip browser of a page's picture area, a child of
-    // the parent; set at start-up. Without a maker the picture area has no browsers.
-    using LocalFileBrowserMaker = std::function<ILocalFileBrowser*(bool clips, QWidget* parent)>;
-    static void SetLocalFileBrowserMaker(LocalFileBrowserMaker maker);
-
     // View number 0..3 gives page type 2, 16, 17, 18; any other number type 2.
     void SetIndex(int viewIndex);
     int GetViewIndex() const;
-    void SetGroupModel(CMainviewGroupModel* model);
     void SetPTZWnd(IPtzPanel* panel);
-    void SetStreamStateWnd(CStreamStateWnd* wnd);
     QWidget* GetPlayArea() const;
 
     // The windows the container lends the page now, in its order (empty for a closed page).
@@ -87,17 +73,13 @@ public:
     bool IsOpen() const { return m_bOpen; }
 
     void SetLayoutType(SplitType type) { LayoutPlayWnd(type); }
-    SplitType GetLayoutType() const { return m_typeSplite; }
-    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
     void LayoutPlayWnd(SplitType type);
 
     void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
     // The window's position in the page; -1 for a number outside 0..63 or a window not held.
     int GetPlayWndDisplayIndex(int wndNo) const;
     bool IsContainWindow(const CPreviewPlayWnd* wnd) const;
-    CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
-    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* wnd) const;
     void StopAllPreview();
     bool IsAnyWindowWorking() const;
 
@@ -109,34 +91,25 @@ public:
     void UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd);
     void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
                                     const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-
-    // Group and cycle preview.
-    bool UiStartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group, bool chooseLayout);
-    bool StartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool StartMultiStreamPreview(const std::vector<void*>& handles,
-                                 const std::vector<Kestrel::CPreviewStream*>& previews,
-                                 std::vector<Kestrel::CHandle<Kestrel::CStream>>& cameras, bool forceCycle);
-    void StopGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool IsGroupPreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
-    bool IsGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
-    void StopGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool StartGroupCyclePreview(Kestrel::CHandle<Kestrel::CGroup> group, bool multiWindow);
-    void StopCyclePreview();
-    void StopMultiCyclePreview();
-    void SetAllEnableUpdatePreviewWindow(bool enable);
-    bool IsCyclePreview() const;
-    bool IsStreamMultiCyclePreview(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    bool IsWindowInCyclePreview(const CPreviewPlayWnd* wnd) const;
-    void GetMulitCycleInfo(unsigned int& dwell, unsigned int& groupKey, std::vector<int>& windows) const;
+    // The host's answer, or the page's own windows while no host is registered.
+    bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    // The window (its number) is in a cycle: the host's answer, or the page's own windows.
+    bool IsPlayWndInCycle(int wndNo) const;
+    // The automatic stream type option.
+    bool IsAutoStream() const;
+    // Sets the camera's stream type unless it sits on a zero channel.
+    static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
 
     // The form's widgets and the page's parts, for the neighbouring screens and tests.
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
-    CInterfaceSplitManager* SplitManager() const { return m_pSplitManager.get(); }
-    CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
-    CCyclePreviewParams* CyclePanel() const { return m_pCyclePreviewParams; }
-    CCheckRemoteFileExistThread* RemoteCheckThread() const;
-    CMainViewInstantBar* InstantBar() const { return m_pInstantBar.get(); }
-    CMainViewBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    // The camera group tree and its model.
+    CMainViewGroupTree* GroupTree() const { return m_pGroupTree.get(); }
+    // The split layout, its manager and its picker.
+    CMainViewSplitLayout* Layout() const { return m_pLayout.get(); }
+    // Group preview, the stream cycle and the selected window's cycle.
+    CMainViewCycleControl* CycleControl() const { return m_pCycleControl.get(); }
+    // The instant playback bar, the bottom bar and the tree's camera actions.
+    CMainViewPageBars* Bars() const { return m_pBars.get(); }
 
     // CBaseFrame.
     int GetType() override { return m_nType; }
@@ -160,15 +133,8 @@ public:
     void ShowSnapshotWnd(const QString& path) override;
     void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override;
 
-    // IMainViewBarPage.
-    QWidget* PageWidget() override { return this; }
-    int GetPageType() override { return m_nType; }
-    CPreviewPlayWnd* GetSelectedPlayWnd() override { return m_pSelectedPlayWnd; }
-    bool IsPageWindow(CPreviewPlayWnd* wnd) override { return IsContainWindow(wnd); }
-    bool IsAnyWindowWorking() override { return static_cast<const CMainViewMulit*>(this)->IsAnyWindowWorking(); }
-    bool GetCurrentItemType(qKestrel::ItemType& type) override;
-    QPoint GetStreamStatePos() override;
-    void ExitFullScreen() override;
+    // Leaves the play area's full screen; nothing when it is not full screen.
+    void ExitFullScreen();
 
     // IInstantPlaybackPage.
     void SetTimeSlider(time_t t) override;
@@ -192,22 +158,6 @@ public:
     void PopWndHided() override { m_pOpenPopup = nullptr; }
 
 public slots:
-    void OnGroupDoubleClicked(const QModelIndex& index);
-    void OnGetDropSigFromGroup(int groupRow, int streamRow, void* source);
-    void OnStartPreviewBtnClicked();
-    void OnDragGroupPreview(unsigned int groupKey);
-    void OnCycleBtnClicked();
-    void OnCyclePreBtnClicked();
-    void OnCycleNextBtnClicked();
-    void OnCyclePreviewCtrlBtnClicked();
-    void OnCutMoreBtnClicked();
-    void OnCutBtnNumClicked(int type) { LayoutPlayWnd(SplitType(type)); }
-    void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type);
-    // Runs the custom layout editor modally over the page; its changes reach OnCustomLayoutConfigChanged.
-    void OnEditCustomBtnClicked();
-    void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
-    void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
-    void OnUpdateStreamIcon(QStandardItem* item);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -219,48 +169,28 @@ protected:
 
 private:
     // The bottom bar, calendar, file browsers and tree actions over the form's widgets.
-    void InitBottomBar();
     void OnPlayBeStopped(CPreviewPlayWnd* wnd, unsigned int streamKey);
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
     void DisconnectPlayWnd(CPreviewPlayWnd* wnd);
-    // The group of the tree's current row; empty without one.
-    Kestrel::CHandle<Kestrel::CGroup> CurrentGroup() const;
-    void SelectFirstGroup();
-    bool IsAutoStream() const;
     // The host's answer, or the page's own windows while no host is registered.
     int PlayWndIndex(CPreviewPlayWnd* wnd) const;
-    bool IsPlayWndInCycle(int wndNo) const;
     void StopStreamNormalPreview(const Kestrel::CHandle<Kestrel::CStream>& stream);
-    bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    bool IsStreamCycleAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
-    // Sets the camera's stream type unless it sits on a zero channel.
-    static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
 
     KestrelUiForMac::Ui_CMainViewMulitWndClass m_ui;
     bool m_bOpen = false;
     int m_nType = qKestrel::struFrameTypeData::FRAME_MAIN_VIEW;
-    int m_iShowPlayWndCount = 0;
     bool m_bFullScreen = false;
     bool m_bGroupPanelHidden = false;
-    CMainviewGroupModel* m_pGroupModel = nullptr;
-    std::vector<QMetaObject::Connection> m_vecModelConnections;
+    std::unique_ptr<CMainViewGroupTree> m_pGroupTree;
     QVector<CPreviewPlayWnd*> m_vecPlayWnd;
     std::map<CPreviewPlayWnd*, std::vector<QMetaObject::Connection>> m_mapWndConnections;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
-    CSelectCutNum* m_pSelectCutNum = nullptr;
-    CCyclePreviewParams* m_pCyclePreviewParams = nullptr;
     IPtzPanel* m_pPTZWnd = nullptr;
     QMetaObject::Connection m_open3DPosConnection;  // the panel's 3D switch-on to OnOpen3DPos
-    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
-    SplitType m_typeSplite = qKestrel::struSplitTypeData::SPLIT_NONE;
+    std::unique_ptr<CMainViewSplitLayout> m_pLayout;
     QPointer<QWidget> m_pOpenPopup;
-    std::unique_ptr<CMainViewInstantBar> m_pInstantBar;
-    std::unique_ptr<CMainViewBottomBar> m_pBottomBar;
-    std::unique_ptr<CMainViewStreamActions> m_pStreamActions;
-    ILocalFileBrowser* m_pSnapshotBrowser = nullptr;
-    ILocalFileBrowser* m_pClipBrowser = nullptr;
+    std::unique_ptr<CMainViewPageBars> m_pBars;
     QPointer<QWidget> m_pHostFrameWnd;
-    std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
-    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+    std::unique_ptr<CMainViewCycleControl> m_pCycleControl;
 };

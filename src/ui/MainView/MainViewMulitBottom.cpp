@@ -9,8 +9,12 @@
 #include "ClientRestoreMgr.h"
 #include "CyclePreviewParams.h"
 #include "MainViewBottomBar.h"
+#include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
+#include "MainViewPageBars.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewStreamActions.h"
 #include "MainviewGroupModel.h"
 #include "PreviewPlayWnd.h"
@@ -18,116 +22,14 @@
 #include "StreamStateWnd.h"
 #include "UiSingleton.h"
 
-namespace {
-CMainViewMulit::LocalFileBrowserMaker& BrowserMakerSlot()
-{
-    static CMainViewMulit::LocalFileBrowserMaker s_maker;
-    return s_maker;
-}
-}  // namespace
-
-void CMainViewMulit::SetLocalFileBrowserMaker(LocalFileBrowserMaker maker)
-{
-    BrowserMakerSlot() = std::move(maker);
-}
-
-void CMainViewMulit::InitBottomBar()
-{
-    m_pInstantBar =
-        std::make_unique<CMainViewInstantBar>(this, m_ui.m_pDate, m_ui.m_pTimeSlider, m_ui.m_pFramePreViewCtrl);
-    if (const LocalFileBrowserMaker& maker = BrowserMakerSlot())
-    {
-        m_pSnapshotBrowser = maker(false, m_ui.m_pPagePicture);
-        m_pClipBrowser = maker(true, m_ui.m_pPagePicture);
-    }
-    QLayout* pictures = m_ui.m_pPagePicture->layout();
-    if (m_pSnapshotBrowser != nullptr && m_pClipBrowser != nullptr)
-    {
-        delete pictures->replaceWidget(m_ui.m_pDisplayPic, m_pSnapshotBrowser->BrowserWidget());
-        delete pictures->replaceWidget(m_ui.m_pDisplayVideo, m_pClipBrowser->BrowserWidget());
-        m_pClipBrowser->BrowserWidget()->hide();
-    }
-    m_ui.m_pDisplayPic->hide();
-    m_ui.m_pDisplayVideo->hide();
-    // The slider takes the bar's free width while it shows.
-    auto* grid = qobject_cast<QGridLayout*>(m_ui.m_pFrameBottom->layout());
-    const int sliderAt = grid != nullptr ? grid->indexOf(m_ui.m_pTimeSlider) : -1;
-    if (sliderAt >= 0)
-    {
-        int row = 0;
-        int column = 0;
-        int rows = 0;
-        int columns = 0;
-        grid->getItemPosition(sliderAt, &row, &column, &rows, &columns);
-        grid->setColumnStretch(column, 1);
-    }
-
-    CMainViewBottomBar::Widgets w;
-    w.startButton = m_ui.m_pBtnStartPreview;
-    w.btnCycle = m_ui.m_pBtnCycle;
-    w.btnCutMore = m_ui.m_pBtnCutMore;
-    w.btnSnapshot = m_ui.m_pBtnSnapshot;
-    w.btnLocalRecord = m_ui.m_pBtnLocalRecord;
-    w.btnVolume = m_ui.m_pVolumeBtn;
-    w.framePreViewCtrl = m_ui.m_pFramePreViewCtrl;
-    w.date = m_ui.m_pDate;
-    w.timeSlider = m_ui.m_pTimeSlider;
-    w.frameSnapshot = m_ui.m_pFrameSnapshot;
-    w.btnShrink = m_ui.m_pBtnShrink;
-    w.frameGroup = m_ui.m_pFrameGroup;
-    w.stackedWidget = m_ui.m_pStackedWidget;
-    w.playAreaPage = m_ui.m_pPagePlayArea;
-    w.picturePage = m_ui.m_pPagePicture;
-    w.snapshotBrowser = m_pSnapshotBrowser;
-    w.clipBrowser = m_pClipBrowser;
-    m_pBottomBar = std::make_unique<CMainViewBottomBar>(this, m_pInstantBar.get(), m_pGroupModel, w);
-    m_pStreamActions = std::make_unique<CMainViewStreamActions>(this);
-
-    CMainViewBottomBar* bar = m_pBottomBar.get();
-    connect(m_ui.m_pBtnSave, &QToolButton::clicked, bar, &CMainViewBottomBar::OnSaveBtnClicked);
-    connect(m_ui.m_pBtnRemove, &QToolButton::clicked, bar, &CMainViewBottomBar::OnRemoveBtnClicked);
-    connect(m_ui.m_pBtnSendEmail, &QToolButton::clicked, bar, &CMainViewBottomBar::OnSendEmailBtnClicked);
-    connect(m_ui.m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
-    CMainViewStreamActions* actions = m_pStreamActions.get();
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuShowState, actions,
-            &CMainViewStreamActions::OnGroupMenuShowState);
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuShowConfig, actions,
-            &CMainViewStreamActions::OnGroupMenuShowConfig);
-    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuCheckTime, actions,
-            &CMainViewStreamActions::OnGroupMenuCheckTime);
-}
-
-CCheckRemoteFileExistThread* CMainViewMulit::RemoteCheckThread() const
-{
-    return m_pInstantBar->DaysWorker();
-}
-
 void CMainViewMulit::UpdateBottomState()
 {
-    m_pBottomBar->UpdateBottomState();
+    m_pBars->BottomBar()->UpdateBottomState();
 }
 
 void CMainViewMulit::SetTimeSlider(time_t t)
 {
-    m_pInstantBar->SetTimeSlider(long(t));
-}
-
-bool CMainViewMulit::GetCurrentItemType(qKestrel::ItemType& type)
-{
-    const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
-    return current.isValid() && m_pGroupModel != nullptr && m_pGroupModel->GetItemType(current, type);
-}
-
-void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* wnd)
-{
-    m_pStreamStateWnd = wnd;
-    m_pStreamActions->SetStreamStateWnd(wnd);
-}
-
-QPoint CMainViewMulit::GetStreamStatePos()
-{
-    const QSize size = m_pStreamStateWnd != nullptr ? m_pStreamStateWnd->size() : QSize();
-    return mapToGlobal(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
+    m_pBars->InstantBar()->SetTimeSlider(long(t));
 }
 
 bool CMainViewMulit::IsFullPlayArea(CPreviewPlayWnd* wnd)
@@ -151,7 +53,7 @@ void CMainViewMulit::OnFullScreenBtnClicked()
         }
         area->showFullScreen();
         m_pHostFrameWnd->hide();
-        LayoutPlayWnd(m_typeSplite);
+        LayoutPlayWnd(m_pLayout->GetLayoutType());
         m_bFullScreen = true;
     }
     if (panelShown)
@@ -173,7 +75,7 @@ void CMainViewMulit::ExitFullScreen()
         grid->addWidget(area, 0, 0);
     }
     area->showNormal();
-    m_pSplitManager->ShowNormal();
+    m_pLayout->SplitManager()->ShowNormal();
     m_pHostFrameWnd->show();
     m_bFullScreen = false;
 }
@@ -196,13 +98,13 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
     {
         if (event->type() == QEvent::Hide)
         {
-            if (m_pSelectCutNum != nullptr && m_pSelectCutNum->isVisible())
+            if (m_pLayout->LayoutPicker() != nullptr && m_pLayout->LayoutPicker()->isVisible())
             {
-                m_pSelectCutNum->hide();
+                m_pLayout->LayoutPicker()->hide();
             }
-            if (m_pCyclePreviewParams != nullptr && m_pCyclePreviewParams->isVisible())
+            if (CCyclePreviewParams* panel = m_pCycleControl->CyclePanel(); panel != nullptr && panel->isVisible())
             {
-                m_pCyclePreviewParams->hide();
+                panel->hide();
             }
         }
         else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
@@ -216,17 +118,17 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
 
 void CMainViewMulit::SetCalenderDate(const QDate& date)
 {
-    if (m_pInstantBar)
+    if (m_pBars != nullptr && m_pBars->InstantBar() != nullptr)
     {
-        m_pInstantBar->SetCalenderDate(date);
+        m_pBars->InstantBar()->SetCalenderDate(date);
     }
 }
 
 void CMainViewMulit::SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd)
 {
-    if (m_pInstantBar)
+    if (m_pBars != nullptr && m_pBars->InstantBar() != nullptr)
     {
-        m_pInstantBar->SetPlaybackSearchFinishState(wnd);
+        m_pBars->InstantBar()->SetPlaybackSearchFinishState(wnd);
     }
 }
 
@@ -257,7 +159,7 @@ void CMainViewMulit::OnOpenEZoom()
 
 bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame()
 {
-    return m_pStreamActions->IsMainViewAndStreamConfigInSameFrame();
+    return m_pBars->StreamActions()->IsMainViewAndStreamConfigInSameFrame();
 }
 
 void CMainViewMulit::ShowSnapshotWnd(const QString& path)
@@ -270,5 +172,5 @@ void CMainViewMulit::ShowSnapshotWnd(const QString& path)
 
 void CMainViewMulit::ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream)
 {
-    m_pStreamActions->ShowStreamState(stream);
+    m_pBars->StreamActions()->ShowStreamState(stream);
 }

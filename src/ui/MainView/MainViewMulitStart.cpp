@@ -5,7 +5,9 @@
 #include "Channel.h"
 #include "GroupMgr.h"
 #include "LogService.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewPageHost.h"
 #include "MainviewGroupModel.h"
 #include "MainviewStartButton.h"
@@ -77,13 +79,14 @@ int CMainViewMulit::GetPlayStreamType(CPreviewPlayWnd* wnd) const
     }
     int rows = -1;
     int columns = -1;
-    m_pSplitManager->GetWidgetSpan(wnd, rows, columns);
-    const int cells = m_pSplitManager->GetVirtualWndCountByType(m_pSplitManager->GetCurrentSplitType());
+    m_pLayout->SplitManager()->GetWidgetSpan(wnd, rows, columns);
+    const int cells =
+        m_pLayout->SplitManager()->GetVirtualWndCountByType(m_pLayout->SplitManager()->GetCurrentSplitType());
     if (9 * rows * columns > cells)
     {
         return 0;
     }
-    return m_pSplitManager->Maximized(wnd) ? 0 : 1;
+    return m_pLayout->SplitManager()->Maximized(wnd) ? 0 : 1;
 }
 
 void CMainViewMulit::UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd)
@@ -120,7 +123,8 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& stream, CPreviewPlay
     bool started = false;
     if (IsPlayWndInCycle(wndNo))
     {
-        Kestrel::CPreviewStreamCycle* cycle = m_pStreamCycle->IsRunning() ? m_pStreamCycle.get() : wnd->StreamCycle();
+        Kestrel::CPreviewStreamCycle* cycle =
+            m_pCycleControl->IsMultiCyclePreview() ? m_pCycleControl->StreamCycle() : wnd->StreamCycle();
         started = cycle->TemporaryPreview(stream, wnd->GetPreviewWindowHandle());
     }
     else
@@ -169,144 +173,25 @@ void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& o
     }
 }
 
-void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    if (index.model() == nullptr || !index.parent().isValid())
-    {
-        StopAllPreview();
-        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-        if (UiStartGroupPreview(group, true))
-        {
-            m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
-        }
-        return;
-    }
-    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
-    if (stream.IsEmpty())
-    {
-        return;
-    }
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    const bool normal = GetMainViewPageHost() != nullptr ? GetMainViewPageHost()->IsStreamNormalPreview(stream)
-                                                         : IsStreamPreviewAnywhere(stream);
-    if (selected != nullptr && normal && selected->GetHStream() == stream &&
-        !IsPlayWndInCycle(selected->GetWndNOInMaiview()))
-    {
-        StopPlayWndPreview(selected);
-        return;
-    }
-    if (UiStartStreamPreview(stream, selected))
-    {
-        m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
-    }
-}
-
 void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd)
 {
     QWidget* area = m_ui.m_pFramePlayArea;
-    if (wnd->width() != area->width() || m_pSplitManager->GetXPlayWndCountByType(m_typeSplite) == 1)
+    if (wnd->width() != area->width() ||
+        m_pLayout->SplitManager()->GetXPlayWndCountByType(m_pLayout->GetLayoutType()) == 1)
     {
         if (!wnd->IsPreviewing() && wnd->GetWndState() != 1)
         {
             return;
         }
-        m_pSplitManager->ShowMaximized(wnd);
+        m_pLayout->SplitManager()->ShowMaximized(wnd);
     }
     else
     {
-        m_pSplitManager->ShowNormal();
+        m_pLayout->SplitManager()->ShowNormal();
     }
     if (IsAutoStream())
     {
         UpdatePlayWindowStreamType(wnd);
-    }
-}
-
-void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int streamRow, void* source)
-{
-    auto* object = static_cast<QObject*>(source);
-    if (object == nullptr || object->metaObject() != &CPreviewPlayWnd::staticMetaObject)
-    {
-        return;
-    }
-    auto* wnd = static_cast<CPreviewPlayWnd*>(object);
-    CHandle<CStream> stream = GetStream(groupRow, streamRow);
-    if (!stream.IsEmpty())
-    {
-        UiStartStreamPreview(stream, wnd);
-        UpdateBottomState();
-    }
-}
-
-void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row)
-{
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    const QModelIndex groupIndex = parent.isValid() ? parent : m_pGroupModel->index(row, 0);
-    StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(groupIndex));
-    std::vector<CHandle<CStream>> removed;
-    if (parent.isValid())
-    {
-        removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(row, 0, parent)));
-    }
-    else
-    {
-        const int children = m_pGroupModel->rowCount(groupIndex);
-        for (int child = 0; child < children - 2; ++child)
-        {
-            removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(child, 0, groupIndex)));
-        }
-    }
-    for (const CHandle<CStream>& stream : removed)
-    {
-        std::vector<CPreviewPlayWnd*> windows;
-        FindPreviewWndByStreamItem(windows, stream);
-        for (CPreviewPlayWnd* wnd : windows)
-        {
-            StopPlayWndPreview(wnd);
-        }
-    }
-    SelectFirstGroup();
-}
-
-void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int first, int last)
-{
-    Q_UNUSED(first);
-    Q_UNUSED(last);
-    if (m_pGroupModel == nullptr)
-    {
-        return;
-    }
-    if (parent.isValid())
-    {
-        StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(parent));
-    }
-    else if (m_pGroupModel->rowCount() == 1)
-    {
-        SelectFirstGroup();
-    }
-}
-
-void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)
-{
-    if (m_pGroupModel == nullptr || item == nullptr)
-    {
-        return;
-    }
-    const QModelIndex index = m_pGroupModel->GetIndexFromItem(item);
-    if (!index.isValid())
-    {
-        return;
-    }
-    if (IMainViewPageHost* host = GetMainViewPageHost())
-    {
-        host->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapViewport.h"
 #include "EmapModel.h"
 #include "GroupModel.h"
 #include "PathComboBox.h"
@@ -71,8 +72,8 @@ bool MapShown(const QString& group)
 {
     CElectronicMap* page = EmapPage();
     return PageFree() && QModelIndex(page->CurrentGroupIndex()) == GroupRow(group) &&
-           page->Form().m_pStackedWidget->currentWidget() == page->Form().m_pPageMap && page->MapNode() != nullptr &&
-           !page->MapNode()->pixmap().isNull();
+           page->Form().m_pStackedWidget->currentWidget() == page->Form().m_pPageMap &&
+           page->MapView()->MapNode() != nullptr && !page->MapView()->MapNode()->pixmap().isNull();
 }
 
 // The add map dialog filled as a user fills it: the name typed, the floor plan picked in the file
@@ -226,8 +227,9 @@ void AddEmapStage(Context& context)
              }
              // Side by side across the visible part of the picture.
              QGraphicsView* view = EmapPage()->Form().m_pViewMap;
-             const QRect shown = view->mapFromScene(EmapPage()->MapNode()->sceneBoundingRect()).boundingRect() &
-                                 view->viewport()->rect();
+             const QRect shown =
+                 view->mapFromScene(EmapPage()->MapView()->MapNode()->sceneBoundingRect()).boundingRect() &
+                 view->viewport()->rect();
              for (int i = 0; i < cameras.size(); ++i)
              {
                  // Below the middle, where the hot region goes.

@@ -12,6 +12,7 @@
 #include "InformationDlg.h"
 #include "LiveViewSteps.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PTZControlWnd.h"
 #include "PreviewPlayWnd.h"
 #include "PtzSteps.h"
@@ -65,8 +66,8 @@ void AddMainViewStage(Context& context)
     AddOpenGroupInMainViewSteps(walk, context.secondGroup);
     walk.Add({"the second group's cameras in the 2x2 layout",
               [cameras] {
-                  if (MainViewPage()->GetLayoutType() != qKestrel::struSplitTypeData::SPLIT_2X2_4 ||
-                      MainViewPage()->GetShowPlayWndCount() != 4)
+                  if (MainViewPage()->Layout()->GetLayoutType() != qKestrel::struSplitTypeData::SPLIT_2X2_4 ||
+                      MainViewPage()->Layout()->GetShowPlayWndCount() != 4)
                   {
                       return false;
                   }

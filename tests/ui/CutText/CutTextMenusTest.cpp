@@ -21,6 +21,7 @@
 #include "CutTextTestSupport.h"
 #include "EMapItems.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapTreeMenu.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
 #include "GroupComboBox.h"
@@ -223,7 +224,7 @@ void CheckEMapMenus(CElectronicMap* page)
         qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ASSERT_NE(model, nullptr);
     PointAt(page);
-    CShellScreenTest::CheckMenuOpenedBy([page, model] { page->ItemRightClicked(model->index(0, 0)); },
+    CShellScreenTest::CheckMenuOpenedBy([page, model] { page->TreeMenu()->ItemRightClicked(model->index(0, 0)); },
                                         QStringLiteral("emap-tree"));
     ASSERT_FALSE(page->CameraNodes().isEmpty());
     CCameraNode* spot = page->CameraNodes().at(0);

@@ -34,6 +34,7 @@
 #include "MainViewBottomBar.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "PlayWndSeams.h"
 #include "PreviewPlayWnd.h"
 #include "MainWindow.h"
@@ -196,14 +197,14 @@ TEST_P(CutTextPages, LiveViewFileBrowsers)
     }
     ASSERT_NE(live, nullptr);
     Kestrel::CHandle<Kestrel::CGroup> group = m_core.Group();
-    live->BottomBar()->DisplaySnapshot(group);
+    live->Bars()->BottomBar()->DisplaySnapshot(group);
     Settle([] { return true; });
     Grab(MainWindow(), QStringLiteral("page-2-snapshots"));
     {
         SCOPED_TRACE("snapshots");
         KestrelUiTest::ExpectNoCutTexts(MainWindow());
     }
-    live->BottomBar()->DisplayLocalClip(group);
+    live->Bars()->BottomBar()->DisplayLocalClip(group);
     Settle([] { return true; });
     Grab(MainWindow(), QStringLiteral("page-2-clips"));
     {

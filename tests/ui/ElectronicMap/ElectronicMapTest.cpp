@@ -31,6 +31,9 @@
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapAlarms.h"
+#include "ElectronicMapBottomBar.h"
+#include "ElectronicMapViewport.h"
 #include "EmapMgr.h"
 #include "EventList.h"
 #include "GroupMgr.h"
@@ -120,7 +123,7 @@ protected:
         ConvertIntToArray(groupRow, cameraRow, payload);
         data.setData(QString::fromLatin1(CEMapNode::kMimeType), payload);
         qKestrel::CScopedDragSource stand(source);
-        const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(mapPoint));
+        const QPoint at = View()->mapFromScene(page->MapView()->MapNode()->mapToScene(mapPoint));
         QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(View()->viewport(), &enter);
         QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -316,7 +319,7 @@ TEST_F(ElectronicMapTest, DropsPlaceCamerasOnlyInEditModeOnTheirOwnGroupsMap)
     EXPECT_EQ(150, Spots(kDemoRow).at(2).YPos);
     // The last dropped camera is selected.
     EXPECT_EQ((QList<int>{3}), page->SelectedHotspots());
-    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomBar()->BottomStateShown());
     // A camera of another group: refused.
     DropCamera(kBRow, 5, QPointF(50, 50), page->Form().m_pGroupsTree);
     EXPECT_EQ(4, Spots(kDemoRow).size());
@@ -389,7 +392,7 @@ TEST_F(ElectronicMapTest, PositionsAreStoredAtZoomOneAndComeBackAfterZoomAndSwit
     page->WriteHotspotPosToDB(0, 200, 100);
     // Zoom to 2.0: the item keeps its centre; a move report there stores the zoom-1 form.
     page->Form().m_pSliderMapSize->setValue(100);
-    EXPECT_DOUBLE_EQ(2.0, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(2.0, page->MapView()->ZoomRatio());
     page->WriteHotspotPosToDB(0, spot->pos().x(), spot->pos().y());
     EXPECT_EQ(200, Spots(kDemoRow).at(0).XPos);
     EXPECT_EQ(100, Spots(kDemoRow).at(0).YPos);
@@ -397,7 +400,7 @@ TEST_F(ElectronicMapTest, PositionsAreStoredAtZoomOneAndComeBackAfterZoomAndSwit
     const QPointF centre = spot->pos() + QPointF(45 / 2.0, 40 / 2.0);
     Press(Group(kBRow));
     Press(Group(kDemoRow));
-    EXPECT_DOUBLE_EQ(2.0, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(2.0, page->MapView()->ZoomRatio());
     EXPECT_EQ(centre, spot->pos() + QPointF(45 / 2.0, 40 / 2.0));
     EXPECT_EQ(200, Spots(kDemoRow).at(0).XPos);
     // View mode stores nothing.
@@ -415,13 +418,13 @@ TEST_F(ElectronicMapTest, SliderWheelAndStoredView)
     ASSERT_TRUE(model->SetZoomRatio(Group(kBRow), 1.0));
     Open();
     // A stored scale below 0.2 shows at 0.2: the picture is smaller than the view and centred.
-    EXPECT_DOUBLE_EQ(0.2, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(0.2, page->MapView()->ZoomRatio());
     EXPECT_EQ(10, page->Form().m_pSliderMapSize->value());
     const double vw = View()->width();
-    EXPECT_DOUBLE_EQ((vw - 1200 * 0.2) * 0.5, page->MapNode()->pos().x());
+    EXPECT_DOUBLE_EQ((vw - 1200 * 0.2) * 0.5, page->MapView()->MapNode()->pos().x());
     // Zoom steps.
     page->Form().m_pSliderMapSize->setValue(15);
-    EXPECT_DOUBLE_EQ(0.2, page->ZoomRatio());
+    EXPECT_DOUBLE_EQ(0.2, page->MapView()->ZoomRatio());
     QTest::mouseClick(page->Form().m_pBtnMapEnlarge, Qt::LeftButton);
     EXPECT_EQ(20, page->Form().m_pSliderMapSize->value());
     QTest::mouseClick(page->Form().m_pBtnMapReduce, Qt::LeftButton);
@@ -443,13 +446,13 @@ TEST_F(ElectronicMapTest, SliderWheelAndStoredView)
     page->Form().m_pSliderMapSize->setValue(60);
     Press(Group(kBRow));
     Press(Group(kDemoRow));
-    EXPECT_GE(page->MapNode()->pos().x(), View()->width() - 1200 * page->ZoomRatio() - 1);
-    EXPECT_LE(page->MapNode()->pos().x(), 0.0);
+    EXPECT_GE(page->MapView()->MapNode()->pos().x(), View()->width() - 1200 * page->MapView()->ZoomRatio() - 1);
+    EXPECT_LE(page->MapView()->MapNode()->pos().x(), 0.0);
     // The small picture is centred on both axes and the viewport rectangle covers the thumbnail.
     Press(Group(kBRow));
-    EXPECT_DOUBLE_EQ((View()->width() - 300) * 0.5, page->MapNode()->pos().x());
-    EXPECT_DOUBLE_EQ((View()->height() - 200) * 0.5, page->MapNode()->pos().y());
-    EXPECT_EQ(QRectF(2, 2, 202, 166), page->NavigationRect()->rect());
+    EXPECT_DOUBLE_EQ((View()->width() - 300) * 0.5, page->MapView()->MapNode()->pos().x());
+    EXPECT_DOUBLE_EQ((View()->height() - 200) * 0.5, page->MapView()->MapNode()->pos().y());
+    EXPECT_EQ(QRectF(2, 2, 202, 166), page->MapView()->NavigationRect()->rect());
     Grab("emap-small.png");
 }
 
@@ -498,7 +501,7 @@ TEST_F(ElectronicMapTest, HotRegionOpensItsMapAndTheParentComesBack)
     Press(Group(kBRow));
     ASSERT_EQ(1, page->HotRegionNodeCount());
     page->HotRegionClicked(0, false);
-    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomBar()->BottomStateShown());
     page->OnGotoLinkMap();
     EXPECT_EQ(Group(kDemoRow), page->CurrentGroupIndex());
     EXPECT_TRUE(page->Form().m_BtnParentViewMap->isEnabled());
@@ -702,8 +705,9 @@ TEST_F(ElectronicMapTest, DoubleClicksEditTheMapOnlyInEditMode)
     };
     auto onPicture = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
         return [this, button, keys] {
-            const QPoint at = View()->mapFromScene(page->MapNode()->mapToScene(QPointF(600, 300)));
-            ASSERT_EQ(page->MapNode(), View()->itemAt(at)) << "the point is on a hot spot or off the picture";
+            const QPoint at = View()->mapFromScene(page->MapView()->MapNode()->mapToScene(QPointF(600, 300)));
+            ASSERT_EQ(page->MapView()->MapNode(), View()->itemAt(at))
+                << "the point is on a hot spot or off the picture";
             QTest::mouseDClick(View()->viewport(), button, keys, at);
         };
     };
@@ -1039,7 +1043,7 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasAroundTheViewCentre)
                 << a << " covers " << b;
         }
     }
-    const QPointF m = page->MapNode()->pos();
+    const QPointF m = page->MapView()->MapNode()->pos();
     EXPECT_EQ(int((View()->width() / 2 - m.x()) - 45), spots.at(0).XPos);
     EXPECT_EQ(int((View()->height() / 2 - m.y()) - 40), spots.at(0).YPos);
     ASSERT_EQ(3, page->CameraNodeCount());
@@ -1056,7 +1060,7 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasAroundTheViewCentre)
         }
     }
     EXPECT_EQ(last, page->Form().m_pGroupsTree->currentIndex());
-    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomBar()->BottomStateShown());
     EXPECT_TRUE(page->Form().m_pBtnModifyCamera->isEnabled());
 
     // Nothing left to offer: told, no dialog.
@@ -1172,7 +1176,7 @@ TEST_F(ElectronicMapTest, ModifyHotspotKeepsTheAlarmOfItsCamera)
     Open();
     QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
     ASSERT_EQ(1, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     const CHandle<CStream> lobby = page->CameraNodes().at(0)->GetHStream();
     const tagEmapAlarmInfo alarm{0, lobby->GetChannelLSH(), QStringLiteral("10:00:00 Motion Detection Alarm")};
     store->ProcessAlarm(alarm);
@@ -1278,7 +1282,7 @@ TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)
     EXPECT_EQ(cMap, linked().at(0).hHotZone->GetAssociatedEmapLSH());
     EXPECT_STREQ("Store", linked().at(0).Name);
     EXPECT_EQ(QColor(50, 50, 50).rgb(), linked().at(0).Color);
-    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomStateShown());
+    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomBar()->BottomStateShown());
 
     // Cancel puts the name back.
     ASSERT_EQ(0, page->CurrentHotRegionNode());
@@ -1449,7 +1453,7 @@ TEST_F(ElectronicMapTest, ClearingEndsTheAlarmsOfHotSpotsAndOfTheMapBehindARegio
     CCameraNode* spot = page->CameraNodes().at(0);
     CHotRegionNode* region = page->HotRegionNodes().at(0);
     const unsigned int channel = spot->GetHStream()->GetChannelLSH();
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 Motion Detection Alarm")});
     ASSERT_TRUE(spot->IsAlarm());
     ASSERT_TRUE(region->IsAlarm());
@@ -1487,7 +1491,7 @@ TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
     Open();
     Press(Group(kBRow));
     ASSERT_EQ(2, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     const CHandle<CStream> first = page->CameraNodes().at(0)->GetHStream();
     const unsigned int channel = first->GetChannelLSH();
     store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
@@ -1522,7 +1526,7 @@ TEST_F(ElectronicMapTest, AlarmStoreTellsTheRegionOfACameraPlacedAfterItsLastWal
     Open();
     Press(Group(kBRow));
     ASSERT_EQ(1, page->HotRegionNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     CHandle<CStream> lobby;
     ASSERT_TRUE(model->GetStreamByIndex(Camera(kDemoRow, 1), lobby));
     const unsigned int channel = lobby->GetChannelLSH();
@@ -1549,7 +1553,7 @@ TEST_F(ElectronicMapTest, AlarmStoreKeepsTheThreeNewestTextsAndEachEndTakesOneAw
                                        150, 50, Qt::blue, 0));
     Open();
     ASSERT_EQ(1, page->CameraNodeCount());
-    CEMapStreamAlarm* store = page->AlarmStore();
+    CEMapStreamAlarm* store = page->AlarmPart()->AlarmStore();
     CCameraNode* spot = page->CameraNodes().at(0);
     const CHandle<CStream> lobby = spot->GetHStream();
     const unsigned int channel = lobby->GetChannelLSH();

@@ -31,6 +31,7 @@
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
+#include "ElectronicMapViewport.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "KestrelAppTesting.h"
@@ -137,7 +138,7 @@ void DropCamera(CElectronicMap* page, const QModelIndex& camera, QPointF mapPoin
     ConvertIntToArray(camera.parent().row(), camera.row(), payload);
     data.setData(QString::fromLatin1(CEMapNode::kMimeType), payload);
     qKestrel::CScopedDragSource stand(page->Form().m_pGroupsTree);
-    const QPoint at = view->mapFromScene(page->MapNode()->mapToScene(mapPoint));
+    const QPoint at = view->mapFromScene(page->MapView()->MapNode()->mapToScene(mapPoint));
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &enter);
     QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -157,9 +158,9 @@ void Mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton butt
 QStringList Shown(CElectronicMap* page)
 {
     QStringList lines;
-    const QPointF map = page->MapNode()->pos();
+    const QPointF map = page->MapView()->MapNode()->pos();
     lines << QStringLiteral("zoom %1 map %2 %3 spots %4 regions %5")
-                 .arg(page->ZoomRatio())
+                 .arg(page->MapView()->ZoomRatio())
                  .arg(map.x())
                  .arg(map.y())
                  .arg(page->CameraNodeCount())
@@ -320,19 +321,19 @@ TEST(EMapRun, First)
                     QTest::mouseClick(page->Form().m_pBtnMapRight, Qt::LeftButton);
                     // The stores wait for a rest of 500 ms.
                     auto* model = dynamic_cast<EmapModel*>(page->Form().m_pGroupsTree->model());
-                    const bool stored = model != nullptr && QTest::qWaitFor(
-                                                                [&] {
-                                                                    tagEmapInfo info;
-                                                                    QList<tagHotSpotInfo> spots;
-                                                                    model->GetMapByGroup(lobby, &info, spots);
-                                                                    const QPointF map = page->MapNode()->pos();
-                                                                    return !spots.isEmpty() &&
-                                                                           spots.at(0).XPos != 250 &&
-                                                                           std::abs(info.Scale - 1.4) < 1e-9 &&
-                                                                           info.ViewXPos == int(std::trunc(map.x())) &&
-                                                                           info.ViewYPos == int(std::trunc(map.y()));
-                                                                },
-                                                                kStepTimeoutMs);
+                    const bool stored =
+                        model != nullptr && QTest::qWaitFor(
+                                                [&] {
+                                                    tagEmapInfo info;
+                                                    QList<tagHotSpotInfo> spots;
+                                                    model->GetMapByGroup(lobby, &info, spots);
+                                                    const QPointF map = page->MapView()->MapNode()->pos();
+                                                    return !spots.isEmpty() && spots.at(0).XPos != 250 &&
+                                                           std::abs(info.Scale - 1.4) < 1e-9 &&
+                                                           info.ViewXPos == int(std::trunc(map.x())) &&
+                                                           info.ViewYPos == int(std::trunc(map.y()));
+                                                },
+                                                kStepTimeoutMs);
                     if (!stored)
                     {
                         failure += "the move, zoom or pan was not stored; ";

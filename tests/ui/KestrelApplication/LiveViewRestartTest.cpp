@@ -22,6 +22,7 @@
 #include "KestrelMain.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
@@ -267,7 +268,7 @@ TEST(LiveViewRun, Later)
         {
             // What the restore started is there at once; the picture follows the device's login.
             CMainViewMulit* page = MainViewPage();
-            layout = page != nullptr ? int(page->GetLayoutType()) : -1;
+            layout = page != nullptr ? int(page->Layout()->GetLayoutType()) : -1;
             const Kestrel::CHandle<Kestrel::CStream> camera = SavedCamera();
             otherWindowsIdle = page != nullptr;
             for (int i = 0; page != nullptr && i < page->GetAllPlayWnd().size(); ++i)

@@ -8,6 +8,7 @@
 #include "DiskSpace.h"
 #include "LocalStoreTesting.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
 #include "MainViewTestSupport.h"
 #include "ModelManager.h"
@@ -50,7 +51,7 @@ void CContainerTest::SetUp()
         return 0;
     });
     // Page cycles never turn on their own while a case runs.
-    CMainViewMulit::SetStreamCycleClock([] { return int64_t(0); }, {});
+    CMainViewCycleControl::SetStreamCycleClock([] { return int64_t(0); }, {});
     // Made again: the previous case's end cleared the registry this process keeps.
     Kestrel::CSingleton<CModelManager>::Instance()->Init();
     m_gate = m_core.Stream("IPC-Gate", 1);
@@ -87,7 +88,7 @@ void CContainerTest::TearDownContainer()
 void CContainerTest::TearDown()
 {
     TearDownContainer();
-    CMainViewMulit::SetStreamCycleClock({}, {});
+    CMainViewCycleControl::SetStreamCycleClock({}, {});
     Kestrel::CWorkStateMgr::Instance()->GetPreviewWorkState().DelPreviewWorkState();
     Kestrel::CWorkStateMgr::Instance()->GetPreviewWorkState().SetParam(std::string());
     Kestrel::CSingleton<CModelManager>::Instance()->Clear();

@@ -8,6 +8,7 @@
 
 #include "CustomLayoutEdit.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
 #include "SelectCutNum.h"
 
@@ -23,8 +24,8 @@ TEST_F(EditorOpenerTest, PageRunsTheEditorAndFollowsItsChanges)
 {
     WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(CustomEntry(201, "Lobby", 3, 3))));
     auto page = std::make_unique<CMainViewMulit>(nullptr);
-    page->SplitManager()->ReLoadCustomLayout(CustomFile());
-    ASSERT_EQ(page->SplitManager()->GetLayoutNameByType(SplitType(201)), QStringLiteral("Lobby"));
+    page->Layout()->SplitManager()->ReLoadCustomLayout(CustomFile());
+    ASSERT_EQ(page->Layout()->SplitManager()->GetLayoutNameByType(SplitType(201)), QStringLiteral("Lobby"));
 
     bool modal = false;
     QWidget* parent = nullptr;
@@ -42,11 +43,11 @@ TEST_F(EditorOpenerTest, PageRunsTheEditorAndFollowsItsChanges)
         parent = edit->parentWidget();
         edit->GetForm().m_pEdtLayoutName->setText(QStringLiteral("Porch"));
         edit->GetConfirmBtn()->click();
-        seenByPage = page->SplitManager()->GetLayoutNameByType(SplitType(201));
+        seenByPage = page->Layout()->SplitManager()->GetLayoutNameByType(SplitType(201));
         edit->close();
     });
     watcher.start();
-    emit page->LayoutPicker()->SignalClickedEditCustomBtn();
+    emit page->Layout()->LayoutPicker()->SignalClickedEditCustomBtn();
 
     EXPECT_TRUE(modal);
     EXPECT_EQ(parent, page.get());

@@ -10,7 +10,9 @@
 #include "ContainerTestSupport.h"
 #include "CyclePreviewParams.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "PlaySurfaceGeometry.h"
 #include "PreviewCycle.h"
 #include "PreviewPlayWnd.h"
@@ -87,13 +89,13 @@ TEST_F(MainViewContainerStateTest, SaveWritesLayoutsPreviewsAndOneRecordPerCycle
     Start(2, m_lobby);
     ASSERT_TRUE(Wnd(4)->StartGroupCyclePreview(m_core.Group(), 40));
     // View 1 cycles over its windows at five minutes; its own previews are not saved.
-    Page(1)->CyclePanel()->SetCycleTime(300);
+    Page(1)->CycleControl()->CyclePanel()->SetCycleTime(300);
     CHandle<Kestrel::CGroup> group = m_core.Group();
-    ASSERT_TRUE(Page(1)->StartGroupCyclePreview(group, true));
+    ASSERT_TRUE(Page(1)->CycleControl()->StartGroupCyclePreview(group, true));
     unsigned dwell = 0;
     unsigned cycled = 0;
     std::vector<int> numbers;
-    Page(1)->GetMulitCycleInfo(dwell, cycled, numbers);
+    Page(1)->CycleControl()->GetMulitCycleInfo(dwell, cycled, numbers);
     ASSERT_FALSE(numbers.empty());
 
     m_container->SaveState();
@@ -207,9 +209,9 @@ TEST_F(MainViewContainerStateTest, RestoreFindsWindowsByPositionAndKeepsTheSaved
         const auto streams = Saved().GetStreamPreviews();
         EXPECT_TRUE(std::none_of(streams.begin(), streams.end(), [](const auto& r) { return r.window >= 1000; }))
             << "the saved records are used once";
-        EXPECT_EQ(Page(0)->GetLayoutType(), SplitData::SPLIT_3X3_9);
-        EXPECT_EQ(Page(1)->GetLayoutType(), SplitData::SPLIT_2X2_4);
-        EXPECT_EQ(Page(2)->GetLayoutType(), SplitData::SPLIT_1X1_1);
+        EXPECT_EQ(Page(0)->Layout()->GetLayoutType(), SplitData::SPLIT_3X3_9);
+        EXPECT_EQ(Page(1)->Layout()->GetLayoutType(), SplitData::SPLIT_2X2_4);
+        EXPECT_EQ(Page(2)->Layout()->GetLayoutType(), SplitData::SPLIT_1X1_1);
         if (row.resume)
         {
             EXPECT_TRUE(WaitShows(Wnd(19), m_gate)) << "the fourth window of view 1";
@@ -219,7 +221,7 @@ TEST_F(MainViewContainerStateTest, RestoreFindsWindowsByPositionAndKeepsTheSaved
             unsigned dwell = 0;
             unsigned group = 0;
             std::vector<int> numbers;
-            Page(2)->GetMulitCycleInfo(dwell, group, numbers);
+            Page(2)->CycleControl()->GetMulitCycleInfo(dwell, group, numbers);
             EXPECT_EQ(dwell, 300u);
             EXPECT_EQ(group, GroupKey());
         }

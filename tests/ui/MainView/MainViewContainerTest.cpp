@@ -20,7 +20,9 @@
 #include "CalendarWidget.h"
 #include "KBCmdReceverMgr.h"
 #include "MainViewContainer.h"
+#include "MainViewCycleControl.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
 #include "PlayWndSeams.h"
 #include "PreviewPlayWnd.h"
@@ -208,9 +210,9 @@ TEST_F(MainViewContainerTest, OpeningAnotherViewAsksWhileAnyCycleRuns)
     EXPECT_FALSE(ask);
 
     // A page's own cycle over its windows asks as well.
-    Page(0)->CyclePanel()->SetCycleTime(20);
+    Page(0)->CycleControl()->CyclePanel()->SetCycleTime(20);
     CHandle<Kestrel::CGroup> group = m_core.Group();
-    ASSERT_TRUE(Page(0)->StartGroupCyclePreview(group, true));
+    ASSERT_TRUE(Page(0)->CycleControl()->StartGroupCyclePreview(group, true));
     EXPECT_FALSE(m_container->CanOpenMainView(18, ask));
     EXPECT_TRUE(ask);
     EXPECT_TRUE(m_container->IsPlayWndInCyclePreview(0));
@@ -470,7 +472,7 @@ TEST_F(MainViewContainerTest, AFreshProgramFolderShowsTheChosenLayoutAtTheFirstS
                 << page->GetAllPlayWnd()[i]->height();
         }
         EXPECT_FALSE(page->GetAllPlayWnd()[n * n]->isVisible()) << row.name;
-        EXPECT_EQ(page->GetShowPlayWndCount(), n * n) << row.name;
+        EXPECT_EQ(page->Layout()->GetShowPlayWndCount(), n * n) << row.name;
 
         // The standard file is the shipped one; the custom one can be written.
         EXPECT_EQ(MainViewTest::ReadBytes(MainViewTest::DefaultFile()),

@@ -20,7 +20,10 @@
 #include "CyclePreviewParams.h"
 #include "DragSource.h"
 #include "GroupMgr.h"
+#include "MainViewCycleControl.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
+#include "MainViewSplitLayout.h"
 #include "MainViewTestSupport.h"
 #include "MainviewGroupModel.h"
 #include "MainviewGroupView.h"
@@ -91,12 +94,12 @@ protected:
             m_questions.append(text);
             return m_answer;
         });
-        CMainViewMulit::SetStreamCycleClock([this] { return m_now.load(); },
-                                            [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        CMainViewCycleControl::SetStreamCycleClock([this] { return m_now.load(); },
+                                                   [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
         m_model = std::make_unique<CMainviewGroupModel>(nullptr);
         m_page = std::make_unique<CMainViewMulit>(nullptr);
         m_page->resize(1200, 800);
-        m_page->SetGroupModel(m_model.get());
+        m_page->GroupTree()->SetGroupModel(m_model.get());
         m_page->show();
         for (int i = 0; i < WindowCount(); ++i)
         {
@@ -120,7 +123,7 @@ protected:
         m_page.reset();
         m_windows.clear();
         m_model.reset();
-        CMainViewMulit::SetStreamCycleClock({}, {});
+        CMainViewCycleControl::SetStreamCycleClock({}, {});
         CWarningDlg::SetAnswerProvider({});
         SetAutoStream(false);
         BusinessTest::CBusinessTest::TearDown();
@@ -265,8 +268,8 @@ TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
 #else
 TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
 {
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_2X2_4);
-    EXPECT_EQ(m_page->GetShowPlayWndCount(), 4);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_2X2_4);
+    EXPECT_EQ(m_page->Layout()->GetShowPlayWndCount(), 4);
     EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0));
     EXPECT_TRUE(Wnd(3)->isVisible());
     EXPECT_FALSE(Wnd(4)->isVisible());
@@ -288,7 +291,7 @@ TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
         m_page->LayoutPlayWnd(row.shown);
         Wnd(5)->SingleClick();
         m_page->SetAvaliablePlayWnd(m_lent.mid(0, row.lent));
-        EXPECT_EQ(m_page->GetLayoutType(), row.expected) << row.name;
+        EXPECT_EQ(m_page->Layout()->GetLayoutType(), row.expected) << row.name;
         EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0)) << row.name;
     }
 
@@ -296,7 +299,7 @@ TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
     m_page->SetAvaliablePlayWnd({});
     m_page->CloseView();
     EXPECT_EQ(m_page->GetSelectedPlayWnd(), nullptr);
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_NONE);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_NONE);
 }
 
 TEST_F(MainViewPageTest, ADraggedCameraPlaysInOneWindowOnlyAndADoubleClickStopsIt)
@@ -331,14 +334,14 @@ TEST_F(MainViewPageTest, AGroupOfSevenOnSixteenWindowsChoosesFourByFourEight)
     ASSERT_EQ(cameras.size(), 7u);
 
     DoubleClickRow(GroupIndex());
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_8);
-    EXPECT_EQ(m_page->SplitManager()->GetLayoutNameByType(SplitData::SPLIT_4X4_8), QStringLiteral("4x4-8"));
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_4X4_8);
+    EXPECT_EQ(m_page->Layout()->SplitManager()->GetLayoutNameByType(SplitData::SPLIT_4X4_8), QStringLiteral("4x4-8"));
     for (size_t i = 0; i < cameras.size(); ++i)
     {
         EXPECT_TRUE(ShowsPictures(Wnd(int(i)), cameras[i])) << "window " << i;
     }
     EXPECT_FALSE(Wnd(7)->IsPreviewing());
-    EXPECT_FALSE(m_page->IsCyclePreview());
+    EXPECT_FALSE(m_page->CycleControl()->IsCyclePreview());
     EXPECT_EQ(m_page->Form().m_pBtnStartPreview->GetState(), CMainviewStartButton::STATE_PLAYING);
 
     // The start button in its playing state stops everything.
@@ -372,7 +375,7 @@ TEST_F(MainViewPageTest, AGroupPreviewTellsEachFailedStartAndSucceedsWithOne)
             m_core.Device(device)->Logout();
         }
         CHandle<CGroup> group = m_core.Group();
-        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), row.started) << row.name;
+        EXPECT_EQ(m_page->CycleControl()->UiStartGroupPreview(group, true), row.started) << row.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return Told().size() == toldBefore + row.told; }, kWaitMs))
             << row.name << ": " << Told().join("; ").toStdString();
         toldBefore = Told().size();
@@ -462,13 +465,13 @@ TEST_F(MainViewPageTest, TheStreamTypeFollowsTheWindowsShareOfTheLayout)
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
 
         emit Wnd(0)->DoubleClickedSignal();
-        EXPECT_TRUE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_TRUE(m_page->Layout()->SplitManager()->Maximized(Wnd(0))) << row.name;
         EXPECT_EQ(StreamTypeOf(gate), row.maximised) << row.name;
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_page->IsFullPlayArea(Wnd(0)); }, kWaitMs)) << row.name;
 
         emit Wnd(0)->DoubleClickedSignal();
-        EXPECT_FALSE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_FALSE(m_page->Layout()->SplitManager()->Maximized(Wnd(0))) << row.name;
         EXPECT_EQ(StreamTypeOf(gate), row.restored) << row.name;
         EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
     }
@@ -478,7 +481,7 @@ TEST_F(MainViewPageTest, SingleWindowCyclingSetsStreamTypesOnlyWithTheAutomaticO
 {
     std::vector<CHandle<CStream>> cameras;
     m_core.Group()->GetAllStreams(cameras);
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
     const struct
     {
@@ -518,7 +521,7 @@ TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
     const QString cycleButton = QStringLiteral("This group is cycle preivewing. Are you sure to stop?");
     const QString groupPreview = QStringLiteral("This operation will stop current group cycle, do you want continue?");
     const QString closing = QStringLiteral("This operation will stop preview, do you want continue?");
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
     CHandle<CGroup> group = m_core.Group();
     tree->setCurrentIndex(GroupIndex());
@@ -546,10 +549,10 @@ TEST_F(MainViewPageTest, QuestionsBeforeStoppingWhatRunsAndANoChangesNothing)
         SCOPED_TRACE(answer);
         m_questions.clear();
         m_answer = answer;
-        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), answer == 1);
+        EXPECT_EQ(m_page->CycleControl()->UiStartGroupPreview(group, true), answer == 1);
         EXPECT_EQ(m_questions, QStringList{groupPreview});
         EXPECT_EQ(Wnd(3)->IsSingalCyclePreview(), answer == 0);
-        EXPECT_EQ(m_page->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
+        EXPECT_EQ(m_page->Layout()->GetLayoutType(), answer == 0 ? SplitData::SPLIT_2X2_4 : SplitData::SPLIT_4X4_8);
     }
     std::vector<CHandle<CStream>> cameras;
     group->GetAllStreams(cameras);
@@ -585,7 +588,7 @@ TEST_F(MainViewPageTest, CamerasAndGroupsLeavingOrJoiningTheTreeStopTheirWindows
     ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
     ASSERT_TRUE(ShowsPictures(Wnd(1), lobby)) << Told().join("; ").toStdString();
     // The selected window cycles the group on its own.
-    m_page->CyclePanel()->SetCycleType(false);
+    m_page->CycleControl()->CyclePanel()->SetCycleType(false);
     CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
     tree->setCurrentIndex(GroupIndex());
     Wnd(2)->SingleClick();
@@ -623,7 +626,7 @@ TEST_F(MainViewPageTest, FullScreenAndTheCameraConfigurationFromTheTree)
     // The frame window (its record owns the page's holder) that hides while the area is full screen.
     auto host = std::make_unique<QWidget>();
     restore->RecordWnd(0, new QWidget, host.get());
-    restore->InsertValue(0, 0, m_page->GetPageType());
+    restore->InsertValue(0, 0, m_page->GetType());
     host->show();
     QWidget* area = m_page->Form().m_pFramePlayArea;
     const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
@@ -702,12 +705,12 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     std::vector<CHandle<CStream>> cameras;
     m_core.Group()->GetAllStreams(cameras);
     ASSERT_EQ(cameras.size(), 40u);
-    const unsigned dwell = m_page->CyclePanel()->GetCycleTime();
+    const unsigned dwell = m_page->CycleControl()->CyclePanel()->GetCycleTime();
 
     DoubleClickRow(GroupIndex());
-    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_16);
+    EXPECT_EQ(m_page->Layout()->GetLayoutType(), SplitData::SPLIT_4X4_16);
     ASSERT_TRUE(m_page->IsMultiCyclePreview());
-    EXPECT_TRUE(m_page->IsWindowInCyclePreview(Wnd(15)));
+    EXPECT_TRUE(m_page->CycleControl()->IsWindowInCyclePreview(Wnd(15)));
     for (int i = 0; i < 16; ++i)
     {
         EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t(i)])) << "first page, window " << i;
@@ -734,7 +737,7 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     unsigned savedDwell = 0;
     unsigned groupKey = 0;
     std::vector<int> windows;
-    m_page->GetMulitCycleInfo(savedDwell, groupKey, windows);
+    m_page->CycleControl()->GetMulitCycleInfo(savedDwell, groupKey, windows);
     EXPECT_EQ(savedDwell, dwell);
     EXPECT_EQ(groupKey, m_core.Group()->GetLSH());
     EXPECT_EQ(windows.size(), 16u);

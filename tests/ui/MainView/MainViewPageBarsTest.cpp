@@ -13,7 +13,9 @@
 #include "ChartSeriesKinds.h"
 #include "ChartView.h"
 #include "MainViewBarsTestSupport.h"
+#include "MainViewGroupTree.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "SimDevice.h"
 #include "TagName.h"
 
@@ -31,11 +33,11 @@ protected:
             return;
         }
         m_model = std::make_unique<CMainviewGroupModel>();
-        CMainViewMulit::SetLocalFileBrowserMaker(
+        CMainViewPageBars::SetLocalFileBrowserMaker(
             [](bool, QWidget* parent) -> ILocalFileBrowser* { return new BarsTest::CFakeFileBrowser(parent); });
         m_view = std::make_unique<CMainViewMulit>();
-        CMainViewMulit::SetLocalFileBrowserMaker({});
-        m_view->SetGroupModel(m_model.get());
+        CMainViewPageBars::SetLocalFileBrowserMaker({});
+        m_view->GroupTree()->SetGroupModel(m_model.get());
         m_view->resize(1280, 760);
         m_view->show();
         QVector<CPreviewPlayWnd*> windows;
@@ -109,7 +111,7 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Form().m_pDate->GetCalendarWidget()->DayTicks(0).isEmpty(); }, kWaitMs));
     EXPECT_TRUE(Form().m_pDate->GetCalendarWidget()->DayTicks(0).contains(QDate::currentDate()));
 
-    m_view->InstantBar()->SetCalenderDate(pinned.date());
+    m_view->Bars()->InstantBar()->SetCalenderDate(pinned.date());
     wnd->SwitchState();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_playbacks[1]->GetPlaybackState() == 1; }, kWaitMs))
         << Told().join("; ").toStdString();
@@ -123,7 +125,7 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
     EXPECT_TRUE(names.contains(name)) << names.join(", ").toStdString();
 
     // A click on the page's slider plays from there.
-    m_view->InstantBar()->OnTimeSliderClicked(time_t(begin + 90));
+    m_view->Bars()->InstantBar()->OnTimeSliderClicked(time_t(begin + 90));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const time_t osd = m_playbacks[1]->Playback()->GetPlayer().GetOSDTime();

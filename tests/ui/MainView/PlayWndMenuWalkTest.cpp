@@ -18,6 +18,7 @@
 #include "MainViewContainer.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
+#include "MainViewPageBars.h"
 #include "PageShell.h"
 #include "PlayWndSeams.h"
 #include "PreviewPlayWnd.h"
@@ -245,7 +246,7 @@ protected:
         const QDateTime pinned = QDateTime::fromSecsSinceEpoch(recorded + 40);
         instant->SetClock([pinned] { return pinned; });
         // The bar searches the day of that stretch, which after local midnight is not today.
-        LivePage()->InstantBar()->SetCalenderDate(pinned.date());
+        LivePage()->Bars()->InstantBar()->SetCalenderDate(pinned.date());
         // The live menu, then the playback menu that its Playback entry leads to.
         for (int menu = 0; menu < 2; ++menu)
         {
