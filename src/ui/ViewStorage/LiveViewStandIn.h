@@ -1,9 +1,10 @@
 #pragma once
-// The live-view host while the live-view container is not built: it keeps which of the four live
-// views (2, 16, 17, 18) are open and whether a cycle preview runs (none does until the container
-// lands; SetCycleRunning stands for one), and answers the page containers as the container will:
-// an open view may always be shown again, a closed one is refused while a cycle runs.
-// The live-view pages themselves come from their makers in the registry.
+// The live-view host until the first live-view page makes the live-view container, which then takes
+// over (a first start shows the control panel alone; a restored layout may hold no live view): it
+// keeps which of the four live views (2, 16, 17, 18) are open and whether a cycle preview runs (none
+// can before the container exists; tests set one with SetCycleRunning), and answers the page
+// containers as the container does: an open view may always be shown again, a closed one is
+// refused while a cycle runs. The live-view pages themselves come from their makers in the registry.
 //
 // Threads: GUI thread only.
 
