@@ -78,7 +78,7 @@ void RegisterShellParts()
 {
     CViewStoregeManager::Install();
     InstallRemoteConfigFrame();
-    // The pages that are built; every other type of the page table shows its placeholder.
+    // The pages of the page table, each from its maker (a type without one makes no page).
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     CViewStoregeManager::SetPageMaker(CStreamConfig::kPageType, [] { return new CStreamConfig(nullptr); });
     CStreamConfig::SetPtzPanelMaker(&MakeSettingsPtzPanel);
