@@ -9,7 +9,8 @@
 #
 # The targets come from the configured tree: tests/scripts/CMakeLists.txt writes one line per target,
 # "folder|target|type|link,link...", and "folder||" for every folder CMake read. A folder this tree
-# did not read (the fuzz targets without KESTREL_FUZZ) keeps its row, unchecked.
+# did not read, or read without making any of its targets (the fuzz targets without KESTREL_FUZZ),
+# keeps its row unchecked: the tree that builds them checks it.
 #
 #   cmake -DKESTREL_MAP_ROOT=<source root> -DKESTREL_MAP_DOC=<map> -DKESTREL_MAP_TARGETS=<list>
 #         -P ArchitectureMapCheck.cmake                        fails naming every fault
@@ -138,11 +139,16 @@ function(kestrel_map_faults root doc targets_file out)
       list(APPEND faults "row for `${folder}`, which has no CMakeLists.txt")
       continue()
     endif()
+    # Checked where this tree made the folder's targets.
+    set(checked FALSE)
+    if(folder IN_LIST configured AND DEFINED _targets_of_${folder})
+      set(checked TRUE)
+    endif()
     string(REGEX MATCHALL "`[^`]+`" names "${names_cell}")
     foreach(name IN LISTS names)
       string(REPLACE "`" "" name "${name}")
       list(APPEND _named_of_${folder} "${name}")
-      if(NOT folder IN_LIST configured)
+      if(NOT checked)
         continue()
       endif()
       if(NOT name IN_LIST all_targets)
@@ -151,7 +157,7 @@ function(kestrel_map_faults root doc targets_file out)
         list(APPEND faults "row `${folder}` names `${name}`, a target of `${_folder_of_${name}}`")
       endif()
     endforeach()
-    if(folder IN_LIST configured)
+    if(checked)
       kestrel_map_links_fault("${folder}" "${links_cell}" "${all_targets}" fault)
       if(fault)
         list(APPEND faults "${fault}")
@@ -186,12 +192,12 @@ elseif(DEFINED KESTREL_CHECK_SELFTEST)
   set(scratch ${KESTREL_CHECK_SELFTEST}/run-${tag})
   file(REMOVE_RECURSE ${scratch})
   # The fixture tree: two libraries in src/a, one in src/b, a tool, a test folder with a program,
-  # and a fuzz folder this tree did not configure. Links to outside libraries (Qt6::Core) and to a
-  # folder's own targets stay out of its cell.
+  # and a fuzz folder this tree read without making its targets. Links to outside libraries
+  # (Qt6::Core) and to a folder's own targets stay out of its cell.
   set(tree src src/a src/b tools/t tests tests/a tests/fuzz)
   string(CONCAT listing "src||\nsrc/a|lib_a|STATIC_LIBRARY|Qt6::Core,lib_a2\nsrc/a|lib_a2|INTERFACE_LIBRARY|\n"
               "src/b|lib_b|STATIC_LIBRARY|lib_a,Qt6::Core\nsrc/b|lib_b_autogen|UTILITY|\ntools/t|tool_t|EXECUTABLE|lib_b,lib_a\n"
-              "tests||\ntests/a|test_a|EXECUTABLE|lib_a\n")
+              "tests||\ntests/a|test_a|EXECUTABLE|lib_a\ntests/fuzz||\n")
   set(head "# Map\n\n| folder | floor | target | holds | may link |\n|---|---|---|---|---|\n")
   string(CONCAT rows_src "| `src` | - | - | the floors |  |\n| `src/a` | core | `lib_a`, `lib_a2` | a@ b | |\n"
                "| `src/b/` | core | `lib_b` | b | `lib_a` |\n")
