@@ -75,10 +75,7 @@ std::atomic<int> g_runningThreads{0};
 void SetNotKept(REMOTE_PLAYBACK_DATA& data, const Kestrel::CStreamDownloader::NotKept& lost)
 {
     data.notKept = lost.indexes;
-    data.notKeptText = lost.indexes.empty() ? std::string()
-                                            : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable,
-                                                                             0, QString::fromStdString(lost.times))
-                                                  .toStdString();
+    data.notKeptText = DownloadFailureRules::DescribeNotKept(QString::fromStdString(lost.times)).toStdString();
 }
 
 // Counted from the thread's creation until everything it holds is released.

@@ -97,6 +97,11 @@ QString Describe(int cause, int error, const QString& path)
     return text.withPath ? translated.arg(reasonText, path) : translated.arg(reasonText);
 }
 
+QString DescribeNotKept(const QString& notKeptTimes)
+{
+    return notKeptTimes.isEmpty() ? QString() : Describe(CauseFileNotReadable, 0, notKeptTimes);
+}
+
 QString DescribeEnd(int cause, int error, const QString& path, const QString& notKeptTimes)
 {
     const QString own = Describe(cause, error, path);
@@ -104,7 +109,7 @@ QString DescribeEnd(int cause, int error, const QString& path, const QString& no
     {
         return own;
     }
-    const QString lost = Describe(CauseFileNotReadable, 0, notKeptTimes);
+    const QString lost = DescribeNotKept(notKeptTimes);
     return own.isEmpty() ? lost : own + QLatin1Char(' ') + lost;
 }
 

@@ -47,6 +47,10 @@ Text TextFor(int cause, int error);
 // path of the kept file where the text names it; empty when the cause is not known.
 QString Describe(int cause, int error, const QString& path = QString());
 
+// What is said of the files the player could not read (their times as
+// CStreamDownloader::GetNotKept gives them); empty for none.
+QString DescribeNotKept(const QString& notKeptTimes);
+
 // What the end of a download says, however it ended (an exception, a stop): its cause's text
 // (Describe) and, when files the player could not read were left out (notKeptTimes, as
 // CStreamDownloader::GetNotKept gives them) and the cause does not name them already, their text

@@ -355,9 +355,7 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     const bool exception = int(event.m_uState) == int(EventDownloadRules::StateException);
     const bool ended = exception || int(event.m_uState) == int(EventDownloadRules::StateStopped);
     const QString notKept = ended ? QString::fromStdString(event.m_strNotKeptTimes) : QString();
-    const QString lostText =
-        notKept.isEmpty() ? QString()
-                          : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable, 0, notKept);
+    const QString lostText = DownloadFailureRules::DescribeNotKept(notKept);
     const QString cause = reaction.message != nullptr ? DownloadFailureRules::DescribeEnd(
                                                             event.m_nFailureCause, event.m_nFailureError,
                                                             QString::fromStdString(event.m_strFailurePath), notKept)

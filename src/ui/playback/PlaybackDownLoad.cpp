@@ -797,9 +797,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
     const bool ended =
         int(event.m_uState) == int(Rules::StateException) || int(event.m_uState) == int(Rules::StateStopped);
     const QString notKept = ended ? QString::fromStdString(event.m_strNotKeptTimes) : QString();
-    const QString lostText =
-        notKept.isEmpty() ? QString()
-                          : DownloadFailureRules::Describe(DownloadFailureRules::CauseFileNotReadable, 0, notKept);
+    const QString lostText = DownloadFailureRules::DescribeNotKept(notKept);
     const QString cause = reaction.message != nullptr ? DownloadFailureRules::DescribeEnd(
                                                             event.m_nFailureCause, event.m_nFailureError,
                                                             QString::fromStdString(event.m_strFailurePath), notKept)
