@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <condition_variable>
 #include <functional>
@@ -76,9 +77,11 @@ void Request(CLoadPicThread& loader)
     loader.ApplyPicture(Kestrel::CHandle<Kestrel::CDevice>(), Kestrel::CHandle<Kestrel::CChannel>());
 }
 
-bool Ended(const CLoadPicThread& loader)
+// Blocks on the thread's end rather than polling it: a wait that sees the end orders the thread's last
+// steps before what the test does next, also for the thread checker, which does not see Qt's locks.
+bool Ended(CLoadPicThread& loader)
 {
-    return KestrelTest::WaitFor([&] { return !loader.isRunning(); }, std::chrono::milliseconds(15000));
+    return loader.wait(QDeadlineTimer(15000));
 }
 }  // namespace
 
