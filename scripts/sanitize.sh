@@ -115,12 +115,12 @@ run_tsan() {
   local folder targets=()
   for folder in "${tsan_folders[@]}"; do targets+=("$folder/all"); done
   cmake --build "$tsan_dir" --target "${targets[@]}" -- -j"$jobs" || return 1
-  local status=0
-  for folder in "${tsan_folders[@]}"; do
-    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 -E "$tsan_excluded" \
-      -LE "$whole_programs" || status=1
-  done
-  return $status
+  # One CTest run over the folders' tests, so that a folder's slowest case does not hold up the next
+  # folder's: a test file of its own that includes each folder's.
+  local selection="$tsan_dir/tsan-selection"
+  mkdir -p "$selection"
+  for folder in "${tsan_folders[@]}"; do echo "subdirs(\"$tsan_dir/$folder\")"; done >"$selection/CTestTestfile.cmake"
+  ctest --test-dir "$selection" --output-on-failure -j"$jobs" --timeout 600 -E "$tsan_excluded" -LE "$whole_programs"
 }
 
 run_fuzz() {
