@@ -2,14 +2,14 @@
 # Bounded fuzz runs of a KESTREL_FUZZ build, several targets side by side.
 #   run_fuzzers.sh <build dir> <seconds per target> [target names...]
 # (seconds default to 60; no names: every built target)
-# At most min(nproc, 8) targets run at once. Every run uses the same -seed, so a CI run can be
-# repeated; new corpus entries go to <build dir>/fuzz-work/<name>/corpus, crash inputs to
+# At most nproc targets run at once, fewer when the free memory is short. Every run uses the same
+# -seed, so a CI run can be repeated; new corpus entries go to <build dir>/fuzz-work/<name>/corpus, crash inputs to
 # .../artifacts, the full output to .../log.txt. One line per target:
 #   <name>: <result> runs=<n> cov=<edges> ft=<features> [artifact=<path>] log=<path>
 # result is ok, crash, leak, timeout, oom or failed(<exit code>). The exit code is 0 only when
 # every target ended ok.
 # Settings (environment): FUZZ_SEED (1), FUZZ_RSS_LIMIT_MB (2048), FUZZ_UNIT_TIMEOUT (seconds one
-# input may take, 10), FUZZ_JOBS (targets at once, default min(nproc, 8)).
+# input may take, 10), FUZZ_JOBS (targets at once, default: nproc, at most one a 1.5 GiB of free memory).
 set -u
 
 if [ $# -lt 1 ]; then
@@ -26,8 +26,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 seed=${FUZZ_SEED:-1}
 rss=${FUZZ_RSS_LIMIT_MB:-2048}
 unit_timeout=${FUZZ_UNIT_TIMEOUT:-10}
-jobs=${FUZZ_JOBS:-$(nproc)}
-[ "$jobs" -gt 8 ] && jobs=8
+# As many targets at once as there are cores, and no more than the free memory holds at 1.5 GiB each
+# (an instrumented target stays well below its limit; a few that grow towards it still fit).
+if [ -z "${FUZZ_JOBS:-}" ]; then
+  jobs=$(nproc)
+  available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null)
+  if [ -n "$available_mb" ] && [ "$jobs" -gt $((available_mb / 1536)) ]; then
+    jobs=$((available_mb / 1536))
+  fi
+else
+  jobs=$FUZZ_JOBS
+fi
 [ "$jobs" -lt 1 ] && jobs=1
 
 names=("$@")
