@@ -5942,6 +5942,10 @@ Chcete jej nahradit?</translation>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Stahování zastaveno: okno nyní přehrává jinou kameru.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Stahování zastaveno: okno již nepřehrává žádnou kameru.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

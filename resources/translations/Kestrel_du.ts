@@ -5942,6 +5942,10 @@ Wilt u het vervangen?</translation>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Downloaden gestopt: het venster speelt nu een andere camera af.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Downloaden gestopt: het venster speelt geen camera meer af.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

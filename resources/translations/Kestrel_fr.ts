@@ -5942,6 +5942,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Téléchargement arrêté&#xa0;: la fenêtre lit maintenant une autre caméra.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Téléchargement arrêté&#xa0;: la fenêtre ne lit plus aucune caméra.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Η λήψη διακόπηκε: το παράθυρο αναπαράγει τώρα άλλη κάμερα.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Η λήψη διακόπηκε: το παράθυρο δεν αναπαράγει πλέον κάμερα.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Sostituirlo?</translation>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Download interrotto: la finestra ora riproduce un&apos;altra telecamera.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Download interrotto: la finestra non riproduce più alcuna telecamera.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

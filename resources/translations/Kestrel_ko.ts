@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>다운로드 중지: 창에서 이제 다른 카메라를 재생합니다.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>다운로드 중지: 창에서 더 이상 카메라를 재생하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Скачивание остановлено: окно теперь воспроизводит другую камеру.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Скачивание остановлено: окно больше не воспроизводит камеру.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Chcete ho nahradiť?</translation>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>Sťahovanie zastavené: okno teraz prehráva inú kameru.</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>Sťahovanie zastavené: okno už neprehráva žiadnu kameru.</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>หยุดดาวน์โหลดแล้ว: หน้าต่างกำลังเล่นกล้องอื่นอยู่</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>หยุดดาวน์โหลดแล้ว: หน้าต่างไม่ได้เล่นกล้องใดอยู่แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>下载已停止：窗口正在播放另一台摄像机。</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>下载已停止：窗口不再播放摄像机。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -5942,6 +5942,10 @@ Do you want to replace it?</source>
         <source>Download stopped: the window now plays another camera.</source>
         <translation>下載已停止：視窗正在播放另一台攝影機。</translation>
     </message>
+    <message>
+        <source>Download stopped: the window no longer plays a camera.</source>
+        <translation>下載已停止：視窗不再播放攝影機。</translation>
+    </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>

@@ -121,9 +121,15 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& stream)
     {
         return;
     }
-    // A download of the camera before ends, and says why, when the window takes another camera.
-    Disable(!stream.IsEmpty() && !GetStream().IsEmpty() ? CStreamDownloader::FailureCause::CameraChanged
-                                                        : CStreamDownloader::FailureCause::Unknown);
+    // A download of the camera before ends, and says why, when the window takes another camera or
+    // none.
+    CStreamDownloader::FailureCause cause = CStreamDownloader::FailureCause::Unknown;
+    if (!GetStream().IsEmpty())
+    {
+        cause = stream.IsEmpty() ? CStreamDownloader::FailureCause::WindowCleared
+                                 : CStreamDownloader::FailureCause::CameraChanged;
+    }
+    Disable(cause);
     bool usable = false;
     try
     {

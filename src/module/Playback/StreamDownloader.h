@@ -171,6 +171,7 @@ public:
         // end's date too when it is another day), "; " between them.
         FileNotReadable = 11,
         CameraChanged = 12,  // the owner stopped it: its window plays another camera now
+        WindowCleared = 13,  // the owner stopped it: its window plays no camera now
     };
     struct Failure
     {

@@ -70,6 +70,9 @@ Text TextFor(int cause, int error)
         case CauseCameraChanged:
             return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the window now plays another camera."),
                     false};
+        case CauseWindowCleared:
+            return {QT_TRANSLATE_NOOP("DownloadFailure", "Download stopped: the window no longer plays a camera."),
+                    false};
         case CauseFileNotReadable:
             return {QT_TRANSLATE_NOOP("DownloadFailure",
                                       "Download Exception: the recording of %1 could not be read and was not kept."),

@@ -4,8 +4,8 @@
 // with its reason, a next file that could not start, a file that could not be copied into MP4, a
 // finished file that could not take its final name (and where it is kept), a download whose
 // thread could not start, a download its owner stopped (the camera offline or deleted, the device
-// logged out or deleted, its window taking another camera), or a file the local player could not
-// read (not kept; its times named).
+// logged out or deleted, its window taking another camera or none), or a file the local player
+// could not read (not kept; its times named).
 // No widgets: the screens show the text.
 //
 // Threads: stateless and pure; any thread (translated texts: the GUI thread).
@@ -29,6 +29,7 @@ enum Cause : int
     CauseDeviceDeleted = 10,
     CauseFileNotReadable = 11,
     CauseCameraChanged = 12,
+    CauseWindowCleared = 13,
 };
 
 // The text for a cause and the errno of a failed write (context "DownloadFailure"); it holds "%1"

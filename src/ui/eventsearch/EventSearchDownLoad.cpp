@@ -37,7 +37,8 @@ static_assert(int(CStreamDownloader::FailureCause::Unknown) == DownloadFailureRu
                   int(CStreamDownloader::FailureCause::DeviceLoggedOut) == DownloadFailureRules::CauseDeviceLoggedOut &&
                   int(CStreamDownloader::FailureCause::DeviceDeleted) == DownloadFailureRules::CauseDeviceDeleted &&
                   int(CStreamDownloader::FailureCause::FileNotReadable) == DownloadFailureRules::CauseFileNotReadable &&
-                  int(CStreamDownloader::FailureCause::CameraChanged) == DownloadFailureRules::CauseCameraChanged,
+                  int(CStreamDownloader::FailureCause::CameraChanged) == DownloadFailureRules::CauseCameraChanged &&
+                  int(CStreamDownloader::FailureCause::WindowCleared) == DownloadFailureRules::CauseWindowCleared,
               "the rules name the downloader's causes");
 
 namespace {

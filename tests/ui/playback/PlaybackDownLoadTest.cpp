@@ -744,6 +744,12 @@ TEST_F(OwnerStopPlaybackDownLoadTest, AnotherCameraInTheWindowIsSaid)
         "Download stopped: the window now plays another camera.");
 }
 
+TEST_F(OwnerStopPlaybackDownLoadTest, AWindowClearedIsSaid)
+{
+    ExpectStoppedBy([&] { m_remote->SetStream(CHandle<CStream>()); },
+                    "Download stopped: the window no longer plays a camera.");
+}
+
 // A file in the middle that our player cannot read (here it lost its read right while it came) is
 // not kept: the next one is still downloaded, and the end names the one not kept by its times, in
 // the notice and in its row, whose status tells the exception.

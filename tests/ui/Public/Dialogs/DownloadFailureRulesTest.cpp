@@ -40,6 +40,7 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
     const char* const kLoggedOut = "Download stopped: the device was logged out.";
     const char* const kDeviceGone = "Download stopped: the device was deleted.";
     const char* const kCameraChanged = "Download stopped: the window now plays another camera.";
+    const char* const kWindowCleared = "Download stopped: the window no longer plays a camera.";
     const char* const kNotRead = "Download Exception: the recording of %1 could not be read and was not kept.";
     const Case cases[] = {
         {"unknown", CauseUnknown, 0, nullptr, false, false},
@@ -72,10 +73,11 @@ TEST(DownloadFailureRulesTest, EachCauseHasItsText)
         {"device_logged_out", CauseDeviceLoggedOut, 0, kLoggedOut, false, false},
         {"device_deleted", CauseDeviceDeleted, 0, kDeviceGone, false, false},
         {"camera_changed", CauseCameraChanged, 0, kCameraChanged, false, false},
+        {"window_cleared", CauseWindowCleared, 0, kWindowCleared, false, false},
         // A file not kept is named by its times, never by an errno.
         {"file_not_readable", CauseFileNotReadable, 0, kNotRead, false, true},
         {"file_not_readable_ignores_errno", CauseFileNotReadable, EIO, kNotRead, false, true},
-        {"cause_out_of_range", 13, EIO, nullptr, false, false},
+        {"cause_out_of_range", 14, EIO, nullptr, false, false},
         {"negative_cause", -1, 0, nullptr, false, false},
     };
     for (const Case& c : cases)
