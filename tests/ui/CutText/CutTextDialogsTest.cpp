@@ -665,6 +665,16 @@ TEST_P(CutTextDialogs, MessagesAndNotices)
         ASSERT_NE(CInformationDlg::Current(), nullptr);
         CheckDialog(CInformationDlg::Current());
     }
+    // The notices that tell why the owner stopped a download, in the language's words.
+    for (const char* notice : {"Download stopped: the window now plays another camera.",
+                               "Download stopped: the window no longer plays a camera."})
+    {
+        SCOPED_TRACE(notice);
+        CInformationDlg::ShowInformationAtScreenRightBottom(
+            QStringLiteral("Camera 01 ") + QCoreApplication::translate("DownloadFailure", notice), nullptr);
+        ASSERT_NE(CInformationDlg::Current(), nullptr);
+        CheckDialog(CInformationDlg::Current());
+    }
 }
 
 // The compression dialog of each stream as the Quality page opens it on a demo camera.
