@@ -22,6 +22,7 @@ extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -893,9 +894,18 @@ BOOL PlayKit_ConvertToJpegFile(const char* buffer, int32_t size, int32_t width, 
         const uint8_t* const planes[3] = {base, base + size_t(width) * height,
                                           base + size_t(width) * height + size_t(cw) * ch};
         const int strides[3] = {width, cw, cw};
-        SwsContext* range = sws_getContext(width, height, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUVJ420P,
-                                           SWS_POINT, nullptr, nullptr, nullptr);
-        const bool converted = range != nullptr && av_frame_get_buffer(frame, 0) == 0 &&
+        // The ranges are set as options: the JPEG pixel format names the same conversion, but the
+        // scaler warns about it on every snapshot.
+        SwsContext* range = sws_alloc_context();
+        const bool configured =
+            range != nullptr && av_opt_set_int(range, "srcw", width, 0) >= 0 &&
+            av_opt_set_int(range, "srch", height, 0) >= 0 && av_opt_set_int(range, "dstw", width, 0) >= 0 &&
+            av_opt_set_int(range, "dsth", height, 0) >= 0 &&
+            av_opt_set_int(range, "src_format", AV_PIX_FMT_YUV420P, 0) >= 0 &&
+            av_opt_set_int(range, "dst_format", AV_PIX_FMT_YUV420P, 0) >= 0 &&
+            av_opt_set_int(range, "src_range", 0, 0) >= 0 && av_opt_set_int(range, "dst_range", 1, 0) >= 0 &&
+            av_opt_set_int(range, "sws_flags", SWS_POINT, 0) >= 0 && sws_init_context(range, nullptr, nullptr) >= 0;
+        const bool converted = configured && av_frame_get_buffer(frame, 0) == 0 &&
                                sws_scale(range, planes, strides, 0, height, frame->data, frame->linesize) == height;
         sws_freeContext(range);
         if (converted && avcodec_open2(ctx, codec, nullptr) == 0)
