@@ -8,9 +8,12 @@
 // one hour until a raw read alone lasts about 4 s. Prints throughput, the client's CPU per megabyte
 // (the raw read's is its reading thread's; the downloader's the rest of the process) and each
 // emulator's CPU share; judges the downloader's speed against the raw read's, its client CPU a
-// megabyte and the transfers' length; exits 1 when a goal is missed. Run by hand:
+// megabyte and the transfers' length; exits 1 when a goal is missed. Also prints, as information,
+// what any download costs here: the raw read's receive and decrypt and one write of the bytes into
+// the download folder. Run by hand:
 //   bench_download [--minutes N] [--runs N] [--no-fail]
 
+#include <fcntl.h>
 #include <signal.h>
 #include <time.h>
 #include <sys/wait.h>
@@ -74,8 +77,9 @@ void Print(const char* name, const Sample& s)
 struct Run
 {
     Sample raw;
-    Sample transfer;  // the downloader until every byte is written
-    Sample download;  // the downloader until it reports the end
+    Sample transfer;           // the downloader until every byte is written
+    Sample download;           // the downloader until it reports the end
+    double writeOnceCpu = -1;  // the downloaded bytes written once into the download folder
 };
 
 std::atomic<uint64_t> g_rawBytes{0};
@@ -221,6 +225,33 @@ long LongestSpan(const std::vector<Kestrel::CPlaybackFile*>& files)
         longest = std::max(longest, end - files[i]->m_tBegin);
     }
     return longest;
+}
+
+// The client CPU of writing `bytes` once into a new file of `folder`, in 1 MiB writes, by this
+// thread: what storing the download's bytes a single time costs the kernel here (new pages taken,
+// cleared and filled). The file is removed afterwards, outside the figure.
+double WriteOnceCpuSeconds(const std::string& folder, uint64_t bytes)
+{
+    const std::string path = folder + "write-once.bin";
+    std::vector<uint8_t> block(size_t(1) << 20, 0x5A);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    const double cpu0 = KestrelBench::ThreadCpuSeconds();
+    bool whole = true;
+    for (uint64_t done = 0; whole && done < bytes;)
+    {
+        const size_t want = size_t(std::min<uint64_t>(block.size(), bytes - done));
+        const ssize_t n = ::write(fd, block.data(), want);
+        whole = n > 0;
+        done += whole ? uint64_t(n) : 0;
+    }
+    whole = ::close(fd) == 0 && whole;
+    const double cpu = KestrelBench::ThreadCpuSeconds() - cpu0;
+    ::unlink(path.c_str());
+    return whole ? cpu : -1;
 }
 }  // namespace
 
@@ -458,7 +489,10 @@ int main(int argc, char** argv)
                     dl.clientCpu - transfer.clientCpu);
         Print("downloader", dl);
         std::printf("  downloader speed %.2f of the raw read's (goal >= 0.80)\n", raw.wall / dl.wall);
-        runs.push_back({raw, transfer, dl});
+        const double writeOnce = WriteOnceCpuSeconds(video, dl.bytes);
+        std::printf("  the bytes written once into the download folder: client CPU %.2f s (%.2f ms/MB)\n", writeOnce,
+                    1000.0 * writeOnce / (double(dl.bytes) / 1e6));
+        runs.push_back({raw, transfer, dl, writeOnce});
     }
     // Medians over the runs, figure by figure.
     auto median = [&](auto pick) {
@@ -506,6 +540,21 @@ int main(int argc, char** argv)
     const double cpu = cpuPerMb[cpuPerMb.size() / 2];
     std::printf("downloader client CPU %.2f ms/MB (median of the runs; least %.2f), goal <= %.2f: %s\n", cpu,
                 cpuPerMb.front(), kCpuGoalMsPerMb, KestrelBench::Judge(cpu <= kCpuGoalMsPerMb));
+    // What any download must do, measured here: receive and decrypt (the raw read's thread) and store
+    // the bytes once. Information only; no goal depends on it.
+    std::vector<double> floorPerMb;
+    for (const Run& r : runs)
+    {
+        const double mb = double(r.download.bytes) / 1e6;
+        floorPerMb.push_back(r.writeOnceCpu < 0 ? -1
+                                                : 1000.0 * (r.raw.clientCpu / (double(r.raw.bytes) / 1e6)) +
+                                                      1000.0 * r.writeOnceCpu / mb);
+    }
+    std::sort(floorPerMb.begin(), floorPerMb.end());
+    std::printf(
+        "floor on this machine: %.2f ms/MB (median of the runs: the raw read's receive and decrypt, and the "
+        "bytes written once into the download folder; information, no goal depends on it)\n",
+        floorPerMb[floorPerMb.size() / 2]);
     double shortest = runs[0].transfer.wall;
     for (const Run& r : runs)
     {
