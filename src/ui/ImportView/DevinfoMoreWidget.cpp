@@ -129,6 +129,7 @@ bool CDevinfoMoreWidget::UpdateDevInfo(uint group, Kestrel::CHandle<Kestrel::CDe
     }
     if (loginId < 0)
     {
+        StopUpdate();  // whatever runs measures another device
         m_pRow1->setText(failed);
         return false;
     }

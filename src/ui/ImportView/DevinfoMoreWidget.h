@@ -34,7 +34,8 @@ public:
     ~CDevinfoMoreWidget() override;
 
     // Reads the disks and the network set-up of the logged-in device and starts its flow tests (those
-    // of another device are stopped first). False for an empty, deleted or offline device.
+    // of another device are stopped first). False for an empty, deleted or offline device, whose
+    // failure text then comes with no other device's rates.
     bool UpdateDevInfo(uint group, Kestrel::CHandle<Kestrel::CDevice> device);
     // Stops both flow tests.
     void StopUpdate();

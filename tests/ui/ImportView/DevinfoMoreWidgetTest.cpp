@@ -154,6 +154,7 @@ TEST_F(DevinfoMoreWidgetTest, FortyDisksAreCappedAtTheRecordsEntries)
     widget.StopUpdate();
 }
 
+// The flow tests of the device asked for before stop too: their rates are not this device's.
 TEST_F(DevinfoMoreWidgetTest, ADeviceThatIsNotLoggedInGivesTheFailureText)
 {
     CDevinfoMoreWidget widget;
@@ -161,12 +162,19 @@ TEST_F(DevinfoMoreWidgetTest, ADeviceThatIsNotLoggedInGivesTheFailureText)
     loggedOut->Logout();
     for (const CHandle<CDevice>& device : {CHandle<CDevice>(), loggedOut})
     {
+        ASSERT_TRUE(widget.UpdateDevInfo(2, m_core.Device("NET-Two")));
+        ASSERT_GE(widget.FlowTest1(), 0);
         EXPECT_FALSE(widget.UpdateDevInfo(3, device));
         EXPECT_EQ(Text(widget, 1), "Get Device information failed.");
         EXPECT_EQ(widget.GetInfoText(), "Get Device information failed.\n");
         EXPECT_TRUE(widget.Row(2)->isHidden());
         EXPECT_TRUE(widget.Row(3)->isHidden());
+        EXPECT_TRUE(widget.Row(4)->isHidden());
         EXPECT_EQ(widget.FlowTest1(), -1);
+        EXPECT_EQ(widget.FlowTest2(), -1);
+        EXPECT_TRUE(
+            KestrelTest::WaitFor([&] { return Sim("NET-Two")->FlowTests() == 0; }, std::chrono::milliseconds(10000)))
+            << "the other device's tests still run: " << Sim("NET-Two")->FlowTests();
     }
 }
 
