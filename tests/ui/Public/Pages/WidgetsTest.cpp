@@ -270,7 +270,7 @@ TEST(RadioButtonTest, ReturnCommitsTheEditedCaption)
     QSignalSpy changed(&radio, &CRadioButton::SignalTextChanged);
     SendMouse(&radio, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
     ASSERT_NE(radio.Editor(), nullptr);
-    QTRY_VERIFY(radio.Editor()->hasFocus());
+    ASSERT_TRUE(Settle([&radio] { return radio.Editor()->hasFocus(); }));
     QTest::keyClicks(radio.Editor(), "renamed");
     SendKey(radio.Editor(), Qt::Key_Return);
     EXPECT_TRUE(radio.Editor()->isHidden());
