@@ -259,6 +259,26 @@ TEST(RadioButtonTest, DoubleClickEditsOnlyWhenEditable)
     EXPECT_FALSE(radio.IsEditable());
 }
 
+TEST(RadioButtonTest, ReturnCommitsTheEditedCaption)
+{
+    CRadioButton radio("old");
+    radio.resize(120, 24);
+    radio.SetEditable(true);
+    radio.show();
+    radio.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&radio));
+    QSignalSpy changed(&radio, &CRadioButton::SignalTextChanged);
+    SendMouse(&radio, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_NE(radio.Editor(), nullptr);
+    ASSERT_TRUE(Settle([&radio] { return radio.Editor()->hasFocus(); }));
+    QTest::keyClicks(radio.Editor(), "renamed");
+    SendKey(radio.Editor(), Qt::Key_Return);
+    EXPECT_TRUE(radio.Editor()->isHidden());
+    EXPECT_EQ(radio.text(), "renamed");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), "renamed");
+}
+
 TEST(ListWidgetTest, NoKeyboardLeftButtonOnlyAndLeaveSignal)
 {
     CListWidget list;

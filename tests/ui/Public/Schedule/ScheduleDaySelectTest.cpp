@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 std::vector<int> Emitted(const QSignalSpy& spy)
@@ -73,5 +76,35 @@ TEST(ScheduleDaySelectTest, PressOutsideClosesWithoutReplayAndKeepsTheBoxes)
     EXPECT_TRUE(select.testAttribute(Qt::WA_NoMouseReplay));
     EXPECT_TRUE(days.isEmpty());
     EXPECT_TRUE(select.Ui().pWedChkBox->isChecked());
+}
+// The boxes and buttons show their whole texts in every shipped language.
+TEST(ScheduleDaySelectTest, EveryLanguageShowsTheTextsWhole)
+{
+    struct Installed
+    {
+        QTranslator catalogue;
+        ~Installed() { QCoreApplication::removeTranslator(&catalogue); }
+    };
+    const QDir folder(QStringLiteral(KESTREL_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("Kestrel_*.qm")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
+    for (const QString& file : files)
+    {
+        SCOPED_TRACE(file.toStdString());
+        Installed language;
+        ASSERT_TRUE(language.catalogue.load(folder.filePath(file)));
+        QCoreApplication::installTranslator(&language.catalogue);
+        ScheduleDaySelect select(nullptr, true);
+        select.show();
+        const KestrelUiForMac::Ui_ScheduleDaySelect& ui = select.Ui();
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 ui.pAllChkBox, ui.pMonChkBox, ui.pTueChkBox, ui.pWedChkBox, ui.pThuChkBox, ui.pFriChkBox,
+                 ui.pSatChkBox, ui.pSunChkBox, ui.pHolidayChkBox, ui.pOkBtn, ui.pCancelBtn})
+        {
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << button->objectName().toStdString() << " " << button->text().toStdString();
+            EXPECT_TRUE(select.rect().contains(button->geometry())) << button->objectName().toStdString();
+        }
+    }
 }
 }  // namespace
