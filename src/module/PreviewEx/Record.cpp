@@ -327,7 +327,7 @@ std::string CRecord::GetCloseFile()
 
 int CRecord::RecordMsgCallBack(unsigned int message, char* info, unsigned int length, void* user)
 {
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "RecordMsgCallBack [%u]", message);
+    WriteLog(LOG_DBG, __FILE__, __LINE__, " -------- RecordMsgCallBack [%u] --------", message);
     OSAL_MutexGuard lock(LiveLock());
     CRecord* record = static_cast<CRecord*>(user);
     if (LiveRecorders().count(record) != 0)

@@ -98,6 +98,17 @@ TEST_F(RecordTest, StartingAgainStopsTheOldFileFirst)
     EXPECT_EQ(log.Count(CRecord::STATE_RECORD_STOPPED), 2);
 }
 
+TEST_F(RecordTest, AFullDiskIsToldAndUnknownMessagesAreNot)
+{
+    CRecord record;
+    previewtest::CStateLog log(&record, [&] { return record.GetState(); });
+    EXPECT_EQ(CRecord::RecordMsgCallBack(1, nullptr, 0, &record), 1);
+    EXPECT_EQ(CRecord::RecordMsgCallBack(2, nullptr, 0, &record), 1);
+    EXPECT_EQ(CRecord::RecordMsgCallBack(77, nullptr, 0, &record), 1);
+    EXPECT_EQ(log.States(), (std::vector<int32_t>{CRecord::STATE_DISK_FULL}));
+    EXPECT_FALSE(record.m_bRecording.load());
+}
+
 TEST_F(RecordTest, RemovedFileMessageDeletesOnlyTheRow)
 {
     const std::string path = m_video + "old.mp4";

@@ -219,6 +219,58 @@ TEST_F(EMapItemsTest, ViewportRectangleCoversItsOuterEdge)
     }
 }
 
+// Where the page is asked to move the map picture when the viewport rectangle is dragged.
+class ProportionLog : public IMapProportionTarget
+{
+public:
+    void SetMapItemPosByProportion(bool notify, double px, double py) override { calls.push_back({notify, px, py}); }
+    struct Call
+    {
+        bool notify;
+        double px;
+        double py;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(EMapItemsTest, ViewportRectangleStaysOnTheThumbnailAndMovesTheMapByProportion)
+{
+    // The map picture (1000 x 800) stands in for the thumbnail.
+    auto* rect = new CEMapRect(map);
+    ProportionLog page;
+    ASSERT_TRUE(rect->SetSlotObject(&page));
+    rect->SetNewRect(0, 0, 200, 100);
+    const struct
+    {
+        QPointF proposed;
+        QPointF taken;
+    } cases[] = {
+        {{900, 50}, {800, 50}},    // past the right edge: its right edge meets the thumbnail's
+        {{-40, 20}, {0, 20}},      // past the left edge
+        {{300, 760}, {300, 700}},  // past the bottom
+        {{250, -5}, {250, 0}},     // past the top
+    };
+    for (const auto& c : cases)
+    {
+        page.calls.clear();
+        rect->setPos(c.proposed);
+        EXPECT_EQ(c.taken, rect->pos());
+        ASSERT_EQ(1u, page.calls.size());
+        EXPECT_FALSE(page.calls[0].notify);
+        EXPECT_DOUBLE_EQ(c.taken.x() / 1000.0, page.calls[0].px);
+        EXPECT_DOUBLE_EQ(c.taken.y() / 800.0, page.calls[0].py);
+    }
+    // Following the map picture, the rectangle does not move it back.
+    page.calls.clear();
+    rect->SetNewPos(false, 100, 100);
+    EXPECT_EQ(QPointF(100, 100), rect->pos());
+    EXPECT_TRUE(page.calls.empty());
+    // Wider than the thumbnail: it stands out to the left by the difference.
+    rect->SetNewRect(0, 0, 1200, 100);
+    rect->SetNewPos(false, 10, 0);
+    EXPECT_EQ(QPointF(-200, 0), rect->pos());
+}
+
 TEST_F(EMapItemsTest, HotSpotKeepsItsCentreOnThePictureAtEveryZoom)
 {
     CCameraNode* spot = Spot(100, 100);
