@@ -1,4 +1,5 @@
 #include "ScheduleDaySelect.h"
+#include "ShippedCatalogues.h"
 
 #include "PushButton.h"
 
@@ -6,10 +7,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 std::vector<int> Emitted(const QSignalSpy& spy)
@@ -80,20 +79,13 @@ TEST(ScheduleDaySelectTest, PressOutsideClosesWithoutReplayAndKeepsTheBoxes)
 // The boxes and buttons show their whole texts in every shipped language.
 TEST(ScheduleDaySelectTest, EveryLanguageShowsTheTextsWhole)
 {
-    struct Installed
+    const QStringList catalogues = ScheduleTestCatalogues::Paths();
+    ASSERT_FALSE(catalogues.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
+    for (const QString& path : catalogues)
     {
-        QTranslator catalogue;
-        ~Installed() { QCoreApplication::removeTranslator(&catalogue); }
-    };
-    const QDir folder(QStringLiteral(KESTREL_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("Kestrel_*.qm")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
-    for (const QString& file : files)
-    {
-        SCOPED_TRACE(file.toStdString());
-        Installed language;
-        ASSERT_TRUE(language.catalogue.load(folder.filePath(file)));
-        QCoreApplication::installTranslator(&language.catalogue);
+        SCOPED_TRACE(path.toStdString());
+        ScheduleTestCatalogues::CInstalled language;
+        ASSERT_TRUE(language.Install(path));
         ScheduleDaySelect select(nullptr, true);
         select.show();
         const KestrelUiForMac::Ui_ScheduleDaySelect& ui = select.Ui();

@@ -6,14 +6,13 @@
 #include "RecordScheduleMgr.h"
 #include "ScheduleDaySelect.h"
 #include "ScheduleTemplateNames.h"
+#include "ShippedCatalogues.h"
 #include "WarningDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QTranslator>
 
 #include <map>
 
@@ -329,25 +328,17 @@ TEST_F(ScheduleWidgetTest, ShippedTemplateNamesShowTranslatedAndStayStored)
         Stored(number)->SetTemplateName(name);
     }
     Stored(5)->SetTemplateName("Night shift");
-    struct Installed
+    const QStringList catalogues = ScheduleTestCatalogues::Paths();
+    ASSERT_FALSE(catalogues.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
+    for (const QString& path : catalogues)
     {
-        QTranslator catalogue;
-        ~Installed() { QCoreApplication::removeTranslator(&catalogue); }
-    };
-
-    const QDir folder(QStringLiteral(KESTREL_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("Kestrel_*.qm")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no catalogue in " << KESTREL_TRANSLATIONS_DIR;
-    for (const QString& file : files)
-    {
-        if (file == QStringLiteral("Kestrel_en.qm"))
+        if (path.endsWith(QStringLiteral("/Kestrel_en.qm")))
         {
             continue;
         }
-        SCOPED_TRACE(file.toStdString());
-        Installed language;
-        ASSERT_TRUE(language.catalogue.load(folder.filePath(file)));
-        QCoreApplication::installTranslator(&language.catalogue);
+        SCOPED_TRACE(path.toStdString());
+        ScheduleTestCatalogues::CInstalled language;
+        ASSERT_TRUE(language.Install(path));
         ScheduleWidget dialog(0x14, nullptr);
         for (const auto& [id, name] : shipped)
         {
@@ -359,9 +350,8 @@ TEST_F(ScheduleWidgetTest, ShippedTemplateNamesShowTranslatedAndStayStored)
         EXPECT_EQ(Entry(dialog, 5)->GetText(), QStringLiteral("Night shift"));
     }
 
-    Installed russian;
-    ASSERT_TRUE(russian.catalogue.load(QStringLiteral("Kestrel_ru.qm"), QStringLiteral(KESTREL_TRANSLATIONS_DIR)));
-    QCoreApplication::installTranslator(&russian.catalogue);
+    ScheduleTestCatalogues::CInstalled russian;
+    ASSERT_TRUE(russian.Install(ScheduleTestCatalogues::Folder().filePath(QStringLiteral("Kestrel_ru.qm"))));
     ScheduleWidget dialog(0x14, nullptr);
     const std::pair<int, const char*> shown[] = {
         {0, "Весь день"}, {1, "Рабочие дни"}, {2, "По событиям"}, {3, "Шаблон 01"}, {10, "Шаблон 08"},
