@@ -2,11 +2,12 @@
 //
 // Qt is not instrumented, so what Qt does to its own arrays under its own locks (a thread's posted
 // events, grown by every thread that queues to it) shows only as the allocator calls Qt makes, and two
-// threads queueing at once look like a race between two reallocations. A report is passed over when
-// every access in it is such a call: the allocator, called from Qt's array code, for an array no
-// template of ours grows. A race with an access of our own code in it (an element of our list read
-// while Qt's growth of it is unordered, say) is reported, as is the growth of an array through Qt's
-// container templates in our code, whose frames show.
+// threads queueing at once look like a race between two reallocations, or between one's growth of
+// the list and the other's move of an event into its place inside it. A report is passed over when
+// every access in it is such a call: the allocator, called from Qt's array code, or a memory function
+// called from Qt's hidden code, for an array no template of ours grows. A race with an access of our own code in it (an
+// element of our list read while Qt's growth of it is unordered, say) is reported, as is the growth of an array through
+// Qt's container templates in our code, whose frames show.
 //
 // Threads: the hook runs on the thread whose access completes the race, inside the checker.
 
@@ -18,9 +19,11 @@
 
 #ifdef KESTREL_TSAN_REPORT_FILTER
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 extern "C"
 {
@@ -31,6 +34,9 @@ extern "C"
                                unsigned long traceSize);
     int __tsan_get_report_mop(void* report, unsigned long index, int* tid, void** address, int* size, int* write,
                               int* atomic, void** trace, unsigned long traceSize);
+    int __tsan_get_report_loc(void* report, unsigned long index, const char** type, void** address, void** start,
+                              unsigned long* size, int* tid, int* fd, int* suppressable, void** trace,
+                              unsigned long traceSize);
     void __sanitizer_symbolize_pc(void* pc, const char* format, char* out, size_t outSize);
 }
 
@@ -54,6 +60,42 @@ bool InQtArrayCode(void* pc)
            std::strncmp(info.dli_sname, "_ZN10QArrayData", std::strlen("_ZN10QArrayData")) == 0;
 }
 
+// True when `pc` lies in Qt Core's own hidden code, inside no function Qt exports: the internals
+// behind its exported calls (the insertion of a posted event into a thread's list, say), which no
+// template of ours is compiled into. An exported function of Qt's (QString::append on a string of
+// ours) is not hidden code.
+bool InQtHiddenCode(void* pc)
+{
+    Dl_info info{};
+    void* entry = nullptr;
+    if (dladdr1(pc, &info, &entry, RTLD_DL_SYMENT) == 0 || info.dli_fname == nullptr ||
+        std::strstr(info.dli_fname, "libQt6Core.so") == nullptr)
+    {
+        return false;
+    }
+    const char* at = static_cast<const char*>(pc);
+    const char* begin = static_cast<const char*>(info.dli_saddr);
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+    return symbol == nullptr || begin == nullptr || at >= begin + symbol->st_size;
+}
+// True when the frame is the checker's own copy of a memory function (memmove, memcpy, memset), which
+// the symbolizer names with its interceptor prefix.
+bool IsMemoryFunction(void* pc)
+{
+    char name[256];
+    name[0] = '\0';
+    __sanitizer_symbolize_pc(pc, "%f", name, sizeof(name));
+    const char* bare = name;
+    for (const char* prefix : {"___interceptor_", "__interceptor_"})
+    {
+        if (std::strncmp(bare, prefix, std::strlen(prefix)) == 0)
+        {
+            bare += std::strlen(prefix);
+            break;
+        }
+    }
+    return std::strcmp(bare, "memmove") == 0 || std::strcmp(bare, "memcpy") == 0 || std::strcmp(bare, "memset") == 0;
+}
 // True when a frame (with the frames inlined into it) is one of Qt's container templates, compiled into
 // our code: the array grown or freed is then one of ours.
 bool InOurContainerTemplate(void* pc)
@@ -72,7 +114,39 @@ bool InOurContainerTemplate(void* pc)
     return false;
 }
 
-// Every access of the race is the allocator called by Qt's array code for an array of Qt's own.
+// True when the race's memory is a heap block that Qt's array code allocated for an array of its own
+// (no container template of ours in the allocation's frames).
+bool InABlockOfQtsOwnArray(void* report, int locations)
+{
+    for (int i = 0; i < locations; ++i)
+    {
+        const char* type = nullptr;
+        void* address = nullptr;
+        void* start = nullptr;
+        unsigned long size = 0;
+        int tid = 0, fd = 0, suppressable = 0;
+        void* trace[kTraceSize] = {};
+        if (__tsan_get_report_loc(report, static_cast<unsigned long>(i), &type, &address, &start, &size, &tid, &fd,
+                                  &suppressable, trace, kTraceSize) == 0 ||
+            type == nullptr || std::strcmp(type, "heap") != 0 || trace[1] == nullptr || !InQtArrayCode(trace[1]))
+        {
+            continue;
+        }
+        bool ours = false;
+        for (unsigned long frame = 2; frame < kTraceSize && trace[frame] != nullptr && !ours; ++frame)
+        {
+            ours = InOurContainerTemplate(trace[frame]);
+        }
+        if (!ours)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+// Every access of the race is Qt's own work on an array of its own: the allocator called by Qt's array
+// code, or a memory function called by Qt's hidden code (a posted event moved into its place in the
+// list another thread grows), with a growth among them or the block allocated by Qt's array code.
 bool AllAccessesAreQtsOwnArrays(void* report)
 {
     const char* description = nullptr;
@@ -84,6 +158,7 @@ bool AllAccessesAreQtsOwnArrays(void* report)
     {
         return false;
     }
+    bool grown = false;
     for (int i = 0; i < mops; ++i)
     {
         int tid = 0, size = 0, write = 0, atomic = 0;
@@ -94,8 +169,16 @@ bool AllAccessesAreQtsOwnArrays(void* report)
         {
             return false;
         }
-        // trace[0] is the allocator's own frame, trace[1] its caller.
-        if (trace[1] == nullptr || !InQtArrayCode(trace[1]))
+        // trace[0] is the allocator's or the memory function's own frame, trace[1] its caller.
+        if (trace[1] == nullptr)
+        {
+            return false;
+        }
+        if (InQtArrayCode(trace[1]))
+        {
+            grown = true;
+        }
+        else if (!IsMemoryFunction(trace[0]) || !InQtHiddenCode(trace[1]))
         {
             return false;
         }
@@ -107,7 +190,7 @@ bool AllAccessesAreQtsOwnArrays(void* report)
             }
         }
     }
-    return true;
+    return grown || InABlockOfQtsOwnArray(report, locations);
 }
 }  // namespace
 
